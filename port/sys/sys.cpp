@@ -1,0 +1,196 @@
+#include "port/sys/sys.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string folderOfThisModule() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&Sys_RunFolder), &info) && info.dli_fname) {
+    fs::path p = fs::absolute(info.dli_fname).parent_path();
+    return p.string();
+  }
+  return fs::current_path().string();
+}
+
+std::vector<char*> argvPointers(const std::vector<std::string>& argv) {
+  std::vector<char*> out;
+  for (const auto& a : argv) out.push_back(const_cast<char*>(a.c_str()));
+  out.push_back(nullptr);
+  return out;
+}
+
+}  // namespace
+
+std::string Sys_RunFolder() {
+  if (const char* dir = std::getenv("VORLAN_RUN_DIR"); dir && *dir) {
+    std::string s(dir);
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+  }
+  return folderOfThisModule();
+}
+
+std::string Sys_RunPath(std::string_view relative) {
+  return Sys_RunFolder() + "/" + std::string(relative);
+}
+
+bool Sys_PathInside(std::string_view path, std::string_view folder) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(fs::path(std::string(path))), ec);
+  fs::path f = fs::weakly_canonical(fs::absolute(fs::path(std::string(folder))), ec);
+  auto pi = p.begin();
+  for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
+    if (fi->empty()) continue;  // trailing separator
+    if (pi == p.end() || *pi != *fi) return false;
+  }
+  return true;
+}
+
+std::string Sys_StoredPathToFile(std::string_view stored) {
+  std::string out(stored);
+  bool drive = out.size() >= 2 && out[1] == ':';
+  if (drive) return out;
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+std::string Sys_FileToStoredPath(std::string_view path) {
+  std::string out(path);
+  for (char& c : out)
+    if (c == '/') c = '\\';
+  return out;
+}
+
+SysLibrary Sys_LoadLibrary(std::string_view path) {
+  SysLibrary library;
+  std::string p(path);
+  library.handle = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library.handle) {
+    const char* e = dlerror();
+    library.error = e ? e : "dlopen failed";
+  }
+  return library;
+}
+
+void* Sys_LibrarySymbol(const SysLibrary& library, std::string_view name) {
+  if (!library.handle) return nullptr;
+  std::string n(name);
+  return dlsym(library.handle, n.c_str());
+}
+
+void Sys_FreeLibrary(SysLibrary& library) {
+  if (library.handle) dlclose(library.handle);
+  library.handle = nullptr;
+}
+
+long Sys_StartProgram(const std::vector<std::string>& argv) {
+  if (argv.empty()) return -1;
+  std::vector<char*> args = argvPointers(argv);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  return pid;
+}
+
+int Sys_RunProgram(const std::vector<std::string>& argv) {
+  long pid = Sys_StartProgram(argv);
+  if (pid < 0) return -1;
+  int status = 0;
+  if (waitpid(static_cast<pid_t>(pid), &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Sys_EndProcess(int code) { _exit(code); }
+
+bool Sys_FileExists(std::string_view path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(std::string(path)), ec);
+}
+
+bool Sys_ReadFile(std::string_view path, std::string& contents) {
+  std::ifstream in(std::string(path), std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return false;
+  contents = buffer.str();
+  return true;
+}
+
+bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents) {
+  std::string target(path);
+  std::string temp = target + ".tmpXXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n <= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return false;
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  fchmod(fd, 0644);
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string Sys_TempFolder() {
+  // Never destroyed, so that the removal at exit can still read it.
+  static const std::string* folder = [] {
+    std::string base = fs::temp_directory_path().string() + "/vorlan-XXXXXX";
+    if (!mkdtemp(base.data())) return new std::string(fs::temp_directory_path().string());
+    auto* made = new std::string(base);
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(*folder, ec);
+    });
+    return made;
+  }();
+  return *folder;
+}
+
+std::string Sys_TempFile(std::string_view suffix) {
+  std::string path = Sys_TempFolder() + "/fileXXXXXX" + std::string(suffix);
+  int fd = mkstemps(path.data(), static_cast<int>(suffix.size()));
+  if (fd < 0) return {};
+  ::close(fd);
+  return path;
+}
+
+bool Sys_RemoveFile(std::string_view path) {
+  std::error_code ec;
+  return fs::remove(fs::path(std::string(path)), ec);
+}
+
+bool Sys_MakeFolders(std::string_view path) {
+  std::error_code ec;
+  fs::create_directories(fs::path(std::string(path)), ec);
+  return fs::is_directory(fs::path(std::string(path)), ec);
+}

@@ -1,0 +1,54 @@
+// Operating-system services of the module: the run folder, dynamic libraries by
+// name, starting programs, temporary files and atomic file replacement.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- Run folder -----------------------------------------------------------------
+// The folder of libvorlan.so, or the folder VORLAN_RUN_DIR names. No trailing "/".
+std::string Sys_RunFolder();
+// A path inside the run folder ("模板/4.egd" -> "<run>/模板/4.egd").
+std::string Sys_RunPath(std::string_view relative);
+// True when path (after resolving "." and "..") lies inside folder.
+bool Sys_PathInside(std::string_view path, std::string_view folder);
+// A stored path with "\" between folders as a file-system path. A Windows drive
+// path ("C:\...") keeps its form and so names a file that does not exist here.
+std::string Sys_StoredPathToFile(std::string_view stored);
+std::string Sys_FileToStoredPath(std::string_view path);
+
+// ---- Dynamic libraries --------------------------------------------------------------
+struct SysLibrary {
+  void* handle = nullptr;
+  std::string error;
+  explicit operator bool() const { return handle != nullptr; }
+};
+// Loads a library by path (RTLD_NOW | RTLD_LOCAL).
+SysLibrary Sys_LoadLibrary(std::string_view path);
+// The address of an export, nullptr when missing.
+void* Sys_LibrarySymbol(const SysLibrary& library, std::string_view name);
+void Sys_FreeLibrary(SysLibrary& library);
+
+// ---- Processes ------------------------------------------------------------------------
+// Starts program with the argument vector (argv[0] is the program) without a shell
+// and without waiting. Returns the process id, or -1 when it did not start.
+long Sys_StartProgram(const std::vector<std::string>& argv);
+// Runs the program and waits; the exit status, or -1.
+int Sys_RunProgram(const std::vector<std::string>& argv);
+// Ends the process at once with the code given (no handlers, no destructors).
+[[noreturn]] void Sys_EndProcess(int code);
+
+// ---- Files ------------------------------------------------------------------------------
+bool Sys_FileExists(std::string_view path);
+bool Sys_ReadFile(std::string_view path, std::string& contents);
+// Writes a temporary file beside path and renames it over path. False (and the old
+// file untouched) when anything fails.
+bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents);
+// A new private temporary folder (mkdtemp), created once per process, removed at exit.
+std::string Sys_TempFolder();
+// A new empty file in the private temporary folder; its path.
+std::string Sys_TempFile(std::string_view suffix = "");
+bool Sys_RemoveFile(std::string_view path);
+bool Sys_MakeFolders(std::string_view path);

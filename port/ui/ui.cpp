@@ -1,0 +1,56 @@
+#include "port/ui/ui.h"
+
+#include "common/text.h"
+
+namespace {
+UiBackend* currentBackend = nullptr;
+}
+
+UiBackend& Ui_QtBackend();  // qt_backend.cpp
+
+void Ui_SetBackend(UiBackend* backend) { currentBackend = backend; }
+
+UiBackend& Ui_Backend() { return currentBackend ? *currentBackend : Ui_QtBackend(); }
+
+UiAnswer Ui_MessageBox(std::string_view text, std::string_view title, UiIcon icon, UiButtons buttons) {
+  return Ui_Backend().messageBox(text, title, icon, buttons);
+}
+
+UiInputResult Ui_InputBox(std::string_view prompt, std::string_view title, std::string_view preset, UiValueType type) {
+  return Ui_Backend().inputBox(prompt, title, preset, type);
+}
+
+std::string Ui_OpenFileDialog(std::string_view title, std::string_view filter, std::string_view folder) {
+  return Ui_Backend().openFileDialog(title, filter, folder);
+}
+
+std::string Ui_SaveFileDialog(std::string_view title, std::string_view filter, std::string_view folder,
+                              std::string_view name) {
+  return Ui_Backend().saveFileDialog(title, filter, folder, name);
+}
+
+std::string Ui_FolderDialog(std::string_view title, std::string_view folder) {
+  return Ui_Backend().folderDialog(title, folder);
+}
+
+UiColorResult Ui_ColorDialog(int initial) { return Ui_Backend().colorDialog(initial); }
+UiFontResult Ui_FontDialog(const UiFont& initial) { return Ui_Backend().fontDialog(initial); }
+void Ui_BalloonTip(UiPoint at, std::string_view text) { Ui_Backend().balloonTip(at, text); }
+UiSize Ui_ScreenSize() { return Ui_Backend().screenSize(); }
+UiPoint Ui_MousePosition() { return Ui_Backend().mousePosition(); }
+bool Ui_OpenWithAssociatedProgram(std::string_view path) { return Ui_Backend().openWithAssociatedProgram(path); }
+
+std::string Ui_QtFilter(std::string_view windowsFilter) {
+  std::vector<std::string> parts = Text_Split(windowsFilter, "|");
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); i += 2) {
+    const std::string& description = parts[i];
+    std::string pattern = Text_Field(parts, i + 1);
+    for (char& c : pattern)
+      if (c == ';') c = ' ';
+    if (!out.empty()) out += ";;";
+    out += description;
+    if (!pattern.empty() && description.find('(' + pattern + ')') == std::string::npos) out += " (" + pattern + ")";
+  }
+  return out;
+}

@@ -1,0 +1,3 @@
+// Public header of src/common: text and number rules every subsystem shares.
+#pragma once
+#include "common/text.h"

@@ -1,0 +1,201 @@
+#include "common/text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+template <typename T>
+std::string shortestFixed(T value) {
+  if (!std::isfinite(value)) return "0";
+  if (value == 0) return "0";  // "-0" reads as 0 too
+  char buffer[512];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  std::string text(buffer, result.ptr);
+  return text;
+}
+
+// Length of the numeric prefix of text: sign, digits, point, digits, exponent.
+std::size_t numericPrefix(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  auto isDigit = [&](std::size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (isDigit(i)) { ++i; ++digits; }
+  if (i < n && text[i] == '.') {
+    std::size_t j = i + 1;
+    std::size_t fraction = 0;
+    while (isDigit(j)) { ++j; ++fraction; }
+    if (digits + fraction > 0) { i = j; digits += fraction; }
+  }
+  if (digits == 0) return 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (isDigit(j)) {
+      while (isDigit(j)) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+std::string convert(std::string_view text, const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+  std::string out;
+  out.resize(text.size() * 4 + 8);
+  char* in = const_cast<char*>(text.data());
+  std::size_t inLeft = text.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+      if (errno == EILSEQ || errno == EINVAL) {
+        // Skip one undecodable character (a whole UTF-8 sequence where possible).
+        std::size_t skip = 1;
+        if (std::strcmp(from, "UTF-8") == 0) {
+          unsigned char c = static_cast<unsigned char>(*in);
+          skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+          if (skip > inLeft) skip = inLeft;
+        }
+        in += skip;
+        inLeft -= skip;
+        if (outLeft > 0) { *outPtr++ = '?'; --outLeft; }
+      } else {
+        break;
+      }
+    }
+  }
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+}  // namespace
+
+std::string Text_FromDouble(double value) { return shortestFixed(value); }
+std::string Text_FromFloat(float value) { return shortestFixed(value); }
+std::string Text_FromInt(long long value) { return std::to_string(value); }
+
+double Text_ToDouble(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  text.remove_prefix(start);
+  std::size_t length = numericPrefix(text);
+  if (length == 0) return 0;
+  std::string_view number = text.substr(0, length);
+  bool negative = false;
+  if (number[0] == '+' || number[0] == '-') {
+    negative = number[0] == '-';
+    number.remove_prefix(1);
+  }
+  double value = 0;
+  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec != std::errc()) {
+    // Out of range: a huge exponent reads as 0 rather than inf.
+    return 0;
+  }
+  if (!std::isfinite(value)) return 0;
+  return negative ? -value : value;
+}
+
+float Text_ToFloat(std::string_view text) {
+  double value = Text_ToDouble(text);
+  if (std::fabs(value) > 3.4e38) return 0;
+  return static_cast<float>(value);
+}
+
+long long Text_ToInt(std::string_view text) {
+  double value = Text_ToDouble(text);
+  if (std::fabs(value) > 9.2e18) return 0;
+  return static_cast<long long>(value);
+}
+
+double r2(double value) {
+  // Rounds the decimal value the user reads (the shortest text of the double), so
+  // that 1.005 gives 1.01 although its binary value lies just below 1.005.
+  if (!std::isfinite(value)) return 0;
+  std::string text = shortestFixed(value);
+  bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.erase(0, 1);
+  std::size_t point = text.find('.');
+  if (point == std::string::npos || text.size() - point - 1 <= 2) return value == 0 ? 0.0 : value;
+  std::string kept = text.substr(0, point) + text.substr(point + 1, 2);  // digits of value * 100
+  bool up = text[point + 3] >= '5';
+  // Add one to the decimal digit string when rounding up.
+  if (up) {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i < 0)
+      kept.insert(kept.begin(), '1');
+    else
+      ++kept[i];
+  }
+  kept.insert(kept.size() - 2, ".");
+  double result = 0;
+  std::from_chars(kept.data(), kept.data() + kept.size(), result);
+  if (result == 0) return 0.0;
+  return negative ? -result : result;
+}
+
+bool Num_IsNonZero(double v) { return std::fabs(v) > kTolerance; }
+bool Num_Greater(double a, double b) { return a - b > kTolerance; }
+bool Num_Less(double a, double b) { return b - a > kTolerance; }
+bool Num_Equal(double a, double b) { return std::fabs(a - b) <= kTolerance; }
+
+std::vector<std::string> Text_Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string> fields;
+  if (text.empty()) return fields;
+  if (separator.empty()) {
+    fields.emplace_back(text);
+    return fields;
+  }
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      fields.emplace_back(text.substr(start));
+      break;
+    }
+    fields.emplace_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  return fields;
+}
+
+std::string Text_Join(const std::vector<std::string>& fields, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) out.append(separator);
+    out.append(fields[i]);
+  }
+  return out;
+}
+
+const std::string& Text_Field(const std::vector<std::string>& fields, std::size_t index) {
+  static const std::string empty;
+  return index < fields.size() ? fields[index] : empty;
+}
+
+bool Text_IsTrue(std::string_view text) { return text == kTrueText; }
+const char* Text_FromBool(bool value) { return value ? kTrueText : kFalseText; }
+
+std::size_t Text_Gb18030Length(std::string_view utf8) {
+  return convert(utf8, "GB18030", "UTF-8").size();
+}
+
+std::string Text_Utf8ToGbk(std::string_view utf8) { return convert(utf8, "GBK", "UTF-8"); }
+std::string Text_GbkToUtf8(std::string_view gbk) { return convert(gbk, "UTF-8", "GBK"); }
+
+std::string Text_FindSeparator(std::string_view text, const std::vector<std::string_view>& separators) {
+  for (std::string_view s : separators) {
+    if (!s.empty() && text.find(s) != std::string_view::npos) return std::string(s);
+  }
+  return {};
+}

@@ -1,0 +1,56 @@
+// Text and number rules shared by the whole module.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- Numbers as texts ----------------------------------------------------
+// The shortest text that reads back as the same value of its type, without
+// exponent and without a trailing ".0": 5000, 9.92, 0.1 (float), 31.499998.
+std::string Text_FromDouble(double value);
+std::string Text_FromFloat(float value);
+std::string Text_FromInt(long long value);
+
+// Leading blanks skipped, then the longest numeric prefix ("12abc" -> 12);
+// 0 when there is none. Never inf or NaN.
+double Text_ToDouble(std::string_view text);
+float Text_ToFloat(std::string_view text);
+// The numeric prefix truncated towards zero.
+long long Text_ToInt(std::string_view text);
+
+// Rounds half away from zero to two decimals.
+double r2(double value);
+
+// ---- Comparisons with the tolerance 1e-7 --------------------------------
+constexpr double kTolerance = 1e-7;
+bool Num_IsNonZero(double v);          // |v| > 1e-7
+bool Num_Greater(double a, double b);  // a - b > 1e-7
+bool Num_Less(double a, double b);     // b - a > 1e-7
+bool Num_Equal(double a, double b);    // |a - b| <= 1e-7
+
+// ---- Split and join -------------------------------------------------------
+// A trailing separator adds no field; the empty text has no fields.
+std::vector<std::string> Text_Split(std::string_view text, std::string_view separator);
+std::string Text_Join(const std::vector<std::string>& fields, std::string_view separator);
+// Field i (0-based) of a list, the empty text past its end.
+const std::string& Text_Field(const std::vector<std::string>& fields, std::size_t index);
+
+// ---- Truth texts ----------------------------------------------------------
+inline constexpr const char* kTrueText = "真";
+inline constexpr const char* kFalseText = "假";
+bool Text_IsTrue(std::string_view text);  // exactly "真"
+const char* Text_FromBool(bool value);
+
+// ---- Code pages -------------------------------------------------------------
+// Byte length of the text's GB18030 form (a CJK character counts 2, ASCII 1).
+std::size_t Text_Gb18030Length(std::string_view utf8);
+// UTF-8 to GBK and back (files read by a CAD program); characters that have no
+// GBK form become '?'.
+std::string Text_Utf8ToGbk(std::string_view utf8);
+std::string Text_GbkToUtf8(std::string_view gbk);
+
+// ---- Packed records ----------------------------------------------------------
+// The first record separator ("/", "v", ",", "#", "&", "§") found in text among
+// the given ones, or the empty text when there is none.
+std::string Text_FindSeparator(std::string_view text, const std::vector<std::string_view>& separators);

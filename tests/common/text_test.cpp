@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/text.h"
+
+TEST(NumberText, DoubleAndFloatFormsAreShortestWithoutExponent) {
+  struct Case { double value; const char* text; };
+  const Case doubles[] = {
+      {5000, "5000"}, {9.92, "9.92"}, {1e-8, "0.00000001"}, {-0.0, "0"}, {-12.5, "-12.5"},
+      {0.1 + 0.2, "0.30000000000000004"}, {1e21, "1000000000000000000000"},
+  };
+  for (const auto& c : doubles) EXPECT_EQ(Text_FromDouble(c.value), c.text) << c.value;
+
+  EXPECT_EQ(Text_FromFloat(0.1f), "0.1");
+  EXPECT_EQ(Text_FromFloat(15.0f * 2.1f), "31.499998");
+  EXPECT_EQ(Text_FromFloat(5000.0f), "5000");
+  EXPECT_EQ(Text_FromDouble(std::numeric_limits<double>::quiet_NaN()), "0");
+}
+
+TEST(NumberText, TextToNumberTakesTheLongestNumericPrefix) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"12abc", 12}, {"", 0}, {" 3", 3}, {"-0", 0}, {"  -2.5mm", -2.5}, {"abc", 0}, {".5", 0.5},
+      {"5.", 5}, {"1e3", 1000}, {"1e", 1}, {"1e+", 1}, {"+7", 7}, {"-", 0}, {".", 0}, {"0x10", 0},
+      {"inf", 0}, {"nan", 0}, {"1e999", 0}, {"3/4", 3}, {"2v3", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text_ToDouble(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_FALSE(std::signbit(Text_ToDouble("-0") + 0.0));
+  EXPECT_EQ(Text_ToFloat("31.499998"), 15.0f * 2.1f);
+  EXPECT_EQ(Text_ToInt("12.9"), 12);
+  EXPECT_EQ(Text_ToInt("-12.9"), -12);
+}
+
+TEST(NumberText, RoundTripOfShortestForms) {
+  for (double v : {0.1, 1.0 / 3, 123456.789, 1e-8, 2.5e-7, 99999999.99}) EXPECT_EQ(Text_ToDouble(Text_FromDouble(v)), v);
+  for (float v : {0.1f, 1.0f / 3, 15.0f * 2.1f, 7.85f}) EXPECT_EQ(Text_ToFloat(Text_FromFloat(v)), v);
+}
+
+TEST(NumberText, R2RoundsHalfAwayFromZero) {
+  EXPECT_EQ(r2(1.005), 1.01);  // the decimal value, though its binary form lies below
+  EXPECT_EQ(r2(2.675), 2.68);
+  EXPECT_EQ(r2(9.995), 10.0);
+  EXPECT_EQ(r2(-9.995), -10.0);
+  EXPECT_EQ(r2(3.14159), 3.14);
+  EXPECT_EQ(r2(7), 7.0);
+  EXPECT_EQ(r2(0.125), 0.13);
+  EXPECT_EQ(r2(-0.125), -0.13);
+  EXPECT_EQ(r2(12.344999), 12.34);
+  EXPECT_EQ(r2(-0.001), 0.0);
+  EXPECT_FALSE(std::signbit(r2(-0.001)));
+}
+
+TEST(Tolerance, ComparesWithinOneTenMillionth) {
+  EXPECT_FALSE(Num_IsNonZero(1e-7));
+  EXPECT_TRUE(Num_IsNonZero(1.1e-7));
+  EXPECT_TRUE(Num_Equal(1.0, 1.00000005));
+  EXPECT_FALSE(Num_Greater(1.00000005, 1.0));
+  EXPECT_TRUE(Num_Greater(1.0000002, 1.0));
+  EXPECT_TRUE(Num_Less(1.0, 1.0000002));
+}
+
+TEST(Split, TrailingSeparatorAddsNoFieldAndMissingFieldsAreEmpty) {
+  struct Case { const char* text; const char* sep; std::vector<std::string> fields; };
+  const Case cases[] = {
+      {"a/b/c", "/", {"a", "b", "c"}},
+      {"a/b/", "/", {"a", "b"}},
+      {"", "/", {}},
+      {"/", "/", {""}},
+      {"a//b", "/", {"a", "", "b"}},
+      {"1§2§", "§", {"1", "2"}},
+      {"3v4v5", "v", {"3", "4", "5"}},
+      {"x\r\ny", "\r\n", {"x", "y"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text_Split(c.text, c.sep), c.fields) << c.text;
+  auto fields = Text_Split("a/b", "/");
+  EXPECT_EQ(Text_Field(fields, 1), "b");
+  EXPECT_EQ(Text_Field(fields, 7), "");
+  EXPECT_EQ(Text_Join({"a", "", "b"}, "&"), "a&&b");
+}
+
+TEST(TruthAndCodePages, TruthTextsAndGb18030Lengths) {
+  EXPECT_TRUE(Text_IsTrue("真"));
+  EXPECT_FALSE(Text_IsTrue("假"));
+  EXPECT_FALSE(Text_IsTrue("1"));
+  EXPECT_STREQ(Text_FromBool(true), "真");
+  EXPECT_EQ(Text_Gb18030Length("AB"), 2u);
+  EXPECT_EQ(Text_Gb18030Length("货架12"), 6u);
+  EXPECT_EQ(Text_Gb18030Length(""), 0u);
+  EXPECT_EQ(Text_Utf8ToGbk("§"), "\xA1\xEC");
+  EXPECT_EQ(Text_GbkToUtf8(Text_Utf8ToGbk("图层 A")), "图层 A");
+  EXPECT_EQ(Text_FindSeparator("a&b", {"/", "&", "§"}), "&");
+  EXPECT_EQ(Text_FindSeparator("ab", {"/", "&", "§"}), "");
+}
