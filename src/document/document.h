@@ -1,0 +1,2 @@
+// Public header of src/document: the layout document and the object store.
+#pragma once

@@ -1,0 +1,2 @@
+// Public header of src/shell: the host interface and the module shell.
+#pragma once
