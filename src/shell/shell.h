@@ -1,2 +1,3 @@
 // Public header of src/shell: the host interface and the module shell.
 #pragma once
+#include "shell/error_report.h"
