@@ -31,8 +31,11 @@ function(vorlan_add_module)
     list(APPEND whole "$<TARGET_FILE:${lib}>")
   endforeach()
   add_dependencies(vorlan ${libs})
+  # --exclude-libs would hide the exports as well (they come from the folder archives);
+  # the version script keeps every C++ symbol inside instead.
   target_link_options(vorlan PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive
-    -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map -Wl,--no-undefined)
+  set_property(TARGET vorlan APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/module.map)
   target_link_libraries(vorlan PRIVATE ${libs})
   set_target_properties(vorlan PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${VORLAN_RUN_DIR}

@@ -48,6 +48,13 @@ void UiScripted::answerFont(UiFont font, bool confirmed) {
   answers.push_back(a);
 }
 
+void UiScripted::answerDialog(int result) {
+  UiScriptedAnswer a;
+  a.kind = "dialog";
+  a.result = result;
+  answers.push_back(a);
+}
+
 std::vector<std::string> UiScripted::messages() const {
   std::vector<std::string> out;
   for (const auto& e : events)
@@ -80,6 +87,7 @@ UiScriptedAnswer UiScripted::take(const std::string& kind, const std::string& wh
   none.kind = kind;
   none.confirmed = false;
   none.answer = UiAnswer::Cancel;
+  none.result = -1;  // a system window closed through its frame
   return none;
 }
 
@@ -133,4 +141,9 @@ void UiScripted::balloonTip(UiPoint at, std::string_view text) {
 bool UiScripted::openWithAssociatedProgram(std::string_view path) {
   events.push_back({"open-with", {}, std::string(path), UiIcon::None, UiButtons::Ok, {}});
   return true;
+}
+
+int UiScripted::runDialog(std::string_view title, std::string_view description, const std::function<int()>&) {
+  events.push_back({"dialog", std::string(title), std::string(description), UiIcon::None, UiButtons::Ok, {}});
+  return take("dialog", std::string(title)).result;
 }

@@ -10,9 +10,9 @@
 #include "port/ui/ui.h"
 
 struct UiScriptedEvent {
-  std::string kind;   // "message", "input", "open", "save", "folder", "color", "font", "balloon", "open-with"
+  std::string kind;   // "message", "input", "open", "save", "folder", "color", "font", "balloon", "open-with", "dialog"
   std::string title;
-  std::string text;   // message text, prompt, filter, path, balloon text
+  std::string text;   // message text, prompt, filter, path, balloon text, dialog description
   UiIcon icon = UiIcon::None;
   UiButtons buttons = UiButtons::Ok;
   std::string preset;
@@ -25,6 +25,7 @@ struct UiScriptedAnswer {
   std::string text;  // input text or chosen path
   int color = 0;
   UiFont font;
+  int result = 0;  // answer of a system window (runDialog)
 };
 
 struct UiScripted : UiBackend {
@@ -42,6 +43,7 @@ struct UiScripted : UiBackend {
   void answerFolder(std::string path);
   void answerColor(int color, bool confirmed = true);
   void answerFont(UiFont font, bool confirmed = true);
+  void answerDialog(int result);  // a system window run through Ui_RunDialog
 
   // Texts of every message box shown so far, in order.
   std::vector<std::string> messages() const;
@@ -60,6 +62,7 @@ struct UiScripted : UiBackend {
   UiSize screenSize() override { return screen; }
   UiPoint mousePosition() override { return mouse; }
   bool openWithAssociatedProgram(std::string_view path) override;
+  int runDialog(std::string_view title, std::string_view description, const std::function<int()>& run) override;
 
  private:
   UiScriptedAnswer take(const std::string& kind, const std::string& what);

@@ -39,6 +39,9 @@ void Ui_BalloonTip(UiPoint at, std::string_view text) { Ui_Backend().balloonTip(
 UiSize Ui_ScreenSize() { return Ui_Backend().screenSize(); }
 UiPoint Ui_MousePosition() { return Ui_Backend().mousePosition(); }
 bool Ui_OpenWithAssociatedProgram(std::string_view path) { return Ui_Backend().openWithAssociatedProgram(path); }
+int Ui_RunDialog(std::string_view title, std::string_view description, const std::function<int()>& run) {
+  return Ui_Backend().runDialog(title, description, run);
+}
 
 std::string Ui_QtFilter(std::string_view windowsFilter) {
   std::vector<std::string> parts = Text_Split(windowsFilter, "|");

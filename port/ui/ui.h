@@ -3,6 +3,7 @@
 // a file with its associated program. Every call goes to the current back end:
 // Qt in the application, the scripted back end (port/ui/scripted.h) in tests.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ struct UiBackend {
   virtual UiSize screenSize() = 0;
   virtual UiPoint mousePosition() = 0;
   virtual bool openWithAssociatedProgram(std::string_view path) = 0;
+  // A modal window of the system built in code: the Qt back end runs it (run returns
+  // the window's answer); the scripted back end records title and description and
+  // answers from its queue instead.
+  virtual int runDialog(std::string_view title, std::string_view description, const std::function<int()>& run) {
+    return run();
+  }
 };
 
 // Installs a back end (nullptr: back to Qt). The caller keeps ownership.
@@ -84,6 +91,8 @@ void Ui_BalloonTip(UiPoint at, std::string_view text);
 UiSize Ui_ScreenSize();
 UiPoint Ui_MousePosition();
 bool Ui_OpenWithAssociatedProgram(std::string_view path);
+// Runs a modal window of the system (see UiBackend::runDialog); its answer.
+int Ui_RunDialog(std::string_view title, std::string_view description, const std::function<int()>& run);
 
 // Converts a Windows-style filter ("Text|*.txt|All|*.*") to Qt's form
 // ("Text (*.txt);;All (*.*)").

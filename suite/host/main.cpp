@@ -1,0 +1,44 @@
+// The suite's host program: loads the module libvorlan.so from its own folder, as
+// the suite loads every module, and opens the layout editor on it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "port/sys/sys.h"
+#include "shell/exports.h"
+
+namespace {
+
+// The production database connection arrives with the host's database settings;
+// until then the editor gets a stand-in handle, which only has to be non-zero.
+constexpr intptr_t kStandInConnection = 1;
+
+// The host's parameters, joined with "|". The third is the scrambled password of the
+// object database; it becomes a host setting together with the database password,
+// and until then the host passes a placeholder of its own.
+std::string hostParameterText() {
+  std::vector<std::string> parameters = {"Vorlan", Sys_RunFolder(), "placeholder"};
+  return Text_Join(parameters, "|");
+}
+
+}  // namespace
+
+int main() {
+  // Sys_RunFolder is this program's folder (or VORLAN_RUN_DIR).
+  std::string modulePath = Sys_RunPath("libvorlan.so");
+  SysLibrary module = Sys_LoadLibrary(modulePath);
+  if (!module) {
+    std::fprintf(stderr, "vorlan: cannot load %s: %s\n", modulePath.c_str(), module.error.c_str());
+    return 1;
+  }
+  auto open = reinterpret_cast<VorlanEditorCall>(Sys_LibrarySymbol(module, "外部接口_短消息"));
+  if (!open) {
+    std::fprintf(stderr, "vorlan: %s has no 外部接口_短消息\n", modulePath.c_str());
+    return 1;
+  }
+  std::string parameters = hostParameterText();
+  open(kStandInConnection, 0, "", parameters.c_str());
+  // The module stays loaded until the process ends: its windows' toolkit lives in it.
+  return 0;
+}
