@@ -1,0 +1,3 @@
+// Public header of port/cipher: the ciphers of documents and settings.
+#pragma once
+#include "port/cipher/data_cipher.h"
