@@ -271,7 +271,8 @@ class GridView : public QAbstractScrollArea {
   void editCurrentCell(const QString& startText = QString(), bool replace = false);
   void commitEdit();
   void cancelEdit();
-  // Toggles the check box of a cell as a click would, firing onCheckChanged.
+  // Toggles the check box of a cell as a click would, firing onCheckChanged (title
+  // rows, above the fixed row count, have no check boxes).
   void toggleCheck(int row, int column);
 
  protected:

@@ -149,6 +149,7 @@ void GridView::paintCell(QPainter& painter, int row, int column) {
   if (r.width() <= 0 || r.height() <= 0) return;
   const GridCell& cell = grid.cells[shown.row1][shown.col1];
   bool fixed = shown.row1 < grid.fixedRows || shown.col1 < grid.fixedColumns;
+  bool title = shown.row1 < grid.fixedRows;  // title rows show text whatever the column's type
   painter.fillRect(r, toQColor(fixed ? grid.fixedBackColor : cell.style.backColor));
   if (!fixed && grid.selection && Grid_Overlap(*grid.selection, shown)) {
     QColor h = palette().color(QPalette::Highlight);
@@ -157,7 +158,7 @@ void GridView::paintCell(QPainter& painter, int row, int column) {
   }
   QRect inner = r.adjusted(2, 0, -2, 0);
   GridCellType type = Grid_EffectiveCellType(grid, shown.row1, shown.col1);
-  if (type == GridCellType::CheckBox && !fixed) {
+  if (type == GridCellType::CheckBox && !title) {
     QStyleOptionButton option;
     int side = std::min({r.width(), r.height(), 13});
     option.rect = QRect(0, 0, side, side);
@@ -165,7 +166,7 @@ void GridView::paintCell(QPainter& painter, int row, int column) {
     option.state = QStyle::State_Enabled | (cell.checked ? QStyle::State_On : QStyle::State_Off);
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
   } else {
-    if (type == GridCellType::DropDown && !fixed) {
+    if (type == GridCellType::DropDown && !title) {
       int side = std::min(r.height(), 14);
       QRect arrow(r.right() - side, r.top() + (r.height() - side) / 2, side, side);
       QStyleOption option;
@@ -243,9 +244,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   }
   if (events.onLeftDown) events.onLeftDown(row, column, keyState);
   if (row < 0 || state->moving) return;
-  if (Grid_EffectiveCellType(grid, row, column) == GridCellType::CheckBox && keyState == 0 && row >= grid.fixedRows &&
-      column >= grid.fixedColumns)
-    toggleCheck(row, column);
+  if (keyState == 0) toggleCheck(row, column);
   if (events.onRowClicked) events.onRowClicked(row, column);
 }
 

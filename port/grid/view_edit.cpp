@@ -8,7 +8,7 @@
 
 namespace {
 
-// A line editor that gives Escape back to the grid as a cancel.
+// A line editor that cancels on Escape and keeps Enter from the grid.
 class CellLineEdit : public QLineEdit {
  public:
   CellLineEdit(QWidget* parent, std::function<void()> cancel) : QLineEdit(parent), cancel(std::move(cancel)) {}
@@ -20,6 +20,8 @@ class CellLineEdit : public QLineEdit {
       return;
     }
     QLineEdit::keyPressEvent(event);
+    // Enter ends the edit here; passed on, it would open the editor again.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
   }
 
  private:
@@ -113,7 +115,9 @@ void GridView::cancelEdit() {
 }
 
 void GridView::toggleCheck(int row, int column) {
-  if (!Grid_Cell(grid, row, column) || Grid_EffectiveCellType(grid, row, column) != GridCellType::CheckBox) return;
+  if (!Grid_Cell(grid, row, column) || row < grid.fixedRows ||
+      Grid_EffectiveCellType(grid, row, column) != GridCellType::CheckBox)
+    return;
   moveCurrentCell(row, column, false);
   bool checked = !Grid_Checked(grid, row, column);
   Grid_SetChecked(grid, row, column, checked);
