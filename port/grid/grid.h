@@ -15,6 +15,7 @@
 #include <QAbstractScrollArea>
 
 class QPainter;
+struct GridLayout;
 
 // ---- Types ------------------------------------------------------------------------
 enum class GridAlign : int { None = 0, Left = 1, Centre = 2, Right = 3 };
@@ -290,5 +291,5 @@ class GridView : public QAbstractScrollArea {
   struct State;
   State* state;
   void moveCurrentCell(int row, int column, bool extend);
-  void paintCell(QPainter& painter, int row, int column);
+  void paintCell(QPainter& painter, const GridLayout& layout, int row, int column);
 };

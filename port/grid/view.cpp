@@ -100,7 +100,15 @@ GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent), state(new Sta
   viewport()->setAutoFillBackground(false);
 }
 
-GridView::~GridView() { delete state; }
+GridView::~GridView() {
+  // An open editor would report its lost focus to this half-destroyed view.
+  for (QWidget* editor : {static_cast<QWidget*>(state->lineEdit), static_cast<QWidget*>(state->comboBox)})
+    if (editor) {
+      QObject::disconnect(editor, nullptr, this, nullptr);
+      delete editor;
+    }
+  delete state;
+}
 
 void GridView::refresh() {
   if (isEditing() && !Grid_Cell(grid, state->editRow, state->editColumn)) cancelEdit();
@@ -142,8 +150,7 @@ void GridView::startMovingWidget(QWidget* widget, std::function<void()> done) {
 }
 
 // ---- Painting -----------------------------------------------------------------------------------------
-void GridView::paintCell(QPainter& painter, int row, int column) {
-  GridLayout l = GridView_Layout(*this);
+void GridView::paintCell(QPainter& painter, const GridLayout& l, int row, int column) {
   GridRange shown = Grid_ShownRange(grid, row, column);
   QRect r = GridView_RangeRect(grid, l, shown);
   if (r.width() <= 0 || r.height() <= 0) return;
@@ -223,7 +230,7 @@ void GridView::paintEvent(QPaintEvent*) {
     for (int row = a.row1; row <= a.row2; ++row)
       for (int column = a.col1; column <= a.col2; ++column) {
         GridRange shown = Grid_ShownRange(grid, row, column);
-        if (painted.insert({shown.row1, shown.col1}).second) paintCell(painter, row, column);
+        if (painted.insert({shown.row1, shown.col1}).second) paintCell(painter, l, row, column);
       }
   }
 }

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "port/grid/grid.h"
@@ -186,4 +187,30 @@ TEST_F(GridViewTest, TypingEditsTheCurrentCellAndDropDownsOfferTheirItems) {
   emit combo->activated(2);
   EXPECT_EQ(Grid_Text(view.grid, 2, 1), "圆形");
   EXPECT_EQ(edited.back(), std::make_pair(2, 1));
+
+  Grid_SetCurrentCell(view.grid, 1, 0);
+  view.editCurrentCell();  // the view goes with its editor open
+  EXPECT_TRUE(view.isEditing());
+}
+
+TEST_F(GridViewTest, FixedRowsAndColumnsStayWhileTheBodyScrolls) {
+  GridView view;
+  build(view, 50, 20);
+  Grid_SetFixedRows(view.grid, 1);
+  Grid_SetFixedColumns(view.grid, 1);
+  view.resize(202, 102);  // 5 columns and 5 rows in view
+  view.refresh();
+  view.verticalScrollBar()->setValue(200);    // 10 rows
+  view.horizontalScrollBar()->setValue(120);  // 3 columns
+  EXPECT_EQ(view.cellAt(QPoint(10, 10)), std::make_pair(0, 0));
+  EXPECT_EQ(view.cellAt(QPoint(50, 10)), std::make_pair(0, 4));
+  EXPECT_EQ(view.cellAt(QPoint(10, 30)), std::make_pair(11, 0));
+  EXPECT_EQ(view.cellAt(QPoint(50, 30)), std::make_pair(11, 4));
+  EXPECT_EQ(view.cellRect(11, 4), QRect(40, 20, 40, 20));
+  EXPECT_EQ(view.cellRect(0, 4), QRect(40, 0, 40, 20));
+  // Moving the cursor out of view scrolls it back.
+  Grid_SetCurrentCell(view.grid, 11, 4);
+  QTest::keyClick(&view, Qt::Key_Up);
+  EXPECT_EQ(Grid_CurrentRow(view.grid), 10);
+  EXPECT_EQ(view.cellRect(10, 4).top(), 20);
 }
