@@ -40,6 +40,9 @@ constexpr int kUnitColumn = 37;
 constexpr int kSingleItemFirstRow = 34, kSingleItemLastRow = 53;
 constexpr int kListItemFirstRow = 119, kListItemLastRow = 138;
 constexpr int kProductCount = 9;
+// Result rows of product p: the double and the plain sum in column m, the cost in
+// column m, the sum of the addends in column n.
+constexpr int kResultDoubleRow = 30, kResultSumRow = 31, kResultCostRow = 32;
 constexpr Cell kRateA{6, 7};
 constexpr Cell kRateB{7, 7};
 constexpr Cell kSummaryOn{15, 15};
@@ -148,14 +151,14 @@ void Plugin_RunArmCuttingList() { Plugin_Call(kArmCuttingListLibrary, kPluginOpC
 
 void Plugin_SumProduction() {
   for (int p = 1; p <= kProductCount; ++p) {
-    int m = p + 183, n = p + 193;
+    int m = p + 183, n = p + 193;  // quantity and addend columns of product p
     ProductSums s = sumProduct(m, n);
-    writeCell(31, m, Text_FromDouble(r2(s.a + s.c)));
-    writeCell(30, m, Text_FromDouble(r2(2 * s.a + s.c)));
-    double cost = cellNumber(kRateA.row, kRateA.column) * cellNumber(30, m) +
-                  cellNumber(kRateB.row, kRateB.column) * cellNumber(31, m);
-    writeCell(32, m, Text_FromDouble(fifteenDigits(cost)));
-    writeCell(31, n, Text_FromDouble(r2(s.b + s.d)));
+    writeCell(kResultSumRow, m, Text_FromDouble(r2(s.a + s.c)));
+    writeCell(kResultDoubleRow, m, Text_FromDouble(r2(2 * s.a + s.c)));
+    double cost = cellNumber(kRateA.row, kRateA.column) * cellNumber(kResultDoubleRow, m) +
+                  cellNumber(kRateB.row, kRateB.column) * cellNumber(kResultSumRow, m);
+    writeCell(kResultCostRow, m, Text_FromDouble(fifteenDigits(cost)));
+    writeCell(kResultSumRow, n, Text_FromDouble(r2(s.b + s.d)));
   }
 }
 

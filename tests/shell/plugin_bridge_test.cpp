@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+
 #include <filesystem>
 
 #include "document/settings_table.h"
@@ -158,6 +162,44 @@ TEST_F(PluginBridge, RackModelPluginsAnswerForAnExistingFile) {
   Test_WriteFile(rackFile, "rack");
   for (const char* library : {"plug_rackmedium.dll", "plug_racksubheavy.dll", "plug_rackheavy.dll"})
     EXPECT_EQ(Plugin_Call(library, "外部接口_生成列表", rackFile, 10000010), "模型已生成") << library;
+}
+
+// A surfaceless GL context current on this thread for the lifetime of the object.
+struct SurfacelessContext {
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+  SurfacelessContext() {
+    display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_API)) return;
+    context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nullptr);
+    if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+      eglDestroyContext(display, context);
+      context = EGL_NO_CONTEXT;
+    }
+  }
+  ~SurfacelessContext() {
+    if (context != EGL_NO_CONTEXT) {
+      eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      eglDestroyContext(display, context);
+    }
+    if (display != EGL_NO_DISPLAY) eglTerminate(display);
+  }
+};
+
+TEST_F(PluginBridge, RackModelPluginCompilesListsNToN2InTheCurrentContext) {
+  SurfacelessContext gl;
+  ASSERT_NE(gl.context, EGL_NO_CONTEXT);
+  std::string rackFile = run.file("重型.HV");
+  Test_WriteFile(rackFile, "rack");
+  const GLuint n = 10000020;
+  EXPECT_FALSE(glIsList(n));
+  EXPECT_EQ(Plugin_Call("plug_rackheavy.dll", "外部接口_生成列表", rackFile, static_cast<int>(n)), "模型已生成");
+  for (GLuint list : {n, n + 1, n + 2}) EXPECT_TRUE(glIsList(list)) << list;
+  EXPECT_FALSE(glIsList(n + 3));
+  EXPECT_FALSE(glIsList(n - 1));
+  // The lighting plug-in lights the scene of the current context.
+  EXPECT_EQ(Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0), "灯光已加载");
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
 }
 
 TEST_F(PluginBridge, MissingLibraryOrExportIsNamedAndTheCallSkipped) {
