@@ -1,3 +1,27 @@
-// Public header of port/cipher: the ciphers of documents and settings.
+// The ciphers of the module. Keys and pass phrases are settings passed in by the
+// caller; no key is written here.
 #pragma once
-#include "port/cipher/data_cipher.h"
+#include <string>
+#include <string_view>
+
+struct CipherResult {
+  bool ok = false;
+  std::string text;   // the result when ok (plain or enciphered bytes)
+  std::string error;  // why not, when not ok
+};
+
+// ---- AES cipher with a key (the favourite-colour list of the ini file) --------------------
+// AES with a 128-bit key made from the key text (the first 16 bytes of its SHA-256),
+// in GCM mode with a fresh random nonce per call, so that a wrong key or a changed
+// text is refused instead of giving garbage. The result is printable text (base64
+// of nonce, cipher text and tag) that can stand as an ini value.
+CipherResult Cipher_AesEncrypt(std::string_view plain, std::string_view key);
+CipherResult Cipher_AesDecrypt(std::string_view enciphered, std::string_view key);
+
+// ---- Data cipher with a pass phrase (layout documents, rack data files) ------------------
+// AES-256-GCM under a key derived from the pass phrase (PBKDF2-HMAC-SHA256, random salt).
+// File form: "VRLC" | version (1 byte, 1) | iterations (4 bytes, big-endian) |
+//            salt (16) | nonce (12) | cipher text | tag (16)
+CipherResult Cipher_EncryptData(std::string_view plain, std::string_view passPhrase);
+// Refuses a wrong pass phrase, a damaged or truncated file and a foreign file.
+CipherResult Cipher_DecryptData(std::string_view enciphered, std::string_view passPhrase);

@@ -1,4 +1,4 @@
-#include "port/cipher/data_cipher.h"
+#include "port/cipher/cipher.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "port/sys/ini.h"
+
 // ---- Run folder -----------------------------------------------------------------
 // The folder of libvorlan.so, or the folder VORLAN_RUN_DIR names. No trailing "/".
 std::string Sys_RunFolder();

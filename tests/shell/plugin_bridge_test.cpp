@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+
+#include <filesystem>
+
+#include "document/settings_table.h"
+#include "shell/plugin_bridge.h"
+#include "support/support.h"
+
+namespace {
+
+// An empty document table of 139 rows; the callbacks published as a read does.
+void freshTable() {
+  Settings_Replace(std::vector<std::string>(234 * 139));
+  Plugin_PublishCallbacks();
+}
+
+int sceneRefreshes = 0;
+std::vector<PluginSummaryText> drawnSummary;
+
+}  // namespace
+
+TEST(CuttingListFlags, ParityOfCell8_7SetsTheSecondSwitch) {
+  freshTable();
+  struct Case { const char* number; const char* second; };
+  const Case cases[] = {{"3", "假"}, {"4", "真"}, {"3.5", "真"}, {"1", "假"}, {"", "真"},
+                        {"3.00000001", "假"}, {"7abc", "假"}, {"-3", "真"}, {"0", "真"}};
+  for (const Case& c : cases) {
+    Settings_Write(8, 7, c.number);
+    Settings_Write(40, 231, "假");
+    Plugin_SetCuttingListFlags();
+    EXPECT_EQ(Settings_Read(40, 231), "真") << c.number;
+    EXPECT_EQ(Settings_Read(41, 231), c.second) << c.number;
+  }
+}
+
+TEST(ProductionCalc, SumsOfEveryProductFromTheItemCells) {
+  struct CellText { int row; int column; const char* text; };
+  struct Result { int row; int column; const char* text; };
+  struct Case {
+    const char* name;
+    std::vector<CellText> cells;
+    std::vector<Result> expected;
+  };
+  const std::vector<Case> cases = {
+      {"no item marked", {{34, 37, "2"}, {34, 184, "5"}, {6, 7, "10"}, {7, 7, "1"}},
+       {{31, 184, "0"}, {30, 184, "0"}, {32, 184, "0"}, {31, 194, "0"}, {31, 192, "0"}, {32, 192, "0"}}},
+      {"one single item",
+       {{34, 231, "真"}, {34, 37, "2"}, {34, 184, "5"}, {6, 7, "10"}, {7, 7, "1"}},
+       {{31, 184, "10"}, {30, 184, "20"}, {32, 184, "210"}, {31, 194, "0"}, {31, 185, "0"}}},
+      {"a mark with a blank does not count",
+       {{34, 231, " 真"}, {34, 37, "2"}, {34, 184, "5"}, {53, 231, "真"}, {53, 37, "3"}, {53, 192, "4"},
+        {53, 202, "1.006"}},
+       {{31, 184, "0"}, {31, 192, "12"}, {30, 192, "24"}, {31, 202, "1.01"}}},
+      {"list items, a short quantity list counts 0",
+       {{119, 231, "真"}, {119, 37, "1.5Δ2Δ4"}, {119, 184, "4Δ3"}, {119, 194, "0.25Δ0.75Δ1Δ9"},
+        {138, 231, "真"}, {138, 37, "0.1"}, {138, 184, "0.2"}, {6, 7, "2"}, {7, 7, "0.5"}},
+       {{31, 184, "12.02"}, {30, 184, "12.02"}, {32, 184, "30.05"}, {31, 194, "2"}}},
+      {"single and list items together, rounded to two decimals",
+       {{34, 231, "真"}, {34, 37, "0.333"}, {34, 184, "1"}, {34, 194, "0.004"},
+        {120, 231, "真"}, {120, 37, "0.333"}, {120, 184, "1"}, {120, 194, "0.004"}, {6, 7, "1"}, {7, 7, "1"}},
+       {{31, 184, "0.67"}, {30, 184, "1"}, {32, 184, "1.67"}, {31, 194, "0.01"}}},
+  };
+  for (const Case& c : cases) {
+    freshTable();
+    for (const CellText& t : c.cells) Settings_Write(t.row, t.column, t.text);
+    Plugin_SumProduction();
+    for (const Result& r : c.expected)
+      EXPECT_EQ(Settings_Read(r.row, r.column), r.text) << c.name << " (" << r.row << "," << r.column << ")";
+  }
+}
+
+TEST(ProductionCalc, SummaryOnlyWithBothSwitches) {
+  struct Case { const char* summary; const char* page; bool shown; };
+  const Case cases[] = {{"真", "真", true}, {"真", "假", false}, {"假", "真", false}, {"", "", false}};
+  for (const Case& c : cases) {
+    freshTable();
+    Settings_Write(15, 15, c.summary);
+    Settings_Write(2, 15, c.page);
+    Settings_Write(29, 183, "重量");
+    Settings_Write(32, 184, "210");
+    std::vector<PluginSummaryText> texts = Plugin_ProductionSummary();
+    ASSERT_EQ(texts.size(), c.shown ? 8u : 0u) << c.summary << c.page;
+    if (!c.shown) continue;
+    EXPECT_EQ(texts.front().text, "重量");
+    EXPECT_EQ(texts.front().x, 20);
+    EXPECT_EQ(texts.front().y, 50);
+    EXPECT_EQ(texts.back().text, "210");
+    EXPECT_EQ(texts.back().x, 80);
+    EXPECT_EQ(texts.back().y, 200);
+  }
+}
+
+// The stand-ins of the run folder, loaded for real.
+class PluginBridge : public ::testing::Test {
+ protected:
+  TempRunFolder run{true};
+  ScriptedUiScope scripted;
+  void SetUp() override {
+    freshTable();
+    sceneRefreshes = 0;
+    drawnSummary.clear();
+    Plugin_SetSceneRefreshHook([] { ++sceneRefreshes; });
+    Plugin_SetSummaryDrawHook([](const std::vector<PluginSummaryText>& texts) { drawnSummary = texts; });
+  }
+  void TearDown() override {
+    Plugin_SetSceneRefreshHook(nullptr);
+    Plugin_SetSummaryDrawHook(nullptr);
+  }
+};
+
+TEST_F(PluginBridge, CallbacksArePublishedAsDecimalAddresses) {
+  SettingsTableBlock* block = SettingsBlock_FromAddressText(Plugin_AddressText().c_str());
+  EXPECT_EQ(SettingsBlock_Callback(block, kCallbackRowRefreshScene), &Plugin_CallbackRefreshScene);
+  EXPECT_EQ(SettingsBlock_Callback(block, kCallbackRowCuttingLists), &Plugin_CallbackCuttingLists);
+  EXPECT_EQ(SettingsBlock_Callback(block, kCallbackRowProductionCalc), &Plugin_CallbackProductionCalc);
+  EXPECT_EQ(SettingsBlock_Callback(block, kCallbackRowArmCuttingList), &Plugin_CallbackArmCuttingList);
+}
+
+TEST_F(PluginBridge, CuttingListsRunInOrderWithTheSwitchesSetAndCallBack) {
+  Settings_Write(8, 7, "3");
+  Plugin_CallbackCuttingLists();
+  // Every stand-in read the switches and wrote through the address; plug_arm asked for
+  // the second arm list through its callback, which ran plug_arm2 inside its call.
+  EXPECT_EQ(Settings_Read(40, 232),
+            "plug_upright:真假/plug_footplate:真假/plug_crossbrace:真假/plug_diagbrace:真假/"
+            "plug_singletie:真假/plug_backtie:真假/plug_clawlevel:真假/plug_arm:真假/plug_arm2:真假/");
+  EXPECT_TRUE(scripted.ui.messages().empty());
+}
+
+TEST_F(PluginBridge, LightSetupRefreshesTheSceneThroughItsCallback) {
+  EXPECT_EQ(Plugin_Call("plug_lightsetup.dll", "外部接口_短消息", Plugin_AddressText(), 0), "灯光已设置");
+  EXPECT_EQ(sceneRefreshes, 1);
+  // Without a GL context the lighting plug-in lights nothing and says so.
+  EXPECT_EQ(Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0), "没有图形环境");
+}
+
+TEST_F(PluginBridge, ProductionPluginFillsTheItemsAndTheModuleSumsThem) {
+  Settings_Write(6, 7, "10");
+  Settings_Write(7, 7, "1");
+  Settings_Write(15, 15, "真");
+  Settings_Write(2, 15, "真");
+  Plugin_CallbackProductionCalc();
+  // Product 1: 2 x 5 from row 34, 1.5 x 4 + 2 x 3 from row 119; row 35 is not marked.
+  EXPECT_EQ(Settings_Read(31, 184), "22");
+  EXPECT_EQ(Settings_Read(30, 184), "32");
+  EXPECT_EQ(Settings_Read(32, 184), "342");
+  EXPECT_EQ(Settings_Read(31, 194), "2");
+  EXPECT_EQ(Settings_Read(31, 185), "2");
+  EXPECT_EQ(Settings_Read(32, 185), "42");
+  ASSERT_EQ(drawnSummary.size(), 8u);
+  EXPECT_EQ(drawnSummary[3].text, "32");  // (30,184)
+  EXPECT_EQ(drawnSummary[5].text, "22");  // (31,184)
+}
+
+TEST_F(PluginBridge, RackModelPluginsAnswerForAnExistingFile) {
+  std::string rackFile = run.file("货架/中型.mdrk");
+  EXPECT_EQ(Plugin_Call("plug_rackmedium.dll", "外部接口_生成列表", rackFile, 10000010), "找不到货架文件");
+  Test_WriteFile(rackFile, "rack");
+  for (const char* library : {"plug_rackmedium.dll", "plug_racksubheavy.dll", "plug_rackheavy.dll"})
+    EXPECT_EQ(Plugin_Call(library, "外部接口_生成列表", rackFile, 10000010), "模型已生成") << library;
+}
+
+// A surfaceless GL context current on this thread for the lifetime of the object.
+struct SurfacelessContext {
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+  SurfacelessContext() {
+    display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_API)) return;
+    context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nullptr);
+    if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+      eglDestroyContext(display, context);
+      context = EGL_NO_CONTEXT;
+    }
+  }
+  ~SurfacelessContext() {
+    if (context != EGL_NO_CONTEXT) {
+      eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      eglDestroyContext(display, context);
+    }
+    if (display != EGL_NO_DISPLAY) eglTerminate(display);
+  }
+};
+
+TEST_F(PluginBridge, RackModelPluginCompilesListsNToN2InTheCurrentContext) {
+  SurfacelessContext gl;
+  ASSERT_NE(gl.context, EGL_NO_CONTEXT);
+  std::string rackFile = run.file("重型.HV");
+  Test_WriteFile(rackFile, "rack");
+  const GLuint n = 10000020;
+  EXPECT_FALSE(glIsList(n));
+  EXPECT_EQ(Plugin_Call("plug_rackheavy.dll", "外部接口_生成列表", rackFile, static_cast<int>(n)), "模型已生成");
+  for (GLuint list : {n, n + 1, n + 2}) EXPECT_TRUE(glIsList(list)) << list;
+  EXPECT_FALSE(glIsList(n + 3));
+  EXPECT_FALSE(glIsList(n - 1));
+  // The lighting plug-in lights the scene of the current context.
+  EXPECT_EQ(Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0), "灯光已加载");
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+}
+
+TEST_F(PluginBridge, MissingLibraryOrExportIsNamedAndTheCallSkipped) {
+  std::filesystem::copy_file(NO_ENTRY_PLUGIN, run.file("plug_noentry.so"));
+  struct Case { const char* library; const char* operation; const char* message; };
+  const Case cases[] = {
+      {"plug_nothing.dll", "外部接口_下料", "找不到plug_nothing.dll"},
+      {"plug_lightload.dll", "外部接口_下料", "找不到外部接口_下料"},
+      {"plug_noentry.dll", "外部接口_下料", "找不到外部接口_下料"},
+  };
+  for (const Case& c : cases) {
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    EXPECT_EQ(Plugin_Call(c.library, c.operation, Plugin_AddressText(), 0), "");
+    EXPECT_EQ(scripted.ui.messages().back(), c.message);
+  }
+  EXPECT_EQ(scripted.ui.messages().size(), 3u);
+  // A missing cutting-list plug-in leaves the others running.
+  std::filesystem::remove(run.file("plug_backtie.so"));
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  Plugin_RunCuttingLists();
+  EXPECT_EQ(scripted.ui.messages().back(), "找不到plug_backtie.dll");
+  EXPECT_NE(Settings_Read(40, 232).find("plug_clawlevel:"), std::string::npos);
+}
