@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
