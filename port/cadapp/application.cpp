@@ -1,0 +1,172 @@
+// The application, its drawings and the registry of running applications.
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <cstdlib>
+
+#include "port/cadapp/model.h"
+#include "port/sys/sys.h"
+
+namespace cadapp {
+
+namespace {
+
+// Names of the drawings as the CAD gives them to new drawings.
+std::string DrawingName(int number) { return "Drawing" + std::to_string(number); }
+
+}  // namespace
+
+std::shared_ptr<DocumentData> Model_NewDocument(const std::shared_ptr<ApplicationData>& app) {
+  auto doc = std::make_shared<DocumentData>();
+  doc->app = app;
+  doc->name = DrawingName(++app->drawingNumber);
+  doc->path = app->settings.drawingFolder + "/" + doc->name + ".dxf";
+  Model_AddDefaults(*doc);
+  Model_Adopt(doc);
+  return doc;
+}
+
+void Model_Adopt(const std::shared_ptr<DocumentData>& doc) {
+  for (auto& l : doc->layers) l->doc = doc;
+  auto adoptBlock = [&doc](BlockData& b) {
+    b.doc = doc;
+    for (auto& e : b.entities) e->doc = doc;
+  };
+  adoptBlock(*doc->modelSpace);
+  for (auto& b : doc->blocks) adoptBlock(*b);
+}
+
+void Model_Changed(const std::shared_ptr<DocumentData>& doc) {
+  if (doc->savePending) return;
+  doc->savePending = true;
+  // Inside the event loop a command of the module runs in one handler: the drawing
+  // is written once that handler has returned. Without an event loop it is written
+  // by Save and when the application quits.
+  if (QCoreApplication::instance() == nullptr) return;
+  std::weak_ptr<DocumentData> weak = doc;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [weak] {
+        auto d = weak.lock();
+        if (!d || !d->savePending) return;
+        Document(d).Save();
+        if (auto a = d->app.lock()) Window_Refresh(*a);
+      },
+      Qt::QueuedConnection);
+}
+
+// ---- Application ----------------------------------------------------------------------
+bool Application::operator==(const Application& other) const {
+  return !d_.owner_before(other.d_) && !other.d_.owner_before(d_);
+}
+bool Application::visible() const {
+  auto a = d_.lock();
+  return a && a->visible;
+}
+void Application::visible(bool shown) {
+  if (auto a = d_.lock()) {
+    a->visible = shown;
+    Window_Show(*a, shown);
+  }
+}
+Documents Application::Documents() const { return ::cadapp::Documents(d_); }
+Document Application::ActiveDocument() const {
+  auto a = d_.lock();
+  return a ? Document(a->active) : Document();
+}
+void Application::ActiveDocument(const Document& document) {
+  auto a = d_.lock();
+  auto doc = document.data().lock();
+  if (!a || !doc || doc->app.lock() != a) return;
+  a->active = doc;
+  Window_ZoomExtents(*a);
+}
+std::string Application::DrawingFolder() const {
+  auto a = d_.lock();
+  return a ? a->settings.drawingFolder : std::string();
+}
+
+// ---- Documents --------------------------------------------------------------------------
+int Documents::Count() const {
+  auto a = app_.lock();
+  return a ? static_cast<int>(a->documents.size()) : 0;
+}
+Document Documents::Item(int index) const {
+  auto a = app_.lock();
+  if (!a || index < 0 || index >= static_cast<int>(a->documents.size())) return Document();
+  return Document(a->documents[index]);
+}
+Document Documents::add() {
+  auto a = app_.lock();
+  if (!a) return Document();
+  auto doc = Model_NewDocument(a);
+  a->documents.push_back(doc);
+  a->active = doc;
+  Model_Changed(doc);
+  Window_ZoomExtents(*a);
+  return Document(doc);
+}
+
+}  // namespace cadapp
+
+// ---- Settings and registry ----------------------------------------------------------------------
+std::string CadApp_DefaultDrawingFolder(std::string_view workingFolder) {
+  std::string base(workingFolder);
+  if (base.empty()) {
+    const char* home = std::getenv("HOME");
+    base = home ? home : ".";
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base + "/CAD图纸";
+}
+
+namespace {
+
+struct Registration {
+  std::string className;
+  std::weak_ptr<cadapp::ApplicationData> app;
+};
+std::vector<Registration>& Registry() {
+  static std::vector<Registration> registry;
+  return registry;
+}
+
+}  // namespace
+
+CadRunningApplication::CadRunningApplication(std::string_view className, CadAppSettings settings)
+    : app_(std::make_shared<cadapp::ApplicationData>()) {
+  if (settings.drawingFolder.empty()) settings.drawingFolder = CadApp_DefaultDrawingFolder("");
+  if (settings.templateFolder.empty()) settings.templateFolder = Sys_RunPath("模板");
+  Sys_MakeFolders(settings.drawingFolder);
+  app_->self = app_;
+  app_->settings = std::move(settings);
+  if (app_->settings.openFirstDrawing) application().Documents().add();
+  Registry().push_back({std::string(className), app_});
+}
+
+CadRunningApplication::~CadRunningApplication() { Close(); }
+
+cadapp::Application CadRunningApplication::application() const { return cadapp::Application(app_); }
+
+void CadRunningApplication::Close() {
+  if (!app_) return;
+  auto& registry = Registry();
+  std::erase_if(registry, [this](const Registration& r) { return r.app.lock() == app_ || r.app.expired(); });
+  // Drawings still waiting for their write are written before the application goes.
+  for (auto& doc : app_->documents)
+    if (doc->savePending) {
+      doc->savePending = false;
+      cadapp::Document(doc).Save();
+    }
+  cadapp::Window_Destroy(*app_);
+  app_.reset();
+}
+
+cadapp::Application CadApp_GetRunning(std::string_view className) {
+  for (const auto& r : Registry())
+    if (r.className == className && !r.app.expired()) return cadapp::Application(r.app);
+  return cadapp::Application();
+}
+
+void CadApp_ScriptPick(const cadapp::Application& app, CadPickScript pick) {
+  if (auto a = app.data().lock()) a->picks.push_back(std::move(pick));
+}

@@ -1,0 +1,298 @@
+// The CAD application: object model, failure rules, command line, registry and
+// the DXF files (read back by our reader and by ezdxf).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/text.h"
+#include "port/cadapp/cadapp.h"
+#include "port/sys/sys.h"
+#include "support/support.h"
+
+using namespace cadapp;
+
+namespace {
+
+struct CadFixture : ::testing::Test {
+  TempRunFolder run;
+  std::string folder = run.file("CAD图纸");
+  CadAppSettings settings() const {
+    CadAppSettings s;
+    s.drawingFolder = folder;
+    s.templateFolder = std::string(VORLAN_SOURCE_DIR) + "/resources/run/模板";
+    return s;
+  }
+};
+
+PointArray P(double x, double y, double z = 0) { return {x, y, z}; }
+
+std::string ChineseComment(int characters) {
+  const std::string pool = "货架立柱横梁钢平台楼梯护栏扣板重量价格";
+  std::string out;
+  for (int i = 0; i < characters; ++i) out += pool.substr((i % 20) * 3, 3);
+  return out;
+}
+
+// Runs the ezdxf check script; its JSON output.
+std::string EzdxfCheck(const std::string& file) {
+  std::string out = Sys_TempFile(".json");
+  std::string script = std::string(VORLAN_SOURCE_DIR) + "/tests/port/cadapp/ezdxf_check.py";
+  std::string command = std::string(kSystemPython) + " " + script + " '" + file + "' > '" + out + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return Test_ReadFile(out);
+}
+
+// Draws one of every entity kind, a layer, a text style, a linetype and a block with
+// a long Chinese comment referenced with non-uniform scales and rotations.
+void DrawEverything(Document doc, const std::string& comment) {
+  Block ms = doc.ModelSpace();
+  Layer layer = doc.Layers().Add("货架");
+  Color c = layer.TrueColor();
+  c.ColorIndex(3);
+  layer.TrueColor(c);
+  layer.Lineweight(30);
+  layer.Plottable(false);
+  doc.Linetypes().Load("ACAD_ISO03W100", "acadiso.lin");
+  TextStyle style = doc.TextStyles().Add("字体样式1");
+  style.fontFile(" hzst.shx");
+  style.BigFontFile("gbcbig.shx");
+  style.Width(0.7);
+  doc.ActiveTextStyle(style);
+  doc.ActiveLayer(layer);
+
+  Blocks blocks = doc.Blocks();
+  Block frame = blocks.add(P(0, 0), "主架A");
+  Entity outline = frame.AddPolyline({0, 0, 0, 0, 100, 0, 50, 100, 0, 50, 0, 0});
+  outline.Closed(true);
+  outline.SetWidth(1, 2, 4);
+  frame.AddCircle(P(25, 50), 10);
+  frame.AddLine(P(0, 50), P(50, 50)).Linetype("ACAD_ISO03W100");
+  frame.Comments(comment);
+
+  ms.AddLine(P(0, 0), P(1000, 0));
+  ms.AddArc(P(500, 500), 100, 0, M_PI / 2);
+  Entity text = ms.AddText("单行文字", P(10, 20), 5);
+  text.Alignment(10);
+  text.TextAlignmentPoint(P(10, 20));
+  text.Rotation(90 * 3.1415926535 / 180);
+  text.ScaleFactor(0.7);
+  text.ObliqueAngle(15 * M_PI / 180);
+  Entity mtext = ms.AddMText(P(0, 300), 200, "第一行\r\n第二行");
+  mtext.Height(3.5);
+  mtext.AttachmentPoint(1);
+  Color red(1);
+  mtext.TrueColor(red);
+  ms.AddDimRotated(P(0, 0), P(1000, 0), P(500, -100), 0).TextOverride("1000毫米");
+  ms.AddDimAngular(P(0, 0), P(100, 0, 10), P(0, 100, 30), P(50, 50, 20));
+  ms.InsertBlock(P(100, 200), "主架A", 2, 0.5, 1, M_PI / 2, "123456");
+  ms.InsertBlock(P(400, 200), "主架A", -1, 3, 1, M_PI, "123456");
+}
+
+}  // namespace
+
+TEST_F(CadFixture, DrawingRoundTripsThroughOurReaderAndEzdxf) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Application app = running.application();
+  Document doc = app.ActiveDocument();
+  const std::string comment = ChineseComment(600);
+  DrawEverything(doc, comment);
+  ASSERT_TRUE(doc.Save());
+  const std::string file = doc.FullName();
+  ASSERT_TRUE(Sys_FileExists(file));
+
+  // The file is GBK: the comment's GBK bytes are in it, its UTF-8 bytes are not.
+  std::string bytes = Test_ReadFile(file);
+  EXPECT_NE(bytes.find(Text_Utf8ToGbk(comment)), std::string::npos);
+  EXPECT_EQ(bytes.find(comment), std::string::npos);
+  EXPECT_NE(bytes.find("$DWGCODEPAGE\n  3\nANSI_936"), std::string::npos);
+
+  CadReadResult back = CadApp_OpenDrawing(app, file);
+  ASSERT_EQ(back.error, "");
+  Document r = back.document;
+  Block frame = r.Blocks().Item("主架A");
+  ASSERT_FALSE(frame.empty());
+  EXPECT_EQ(frame.Comments(), comment);
+  ASSERT_EQ(frame.Count(), 3);
+  EXPECT_TRUE(frame.Item(0).Closed());
+  EXPECT_EQ(frame.Item(2).Linetype(), "ACAD_ISO03W100");
+  EXPECT_EQ(r.Layers().Item("货架").TrueColor().ColorIndex(), 3);
+  EXPECT_EQ(r.Layers().Item("货架").Lineweight(), 30);
+  EXPECT_FALSE(r.Layers().Item("货架").Plottable());
+  EXPECT_EQ(r.TextStyles().Item("字体样式1").BigFontFile(), "gbcbig.shx");
+  EXPECT_EQ(r.TextStyles().Item("字体样式1").fontFile(), " hzst.shx");
+
+  Block ms = r.ModelSpace();
+  std::vector<std::string> kinds;
+  for (int i = 0; i < ms.Count(); ++i) kinds.push_back(ms.Item(i).ObjectName());
+  EXPECT_EQ(kinds, (std::vector<std::string>{"AcDbLine", "AcDbArc", "AcDbText", "AcDbMText", "AcDbRotatedDimension",
+                                             "AcDb3PointAngularDimension", "AcDbBlockReference",
+                                             "AcDbBlockReference"}));
+  Entity text = ms.Item(2);
+  EXPECT_EQ(text.TextString(), "单行文字");
+  EXPECT_EQ(text.Alignment(), 10);
+  EXPECT_EQ(text.Layer(), "货架");
+  EXPECT_NEAR(text.Rotation(), 1.57079632675, 1e-9);
+  EXPECT_NEAR(text.ScaleFactor(), 0.7, 1e-12);
+  EXPECT_NEAR(text.ObliqueAngle(), 15 * M_PI / 180, 1e-12);
+  EXPECT_EQ(ms.Item(3).TextString(), "第一行\r\n第二行");
+  EXPECT_EQ(ms.Item(3).TrueColor().ColorIndex(), 1);
+  EXPECT_EQ(ms.Item(4).TextOverride(), "1000毫米");
+  Entity ref1 = ms.Item(6), ref2 = ms.Item(7);
+  EXPECT_EQ(ref1.Name(), "主架A");
+  EXPECT_EQ(ref1.InsertionPoint(), P(100, 200));
+  EXPECT_DOUBLE_EQ(ref1.XScaleFactor(), 2);
+  EXPECT_DOUBLE_EQ(ref1.YScaleFactor(), 0.5);
+  EXPECT_NEAR(ref1.Rotation(), M_PI / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(ref2.XScaleFactor(), -1);
+  EXPECT_DOUBLE_EQ(ref2.YScaleFactor(), 3);
+
+  std::string report = EzdxfCheck(file);
+  EXPECT_NE(report.find("\"errors\": []"), std::string::npos) << report;
+  EXPECT_NE(report.find("\"codepage\": \"ANSI_936\""), std::string::npos) << report;
+  EXPECT_NE(report.find("\"version\": \"AC1015\""), std::string::npos) << report;
+  EXPECT_NE(report.find("\"主架A\": \"" + comment + "\""), std::string::npos) << report;
+  EXPECT_NE(report.find("货架"), std::string::npos) << report;
+}
+
+TEST_F(CadFixture, CallsThroughEmptyOrStaleHandlesAreQuiet) {
+  Document none;
+  none.ModelSpace().AddLine(P(0, 0), P(1, 1));
+  none.SetVariable("DIMSCALE", 5.0);
+  none.SendCommand("z e ");
+  EXPECT_EQ(none.GetVariable("DIMSCALE"), 0);
+  EXPECT_EQ(none.Layers().Count(), 0);
+  EXPECT_TRUE(none.Layers().Item(0).empty());
+  EXPECT_EQ(none.Layers().Item(0).Name(), "");
+  EXPECT_FALSE(none.Save());
+
+  Entity line;
+  {
+    CadRunningApplication running(kCadAppClassName, settings());
+    Document doc = running.application().ActiveDocument();
+    line = doc.ModelSpace().AddLine(P(0, 0), P(1, 1));
+    EXPECT_FALSE(line.empty());
+    Block ms = doc.ModelSpace();
+    // An empty point, an undefined block and a missing drawing file insert nothing.
+    EXPECT_TRUE(ms.InsertBlock(PointArray(), "主架", 1, 1, 1, 0).empty());
+    EXPECT_TRUE(ms.InsertBlock(P(0, 0), "没有的块", 1, 1, 1, 0).empty());
+    EXPECT_TRUE(ms.InsertBlock(P(0, 0), run.file("模板\\没有.dwg"), 1, 1, 1, 0).empty());
+    EXPECT_EQ(ms.Count(), 1);
+    // A missing layer leaves the entity on its layer; out-of-range items are empty.
+    line.Layer("没有的图层");
+    EXPECT_EQ(line.Layer(), "0");
+    EXPECT_TRUE(doc.Layers().Item(5).empty());
+    EXPECT_TRUE(doc.Blocks().Item("没有").empty());
+    EXPECT_EQ(doc.Blocks().Item("没有").Comments(), "");
+    EXPECT_TRUE(ms.AddPolyline({0, 0, 0}).empty());
+  }
+  // The application closed after the handles were taken: everything reads as empty.
+  EXPECT_TRUE(line.empty());
+  EXPECT_EQ(line.ObjectName(), "");
+  line.Closed(true);
+  EXPECT_TRUE(CadApp_GetRunning(kCadAppClassName).empty());
+}
+
+TEST_F(CadFixture, DrawingFilesInsertOnceAsBlocksNamedAfterTheFile) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Document doc = running.application().ActiveDocument();
+  Block ms = doc.ModelSpace();
+  std::string rectangle = settings().templateFolder + "/矩形.dwg";
+  Entity wall = ms.InsertBlock(P(0, 0), rectangle, 3000, 200, 1, 0);
+  ASSERT_FALSE(wall.empty());
+  EXPECT_EQ(wall.Name(), "矩形");
+  ms.InsertBlock(P(0, 1000), rectangle, 200, 200, 1, 0);
+  EXPECT_EQ(doc.Blocks().Count(), 1);
+  // The unit square with its base at the lower-left corner, scaled to the wall.
+  auto inside = CadApp_EntitiesInRectangle(doc, -1, -1, 3001, 201, false);
+  ASSERT_EQ(inside.size(), 1u);
+  EXPECT_EQ(inside[0], wall);
+  // Frames and the deck plate: by path with "\" between folders, and by name alone.
+  EXPECT_EQ(ms.InsertBlock(P(0, 0), settings().templateFolder + "\\图框A.dwg", 2, 2, 1, 0).Name(), "图框A");
+  EXPECT_EQ(ms.InsertBlock(P(0, 0), "钢扣板", 1, 1, 1, 0).Name(), "钢扣板");
+}
+
+TEST_F(CadFixture, DimensionStyleCommandSavesTheVariablesOfTheDrawing) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Document doc = running.application().ActiveDocument();
+  doc.SetVariable("DIMSCALE", 50.0);
+  doc.SetVariable("DIMTXT", 6.25);
+  doc.SetVariable("DIMLUNIT", " 2");
+  doc.SetVariable("DIMPOST", " ");
+  doc.SendCommand("-DIMSTYLE s 新50\r");
+  DimStyle style = doc.DimStyles().Item("新50");
+  ASSERT_FALSE(style.empty());
+  EXPECT_EQ(doc.ActiveDimStyle().Name(), "新50");
+  EXPECT_EQ(doc.GetVariable("DIMLUNIT"), 2);
+  EXPECT_EQ(doc.GetVariableText("DIMPOST"), " ");
+  int count = doc.DimStyles().Count();
+  // Saving again: the "y" answer redefines it, no second style appears; other
+  // text on the command line is ignored.
+  doc.SetVariable("DIMSCALE", 40.0);
+  doc.SendCommand("-DIMSTYLE s 新50\ry\r");
+  doc.SendCommand("LINE 0,0 1,1 \r z e ");
+  EXPECT_EQ(doc.DimStyles().Count(), count);
+  ASSERT_TRUE(doc.Save());
+  CadReadResult back = CadApp_OpenDrawing(running.application(), doc.FullName());
+  ASSERT_EQ(back.error, "");
+  EXPECT_FALSE(back.document.DimStyles().Item("新50").empty());
+}
+
+TEST_F(CadFixture, RegistryFindsApplicationsByClassName) {
+  EXPECT_TRUE(CadApp_GetRunning("Autocad.Application.16").empty());
+  CadRunningApplication first("Autocad.Application.18", settings());
+  CadRunningApplication second("Autocad.Application.16", settings());
+  EXPECT_TRUE(CadApp_GetRunning("Autocad.Application.17").empty());
+  EXPECT_EQ(CadApp_GetRunning("Autocad.Application.16"), second.application());
+  EXPECT_EQ(CadApp_GetRunning("Autocad.Application.18"), first.application());
+  second.Close();
+  EXPECT_TRUE(CadApp_GetRunning("Autocad.Application.16").empty());
+  Application app = first.application();
+  Document added = app.Documents().add();
+  EXPECT_EQ(app.Documents().Count(), 2);
+  EXPECT_EQ(app.ActiveDocument(), added);
+  EXPECT_EQ(added.Name(), "Drawing2.dwg");
+}
+
+TEST_F(CadFixture, ScriptedPicksFillSelectionSets) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Application app = running.application();
+  Document doc = app.ActiveDocument();
+  Block ms = doc.ModelSpace();
+  Entity a = ms.AddLine(P(0, 0), P(10, 10));
+  Entity b = ms.AddCircle(P(100, 100), 5);
+  Entity c = ms.AddLine(P(5, 5), P(200, 5));
+  SelectionSets sets = doc.SelectionSets();
+  SelectionSet set = sets.Add("123456");
+  EXPECT_TRUE(sets.Add("123456").empty());
+
+  CadPickScript window;
+  window.kind = CadPickScript::Kind::Window;
+  window.x1 = -1;
+  window.y1 = -1;
+  window.x2 = 110;
+  window.y2 = 110;
+  CadApp_ScriptPick(app, window);
+  set.SelectOnScreen();
+  ASSERT_EQ(set.Count(), 2);
+  EXPECT_EQ(set.Item(0), a);
+  EXPECT_EQ(set.Item(1), b);
+
+  SelectionSet all = sets.Add("全部");
+  all.SelectOnScreen();  // nothing scripted and no screen: the whole model space
+  EXPECT_EQ(all.Count(), 3);
+
+  CadPickScript one;
+  one.kind = CadPickScript::Kind::Entities;
+  one.entities = {c};
+  CadApp_ScriptPick(app, one);
+  Entity picked;
+  PointArray at;
+  doc.Utility().GetEntity(picked, at, "选择欲读取对象：");
+  EXPECT_EQ(picked, c);
+  EXPECT_EQ(at.size(), 3u);
+
+  set.Delete();
+  EXPECT_EQ(sets.Count(), 1);
+  EXPECT_TRUE(sets.Item("123456").empty());
+}
