@@ -1,5 +1,7 @@
 // GL fixtures for tests: a real offscreen context, the geometry a routine draws
 // (captured through GL_FEEDBACK) and the hits it gives (through GL_SELECT).
+// A program linking this library has its glBegin routed through a marker that
+// separates the captured primitives; outside a capture GL ignores the marker.
 #pragma once
 #include <array>
 #include <functional>
