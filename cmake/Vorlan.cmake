@@ -8,7 +8,7 @@ function(vorlan_add_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(NOT sources)
-    set(sources ${CMAKE_SOURCE_DIR}/cmake/module.cpp)  # a folder with headers only so far
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)  # a folder with headers only so far
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
@@ -23,7 +23,8 @@ endfunction()
 # libvorlan.so: every folder library, whole, into one module in the run folder.
 function(vorlan_add_module)
   get_property(libs GLOBAL PROPERTY VORLAN_MODULE_LIBS)
-  add_library(vorlan SHARED ${CMAKE_SOURCE_DIR}/cmake/module.cpp)
+  add_library(vorlan SHARED ${CMAKE_SOURCE_DIR}/src/module/module.cpp)
+  target_include_directories(vorlan PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
   # Each folder library whole (so that every export is kept), then the same
   # libraries normally for what they link themselves (Qt, SQLCipher, ...).
   set(whole "")

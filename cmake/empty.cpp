@@ -1,0 +1,1 @@
+// A folder library that has only headers so far is built from this empty unit.
