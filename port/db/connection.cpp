@@ -73,6 +73,12 @@ sqlite3_stmt* Db_CachedStatement(DbConnection& connection, const std::string& ke
     sqlite3_clear_bindings(found->second);
     return found->second;
   }
+  // Statements are few (they bind their values); a caller that builds texts anew
+  // each time must not make the cache grow without end.
+  if (connection.statements.size() >= 256) {
+    for (auto& [k, s] : connection.statements) sqlite3_finalize(s);
+    connection.statements.clear();
+  }
   sqlite3_stmt* statement = nullptr;
   if (!prepare(connection, sql, statement)) return nullptr;
   connection.statements.emplace(key, statement);
