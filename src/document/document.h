@@ -1,4 +1,9 @@
 // Public header of src/document: the layout document and the object store.
 #pragma once
-#include "document/settings_table.h"
-#include "document/window_ini.h"
+#include "document/database.h"        // the object database: open, compact, password
+#include "document/object_table.h"    // the table 物体库 through the shared record set
+#include "document/objects.h"         // object commands shared by the tools
+#include "document/recount.h"         // quantities of linked parts
+#include "document/selection.h"       // the selection lists
+#include "document/settings_table.h"  // the module-wide settings table
+#include "document/window_ini.h"      // the window background ini file

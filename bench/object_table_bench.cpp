@@ -1,0 +1,229 @@
+// 100,000 object rows added in one transaction and walked, through the record set
+// and through raw prepared statements on the same kind of file, in the same run.
+// Prints the ratios record set / raw: both should stay within 2.
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "port/db/db.h"
+#include "port/sys/sys.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr const char* kKey = "bench-key";
+
+std::string schema() {
+  std::ifstream in(VORLAN_SOURCE_DIR "/resources/template/object_table.sql");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string freshFile() {
+  static int n = 0;
+  const std::string path = Sys_TempFolder() + "/bench" + std::to_string(++n) + ".db";
+  DbConnection c;
+  Db_Open(c, path, kKey, true);
+  Db_ExecuteScript(c, schema());
+  return path;
+}
+
+// The columns a rectangle writer sets, with a value for row i.
+void writeRow(DbRecordSet& set, int i) {
+  Db_SetText(set, "绘图名称二维", "矩形");
+  Db_SetText(set, "绘图名称三维", "长方体");
+  Db_SetText(set, "物体名称", "墙体");
+  Db_SetText(set, "群组", "墙体");
+  Db_SetFloat(set, "物体长度", 1000.f + i);
+  Db_SetFloat(set, "物体宽度", 200.f);
+  Db_SetDouble(set, "物体坐标X", i * 10.0);
+  Db_SetDouble(set, "物体坐标Y", i * 5.0);
+  Db_SetDouble(set, "Z角度", 90.0);
+  Db_SetInt(set, "线型", 111);
+  Db_SetInt(set, "物体颜色", 1111);
+  Db_SetBool(set, "框线", true);
+}
+
+const char* kRawInsert =
+    "insert into 物体库 (ID,绘图名称二维,绘图名称三维,物体名称,群组,物体长度,物体宽度,物体坐标X,物体坐标Y,Z角度,线型,"
+    "物体颜色,框线) values (?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
+void rawInsert(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, kRawInsert, -1, &s, nullptr);
+  for (int i = 0; i < kRows; ++i) {
+    sqlite3_bind_int64(s, 1, i + 1);
+    sqlite3_bind_text(s, 2, "矩形", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 3, "长方体", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 4, "墙体", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 5, "墙体", -1, SQLITE_STATIC);
+    sqlite3_bind_double(s, 6, static_cast<float>(1000.f + i));
+    sqlite3_bind_double(s, 7, 200.f);
+    sqlite3_bind_double(s, 8, i * 10.0);
+    sqlite3_bind_double(s, 9, i * 5.0);
+    sqlite3_bind_double(s, 10, 90.0);
+    sqlite3_bind_int64(s, 11, 111);
+    sqlite3_bind_int64(s, 12, 1111);
+    sqlite3_bind_int64(s, 13, 1);
+    sqlite3_step(s);
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+}
+
+sqlite3* openRaw(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_key(db, kKey, static_cast<int>(std::strlen(kKey)));
+  sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+  return db;
+}
+
+void BM_RecordSetAdd(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string path = freshFile();
+    DbConnection c;
+    Db_Open(c, path, kKey);
+    DbRecordSet set;
+    Db_OpenTable(set, c, "物体库");
+    state.ResumeTiming();
+    Db_BeginTransaction(c);
+    for (int i = 0; i < kRows; ++i) {
+      Db_AddRow(set);
+      writeRow(set, i);
+    }
+    Db_CommitTransaction(c);
+  }
+}
+
+void BM_RawInsert(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string path = freshFile();
+    sqlite3* db = openRaw(path);
+    state.ResumeTiming();
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    rawInsert(db);
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    state.PauseTiming();
+    sqlite3_close(db);
+    state.ResumeTiming();
+  }
+}
+
+// One file of 100,000 rows for both walks.
+const std::string& filledFile() {
+  static const std::string path = [] {
+    const std::string p = freshFile();
+    sqlite3* db = openRaw(p);
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    rawInsert(db);
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return p;
+  }();
+  return path;
+}
+
+// The walk of a plan frame: open the table afresh, read what the plan draws.
+void BM_RecordSetWalk(benchmark::State& state) {
+  DbConnection c;
+  Db_Open(c, filledFile(), kKey);
+  for (auto _ : state) {
+    // A statement that writes drops the table kept in memory, so this open reads
+    // the file again: measured like the raw select, reading and walking.
+    state.PauseTiming();
+    Db_Execute(c, "update 物体库 set 数量=数量 where ID<?", {std::int64_t{0}});
+    state.ResumeTiming();
+    DbRecordSet set;
+    Db_OpenTable(set, c, "物体库");
+    double sum = 0;
+    for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) {
+      sum += Db_GetDouble(set, "物体坐标X") + Db_GetFloat(set, "物体长度") + Db_GetInt(set, "线型");
+      sum += Db_GetBool(set, "选中") + Db_GetText(set, "物体名称").size();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+// Later frames: the table is in memory already.
+void BM_RecordSetWalkInMemory(benchmark::State& state) {
+  DbConnection c;
+  Db_Open(c, filledFile(), kKey);
+  DbRecordSet set;
+  Db_OpenTable(set, c, "物体库");
+  for (auto _ : state) {
+    Db_OpenTable(set, c, "物体库");
+    double sum = 0;
+    for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) {
+      sum += Db_GetDouble(set, "物体坐标X") + Db_GetFloat(set, "物体长度") + Db_GetInt(set, "线型");
+      sum += Db_GetBool(set, "选中") + Db_GetText(set, "物体名称").size();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+void BM_RawSelect(benchmark::State& state) {
+  sqlite3* db = openRaw(filledFile());
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "select * from 物体库 order by ID", -1, &s, nullptr);
+    double sum = 0;
+    const int n = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      // Every column by its type, as a reader that keeps the row would.
+      for (int col = 0; col < n; ++col) {
+        switch (sqlite3_column_type(s, col)) {
+          case SQLITE_INTEGER: sum += sqlite3_column_int64(s, col); break;
+          case SQLITE_FLOAT: sum += sqlite3_column_double(s, col); break;
+          default: sum += sqlite3_column_bytes(s, col); break;
+        }
+      }
+    }
+    sqlite3_finalize(s);
+    benchmark::DoNotOptimize(sum);
+  }
+  sqlite3_close(db);
+}
+
+BENCHMARK(BM_RecordSetAdd)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordSetWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RecordSetWalkInMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Keeps the real time per iteration of every run for the ratios.
+struct RatioReporter : benchmark::ConsoleReporter {
+  std::map<std::string, double> times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto ratio = [&](const char* a, const char* b) {
+    const auto x = reporter.times.find(a), y = reporter.times.find(b);
+    return x == reporter.times.end() || y == reporter.times.end() || y->second == 0 ? 0.0 : x->second / y->second;
+  };
+  std::printf("record-set add / raw insert: %.2f (limit 2)\n",
+              ratio("BM_RecordSetAdd/iterations:3", "BM_RawInsert/iterations:3"));
+  std::printf("record-set walk / raw select: %.2f (limit 2)\n",
+              ratio("BM_RecordSetWalk/iterations:5", "BM_RawSelect/iterations:5"));
+  std::printf("record-set walk of a table in memory / raw select: %.2f\n",
+              ratio("BM_RecordSetWalkInMemory/iterations:5", "BM_RawSelect/iterations:5"));
+  benchmark::Shutdown();
+  return 0;
+}
