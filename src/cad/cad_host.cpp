@@ -1,0 +1,41 @@
+// The suite's CAD application started by the host inside the module's process: the
+// registry of running applications lives in the module, so the host registers
+// through it.
+#include <map>
+#include <memory>
+
+#include "cad/exports.h"
+#include "port/cadapp/cadapp.h"
+#include "port/sys/ini.h"
+#include "port/sys/sys.h"
+
+namespace {
+
+// Left alive at process end on purpose: quitting an application destroys its window,
+// which must happen while the toolkit still runs (the host closes it first).
+std::map<intptr_t, std::unique_ptr<CadRunningApplication>>& Running() {
+  static auto* running = new std::map<intptr_t, std::unique_ptr<CadRunningApplication>>();
+  return *running;
+}
+
+// The CAD drawing folder: CAD图纸 in the working folder of 窗口底图.ini.
+std::string DefaultDrawingFolder() {
+  return CadApp_DefaultDrawingFolder(Ini_Read(Sys_RunPath("窗口底图.ini"), "工作目录", "文件夹"));
+}
+
+}  // namespace
+
+extern "C" {
+
+intptr_t CadHost_StartApplication(const char* className, const char* drawingFolder) {
+  static intptr_t lastNumber = 0;
+  CadAppSettings settings;
+  settings.drawingFolder = drawingFolder && *drawingFolder ? drawingFolder : DefaultDrawingFolder();
+  std::string name = className ? className : kCadAppClassName;
+  Running()[++lastNumber] = std::make_unique<CadRunningApplication>(name, settings);
+  return lastNumber;
+}
+
+void CadHost_CloseApplication(intptr_t application) { Running().erase(application); }
+
+}  // extern "C"
