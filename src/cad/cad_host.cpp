@@ -1,6 +1,7 @@
 // The suite's CAD application started by the host inside the module's process: the
 // registry of running applications lives in the module, so the host registers
 // through it.
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -18,9 +19,13 @@ std::map<intptr_t, std::unique_ptr<CadRunningApplication>>& Running() {
   return *running;
 }
 
-// The CAD drawing folder: CAD图纸 in the working folder of 窗口底图.ini.
+// The CAD drawing folder: CAD图纸 in the working folder of 窗口底图.ini, or in the
+// home folder when the ini names no folder that exists here.
 std::string DefaultDrawingFolder() {
-  return CadApp_DefaultDrawingFolder(Ini_Read(Sys_RunPath("窗口底图.ini"), "工作目录", "文件夹"));
+  std::string working = Ini_Read(Sys_RunPath("窗口底图.ini"), "工作目录", "文件夹");
+  std::error_code error;
+  if (working.empty() || working[0] != '/' || !std::filesystem::is_directory(working, error)) working.clear();
+  return CadApp_DefaultDrawingFolder(working);
 }
 
 }  // namespace
