@@ -238,3 +238,48 @@ TEST_F(CadDrawing, SelectionSetsAndCollections) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CadSessionFixture, LineAndPolylineExportsDrawTheirLoadTimePoints) {
+  ModelSpace_绘直线();  // no connection yet: no model space, nothing drawn
+  EXPECT_TRUE(CadExportLastLine.empty());
+  EXPECT_TRUE(CadExportModelSpace.empty());
+  auto app = start("Autocad.Application.16");
+  连接CAD();
+  cadapp::Block first = CadModelSpace;
+  ModelSpace_绘直线();
+  EXPECT_EQ(CadExportModelSpace.data().lock(), first.data().lock());
+  EXPECT_EQ(CadExportPointVariant, (cadapp::PointArray{0, 0, 0}));
+  ModelSpace_绘多段线(0, 1, 0, 0, 0, 0, 0, 0);  // width flag 1 with empty width lists
+  Documents_新建文件();
+  连接CAD();
+  ModelSpace_绘多段线(0, 0, 0, 0, 0, 0, 0, 0);
+  // The model space first taken is kept across new drawings: the line from (0, 0, 0)
+  // to (0, 0, 0) is there; the CAD refuses a polyline of the one load-time vertex.
+  EXPECT_EQ(CadModelSpace.Count(), 0);
+  ASSERT_EQ(first.Count(), 1);
+  EXPECT_EQ(first.Item(0).ObjectName(), "AcDbLine");
+  EXPECT_TRUE(CadExportLastPolyline.empty());
+}
+
+TEST_F(CadSessionFixture, SecondInsertionExportUsesTheInsertPointAndTheLongPassword) {
+  auto app = start("Autocad.Application.16");
+  连接CAD();
+  Cad_AddRectangleBlock(100, 50, "框", 2);
+  CadInsertPoint = {300, 400, 0};
+  模型_插入块2("框");
+  ASSERT_FALSE(CadExportLastBlockRef.empty());
+  EXPECT_EQ(CadExportLastBlockRef.InsertionPoint(), (cadapp::PointArray{300, 400, 0}));
+  EXPECT_EQ(CadBasePoint.x, 300);
+  Documents_获取当前文档集合();
+  EXPECT_EQ(CadExportDocuments.Count(), 1);
+  const char* name = Document_取文档图层名称(0, 0);
+  EXPECT_STREQ(name, "0");
+  Cad_AddLayer("第二层", 2, "", -3, true);
+  EXPECT_STREQ(Document_取文档图层名称(0, 1), "第二层");
+  EXPECT_EQ(Document_取文档图层数(0), 2);
+  EXPECT_TRUE(scripted.ui.balloons().empty());
+}
+
+}  // namespace
