@@ -1,10 +1,13 @@
 // The suite's host program: loads the module libvorlan.so from its own folder, as
 // the suite loads every module, and opens the layout editor on it.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "cad/exports.h"
 #include "common/text.h"
+#include "port/cadapp/cadapp.h"
 #include "port/sys/sys.h"
 #include "shell/exports.h"
 
@@ -22,6 +25,14 @@ std::string hostParameterText() {
   return Text_Join(parameters, "|");
 }
 
+// The suite's CAD application runs inside this process unless the environment
+// variable VORLAN_NO_CAD is set (to anything but "0"): then the CAD commands find
+// no CAD program, as on a desk without one.
+bool cadWanted() {
+  const char* noCad = std::getenv("VORLAN_NO_CAD");
+  return noCad == nullptr || *noCad == '\0' || std::string(noCad) == "0";
+}
+
 }  // namespace
 
 int main() {
@@ -37,8 +48,14 @@ int main() {
     std::fprintf(stderr, "vorlan: %s has no 外部接口_短消息\n", modulePath.c_str());
     return 1;
   }
+  // Registered through the module, whose registry of running applications the CAD
+  // layer searches; its drawings go to the CAD drawing folder of the module's settings.
+  auto startCad = reinterpret_cast<CadHostStart>(Sys_LibrarySymbol(module, "CadHost_StartApplication"));
+  auto closeCad = reinterpret_cast<CadHostClose>(Sys_LibrarySymbol(module, "CadHost_CloseApplication"));
+  intptr_t cad = cadWanted() && startCad && closeCad ? startCad(kCadAppClassName, "") : 0;
   std::string parameters = hostParameterText();
   open(kStandInConnection, 0, "", parameters.c_str());
+  if (cad) closeCad(cad);  // writes what is unsaved while the toolkit still runs
   // The module stays loaded until the process ends: its windows' toolkit lives in it.
   return 0;
 }
