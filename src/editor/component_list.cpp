@@ -39,7 +39,8 @@ constexpr ColumnSource kNone{};
 const ColumnMapRow kColumnMap[] = {
     {8, nullptr, {F(0), F(1), F(2), F(3), kNone, kNone, kNone, C(0), C(1), F(4), kNone, kNone, kNone}},
     {26, "护栏立柱", {F(0), F(1), F(2), F(3), F(7), F(3), F(8), C(0), C(1), F(4), F(24), kNone, kNone}},
-    {26, "护栏", {{Source::GuardrailName, 22}, F(1), F(2), F(3), F(7), F(1), F(8), C(0), C(1), F(4), F(24), kNone, kNone}},
+    {26, "护栏",
+     {{Source::GuardrailName, 22}, F(1), F(2), F(3), F(7), F(1), F(8), C(0), C(1), F(4), F(24), kNone, kNone}},
     {26, "水平支撑", {F(0), F(1), F(2), F(3), F(7), F(1), F(8), C(0), C(1), F(4), F(24), kNone, kNone}},
     {26, "柱间支撑", {F(0), F(1), F(2), F(3), F(7), F(1), F(8), C(0), C(1), F(4), F(24), kNone, kNone}},
     {26, "封口角钢", {F(0), F(1), F(2), F(3), F(7), F(1), F(8), C(0), C(1), F(4), F(24), kNone, kNone}},

@@ -226,6 +226,42 @@ WorkbookFillStatus Workbook_FillSheet(Sheet& sheet, const std::vector<WorkbookRo
   return WorkbookFillStatus::Ok;
 }
 
+// Replaces an entry by an XML document; the text is kept in texts until zip_close
+// has written it.
+bool Workbook_ReplaceEntry(zip_t* archive, const std::string& name, const pugi::xml_document& doc,
+                           std::vector<std::unique_ptr<std::string>>& texts) {
+  std::ostringstream out;
+  doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  texts.push_back(std::make_unique<std::string>(out.str()));
+  zip_source_t* source = zip_source_buffer(archive, texts.back()->data(), texts.back()->size(), 0);
+  if (source == nullptr) return false;
+  if (zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    zip_source_free(source);
+    return false;
+  }
+  return true;
+}
+
+// The values a template saved by a spreadsheet program keeps for its formulas are
+// those of the empty rows; the workbook asks for a full recalculation when opened so
+// that its prices follow the written weights and areas. False when it already does.
+bool Workbook_AskFullRecalculation(pugi::xml_document& workbook) {
+  pugi::xml_node book = workbook.child("workbook");
+  pugi::xml_node calc = book.child("calcPr");
+  if (!calc) {
+    // In its place among the workbook's parts: after the last of these that is there.
+    pugi::xml_node before;
+    for (const char* name : {"sheets", "functionGroups", "externalReferences", "definedNames"}) {
+      if (book.child(name)) before = book.child(name);
+    }
+    calc = book.insert_child_after("calcPr", before);
+  }
+  if (calc.attribute("fullCalcOnLoad").as_bool()) return false;
+  if (!calc.attribute("fullCalcOnLoad")) calc.append_attribute("fullCalcOnLoad");
+  calc.attribute("fullCalcOnLoad") = "1";
+  return true;
+}
+
 // Fills the archive at path; the archive is written by zip_close.
 WorkbookFillResult Workbook_FillArchive(const std::string& path, const std::vector<WorkbookRow>& rows) {
   WorkbookFillResult result;
@@ -238,18 +274,19 @@ WorkbookFillResult Workbook_FillArchive(const std::string& path, const std::vect
     zip_discard(archive);
     return {WorkbookFillStatus::Unreadable, 0};
   }
-  result.status = Workbook_ReadSheet(sheet, Workbook_SharedStrings(archive)) ? Workbook_FillSheet(sheet, rows, result.rowsAdded)
-                                                                              : WorkbookFillStatus::BadHeader;
+  const bool headed = Workbook_ReadSheet(sheet, Workbook_SharedStrings(archive));
+  result.status = headed ? Workbook_FillSheet(sheet, rows, result.rowsAdded) : WorkbookFillStatus::BadHeader;
   if (result.status != WorkbookFillStatus::Ok) {
     zip_discard(archive);
     return result;
   }
-  std::ostringstream out;
-  sheet.doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  const std::string xml = out.str();  // must live until zip_close has written it
-  zip_source_t* source = zip_source_buffer(archive, xml.data(), xml.size(), 0);
-  if (source == nullptr || zip_file_add(archive, part.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-    if (source != nullptr) zip_source_free(source);
+  std::vector<std::unique_ptr<std::string>> texts;
+  pugi::xml_document workbook;
+  const bool written =
+      Workbook_ReplaceEntry(archive, part, sheet.doc, texts) &&
+      (!Workbook_ParseEntry(archive, "xl/workbook.xml", workbook) || !Workbook_AskFullRecalculation(workbook) ||
+       Workbook_ReplaceEntry(archive, "xl/workbook.xml", workbook, texts));
+  if (!written) {
     zip_discard(archive);
     return {WorkbookFillStatus::WriteFailed, 0};
   }
@@ -279,7 +316,8 @@ std::string Workbook_ShiftFormulaRows(const std::string& formula, int delta) {
       i = stop;
       continue;
     }
-    if (!(std::isalpha(static_cast<unsigned char>(ch)) || ch == '$') || (i > 0 && Workbook_IsNameChar(formula[i - 1]))) {
+    const bool startsName = std::isalpha(static_cast<unsigned char>(ch)) || ch == '$';
+    if (!startsName || (i > 0 && Workbook_IsNameChar(formula[i - 1]))) {
       out += ch;
       ++i;
       continue;

@@ -12,10 +12,13 @@ namespace fs = std::filesystem;
 
 // Every non-empty cell of the first sheet as "B3=n:1000", "A3=s:立柱", "O3=f:=H3*J3",
 // and max_row.
-const char* const kReadSheet = R"(import sys
+const char* const kReadSheet = R"(import sys, zipfile
 from openpyxl import load_workbook
 ws = load_workbook(sys.argv[1]).worksheets[0]
+book = zipfile.ZipFile(sys.argv[1]).read('xl/workbook.xml').decode()
 with open(sys.argv[-1], 'w', encoding='utf-8') as out:
+    full = 'fullCalcOnLoad="1"' in book
+    out.write(f"full_calc={full}\n")
     for row in ws.iter_rows():
         for c in row:
             if c.value is None:
@@ -28,8 +31,9 @@ with open(sys.argv[-1], 'w', encoding='utf-8') as out:
     out.write(f"max_row={ws.max_row}\n")
 )";
 
-// A template of two ID rows (2 and 3) with a formula per row and one fixed reference.
-const char* const kSmallTemplate = R"(import sys
+// A template of two ID rows (2 and 3) with a formula per row and one fixed
+// reference, saved without asking for recalculation.
+const char* const kSmallTemplate = R"(import sys, zipfile
 from openpyxl import Workbook
 wb = Workbook()
 ws = wb.active
@@ -41,6 +45,14 @@ for n in (1, 2):
     ws.cell(row=r, column=14, value=n)
     ws.cell(row=r, column=15, value=f'=H{r}*J{r}*$P$1')
 wb.save(sys.argv[1])
+parts = {}
+with zipfile.ZipFile(sys.argv[1]) as z:
+    for name in z.namelist():
+        parts[name] = z.read(name)
+parts['xl/workbook.xml'] = parts['xl/workbook.xml'].replace(b' fullCalcOnLoad="1"', b'')
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
+    for name, data in parts.items():
+        z.writestr(name, data)
 open(sys.argv[-1], 'w').close()
 )";
 
@@ -114,6 +126,7 @@ TEST_F(ComponentWorkbook, LinesPastTheNumberedRowsGetNewRowsWithTheFormulas) {
   EXPECT_EQ(cells["O4"], "f:=H4*J4*$P$1");
   EXPECT_EQ(cells["O3"], "f:=H3*J3*$P$1");
   EXPECT_EQ(cells["max_row"], "4");
+  EXPECT_EQ(cells["full_calc"], "True");
 }
 
 TEST_F(ComponentWorkbook, AFailedExportSaysWhyKeepsTheOldWorkbookAndOpensNothing) {
