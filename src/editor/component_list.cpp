@@ -219,6 +219,6 @@ void Export_ComponentList() {
     Ui_MessageBox(error, "", UiIcon::Stop);
     return;
   }
-  Ui_MessageBox("恭喜您，导出成功！\n共写入" + Text_FromInt(written) + "行。", "", UiIcon::Information);
+  Ui_MessageBox("恭喜您，导出成功！", "", UiIcon::Information);
   Ui_OpenWithAssociatedProgram(workbook);
 }

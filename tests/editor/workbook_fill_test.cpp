@@ -89,7 +89,7 @@ TEST_F(ComponentWorkbook, ExportFillsTheTemplateByIdKeepsFormulasAndOpensTheWork
   ScriptedUiScope ui;
   ui.ui.answerMessage(UiAnswer::Ok);
   Export_ComponentList();
-  ASSERT_EQ(ui.ui.messages(), std::vector<std::string>{"恭喜您，导出成功！\n共写入2行。"});
+  ASSERT_EQ(ui.ui.messages(), std::vector<std::string>{"恭喜您，导出成功！"});
   EXPECT_EQ(ui.ui.events.back().kind, "open-with");
   EXPECT_EQ(ui.ui.events.back().text, workbook());
   EXPECT_TRUE(Sys_PathInside(ui.ui.events.back().text, run.path));
