@@ -1,4 +1,7 @@
 // Public header of src/editor: the layout editor's commands.
 #pragma once
-#include "editor/gif_recording.h"  // GIF recording of the board (F2, F3, 录像设置)
-#include "editor/image_exports.h"  // board image, enlarged page image, PDF page
+#include "editor/cad_script.h"      // the plan as a CAD command script (存为CAD)
+#include "editor/component_list.h"  // the component-list workbook (组件清单)
+#include "editor/gif_recording.h"   // GIF recording of the board (F2, F3, 录像设置)
+#include "editor/image_exports.h"   // board image, enlarged page image, PDF page
+#include "editor/workbook_fill.h"   // filling a sheet of an .xlsx workbook in place
