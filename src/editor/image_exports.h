@@ -40,6 +40,16 @@ struct ExportBoardHooks {
 };
 extern ExportBoardHooks ExportHooks;
 
+// ---- Connection to the main window (main_window_exports.cpp) --------------------------------
+// Fills the window's part of ExportHooks from 画板1 and the main window (snapshot,
+// size, GL context of a QOpenGLWidget board, page controls by objectName, title);
+// looked up at each call, so it may run before the window exists. The board's
+// render pass, projection, scene refresh and grid placement are set by the board.
+void Export_ConnectMainWindow();
+// Binds the File menu items 普通图片 ... 快速PDF and 录像设置 to their handlers; after
+// the main window was created.
+void Export_BindMainWindowMenu();
+
 // ---- Image file dialog (every image and PDF export) -----------------------------------------
 // 保存通用对话框 "保存位图", start folder [工作目录] 文件夹 of the window ini read afresh.
 // The chosen path (".bmp" added to a name without extension), "" when cancelled.

@@ -3,6 +3,7 @@
 // small scene, the page controls are recorded by the hooks.
 #include <sys/stat.h>
 
+#include <QMainWindow>
 #include <QPainter>
 #include <QProcess>
 
@@ -12,6 +13,7 @@
 
 #include "common/text.h"
 #include "export_fixture.h"
+#include "document/main_window.h"
 #include "document/window_ini.h"
 #include "port/gl/framebuffer.h"
 #include "port/media/media.h"
@@ -394,4 +396,44 @@ TEST_F(BoardExportTest, CancelledDialogsDoNothing) {
   EXPECT_TRUE(ui().messages().empty());
   EXPECT_TRUE(visible.empty());
   EXPECT_TRUE(FilesIn(run.path).empty());
+}
+
+namespace {
+struct MainWindowExportTest : ExportFixture {
+  QMainWindow* window = nullptr;
+  MainWindowExportTest() {
+    window = Doc_CreateMainWindow();
+    Export_ConnectMainWindow();
+    Export_BindMainWindowMenu();
+  }
+  ~MainWindowExportTest() override {
+    delete window;
+    DocMainWindow = nullptr;
+    DocBoard = DocBoardArea = nullptr;
+    DocPopupMenu = nullptr;
+    for (GridView*& grid : DocPageGrids) grid = nullptr;
+  }
+};
+}  // namespace
+
+TEST_F(MainWindowExportTest, MenuItemsRunTheExportsOnTheBoardOfTheWindow) {
+  ui().answerFile(run.file("window.png"));
+  Doc_MenuAction("普通图片")->trigger();
+  EXPECT_EQ(Media_ReadImage(run.file("window.png")).size(), DocBoard->size());
+  ui().answerInput("8");
+  Doc_MenuAction("录像设置")->trigger();
+  EXPECT_EQ(Settings_Read(9, 42), "8");
+  Settings_Write(8, 3, "Vorlan");
+  Export_StartGifRecording();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Vorlan          开始动画录制.....");
+  ui().answerFile("");
+  Export_StopGifRecording();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Vorlan");
+  // Page controls are found by name wherever they sit in the window.
+  auto* logo = new QWidget(DocBoard);
+  logo->setObjectName("图片框_logo");
+  logo->setGeometry(12, 7, 30, 20);
+  EXPECT_EQ(ExportHooks.controlGeometry("图片框_logo"), QRect(12, 7, 30, 20));
+  ExportHooks.setControlVisible("图片框_logo", false);
+  EXPECT_TRUE(logo->isHidden());
 }
