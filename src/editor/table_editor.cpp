@@ -32,19 +32,21 @@ struct TablePage {
 };
 TablePage Page;
 
-// Hands printable characters typed into a grid to its character handler.
+// Hands printable characters typed into a grid to its character handler. The key
+// goes on to the grid, so that its key-down handling follows as for any key.
 class TableCharFilter : public QObject {
  public:
   TableCharFilter(QObject* parent, int (*handler)(const QString&)) : QObject(parent), handler(handler) {}
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     QString typed = key->text();
     if (typed.isEmpty() || !typed[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
       return false;
-    return handler(typed) != 0;
+    handler(typed);
+    return false;
   }
 
  private:

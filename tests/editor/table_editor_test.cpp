@@ -142,6 +142,8 @@ TEST_F(TablePageTest, TypingIntoTheFrameAndNotesGridsEditsTheCurrentCell) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(Grid_Text(grids[pair]->grid, 1, 2), "x");
   }
+  // The key still reaches the grid's key-down handling.
+  EXPECT_EQ(placed, 3);
   EXPECT_EQ(Table_OnFrameGridChar("y"), 1);
   grids[0]->cancelEdit();
   Grid_ClearSelection(grids[0]->grid);
