@@ -42,9 +42,10 @@ extern int TableGeometryRow;
 
 // ---- The page of the main window ------------------------------------------------------------
 // Finds the three grids and their panels under window by objectName and connects
-// their events to the handlers below. tableMenu is the 表格 menu that a right press
-// pops up; placeLayoutGrids lays the panels and grids out again from the settings
-// (the board's Board_PlaceLayoutGrids). A grid or panel not found is left unbound.
+// their focus, press and key events to the handlers below (replacing what the grids
+// had). tableMenu is the 表格 menu that a right press pops up; placeLayoutGrids lays
+// the panels and grids out again from the settings (the board's
+// Board_PlaceLayoutGrids). A grid or panel not found is left unbound.
 void Table_BindPage(QWidget* window, QMenu* tableMenu, std::function<void()> placeLayoutGrids);
 // The bound grid and panel of a pair (nullptr when not bound).
 GridView* Table_PageGrid(int pair);
