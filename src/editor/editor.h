@@ -4,4 +4,5 @@
 #include "editor/component_list.h"  // the component-list workbook (组件清单)
 #include "editor/gif_recording.h"   // GIF recording of the board (F2, F3, 录像设置)
 #include "editor/image_exports.h"   // board image, enlarged page image, PDF page
+#include "editor/table_editor.h"    // the layout page's grids, their panels and the 表格 menu
 #include "editor/workbook_fill.h"   // filling a sheet of an .xlsx workbook in place
