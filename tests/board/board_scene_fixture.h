@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "common/text.h"
 #include "document/object_store_fixture.h"
 #include "scene3d/scene3d.h"
 #include "support/gl/gl_capture.h"
@@ -47,6 +48,7 @@ struct BoardSceneFixture : ObjectStoreFixture {
     Scene3D_RegisterWithBoard();
     EditorViewMode = 1;
     BoardHoverHit = 0;
+    Camera_ToGlobals(Camera_ReadCells());
     Board_SetProjection(0, 0, kBoardPixels, kBoardPixels);
   }
   void TearDown() override {
