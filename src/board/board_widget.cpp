@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
+#include <QWheelEvent>
 
+#include "board/camera.h"
 #include "board/projection.h"
 #include "board/scene.h"
 #include "document/settings_table.h"
@@ -61,6 +63,11 @@ class BoardWidget : public QOpenGLWidget {
     // A new framebuffer holds nothing yet.
     frameShown = true;
     if (SettingsTable) Board_SetProjection(0, 0, w, h);
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    const int delta = event->angleDelta().y();
+    if (delta != 0 && SettingsTable) Board_OnWheel(delta > 0 ? 1 : -1);
+    event->accept();
   }
   void paintGL() override {
     if (!frameShown) {

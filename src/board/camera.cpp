@@ -1,5 +1,6 @@
 #include "board/camera.h"
 
+#include "board/layout_page.h"
 #include <algorithm>
 #include <cmath>
 
@@ -278,3 +279,16 @@ void Board_ShowPanBalloon() { Balloon_Show(Camera_PanBalloonText()); }
 void Board_OpenLightSettings() {
   Plugin_Call("plug_lightsetup.dll", "外部接口_短消息", Plugin_AddressText(), 0);
 }
+
+// ---- Menu items -------------------------------------------------------------------------------------
+
+const BoardMenuCommand kBoardMenuCommands[] = {
+    {"模型", Board_ShowModelSpace},      {"布局", Board_ShowLayoutPage},
+    {"前视图", Board_ShowFrontView},     {"后视图", Board_ShowBackView},
+    {"左视图", Board_ShowLeftView},      {"右视图", Board_ShowRightView},
+    {"俯视图", Board_ShowTopView},       {"轴测图", Board_ShowAxonometricView},
+    {"二维平面", Board_ShowPlanView},    {"效果图", Scene3D_ShowRenderedView},
+    {"三维效果", Scene3D_Show3DView},    {"透视图", Scene3D_ShowPerspectiveView},
+    {"灯光设置", Board_OpenLightSettings},
+};
+const int kBoardMenuCommandCount = sizeof kBoardMenuCommands / sizeof kBoardMenuCommands[0];

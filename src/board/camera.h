@@ -81,6 +81,15 @@ void Board_ZoomExtents();  // X
 float Camera_WheelZoom(float zoom, int direction);
 void Board_OnWheel(int direction);
 
+// ---- Menu items -------------------------------------------------------------------------------
+// The items of the menus 视图 and 灯光 that the board answers, by caption.
+struct BoardMenuCommand {
+  const char* caption;
+  void (*run)();
+};
+extern const BoardMenuCommand kBoardMenuCommands[];
+extern const int kBoardMenuCommandCount;
+
 // ---- Pan balloon and light settings ------------------------------------------------------------
 // "X:" + pan X + "\r\nY:" + pan Y.
 std::string Camera_PanBalloonText();

@@ -3,6 +3,7 @@
 // (the shell opens the editor's main window, the document asks the board for its
 // GL set-up, the board asks the 3D model for its lists) it does so through a hook,
 // and the hooks are filled here at load.
+#include <QAction>
 #include <QLabel>
 #include <QWidget>
 
@@ -24,11 +25,22 @@ void placeBoard() {
   }
 }
 
+// The board's items of the main window's menu, bound once per window.
+void bindBoardMenu() {
+  for (int i = 0; i < kBoardMenuCommandCount; ++i) {
+    QAction* action = Doc_MenuAction(kBoardMenuCommands[i].caption);
+    if (!action || action->property("boardBound").toBool()) continue;
+    action->setProperty("boardBound", true);
+    QObject::connect(action, &QAction::triggered, kBoardMenuCommands[i].run);
+  }
+}
+
 void wireBoardIntoDocument() {
   DocHooks.createBoard = Board_CreateWidget;
   DocHooks.setPlanView = [] { EditorViewMode = 1; };
   DocHooks.setupBoardContext = [] {
     Board_AttachPagePanels(DocPageGrids);
+    bindBoardMenu();
     Board_InitGlContext();
   };
   DocHooks.clearBoardHover = [] { BoardHoverHit = 0; };

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -72,6 +73,8 @@ TEST(MainWindowBoard, TheEditorCallShowsTheRowsOfTheTemplateOnTheBoard) {
   ASSERT_NE(open, nullptr);
 
   QImage frame;
+  QSize page;
+  QColor pageCorner;
   int ticks = 0;
   QTimer grabber;
   QObject::connect(&grabber, &QTimer::timeout, [&] {
@@ -80,6 +83,15 @@ TEST(MainWindowBoard, TheEditorCallShowsTheRowsOfTheTemplateOnTheBoard) {
       if (!window || !window->isVisible() || window->objectName() != "绘图窗口") continue;
       auto* board = window->findChild<QOpenGLWidget*>("画板1");
       if (board && board->isValid() && ++ticks > 5) frame = board->grabFramebuffer();
+      if (!frame.isNull()) {
+        // The menu item 布局 turns the board into the A4 sheet on white.
+        if (QAction* layout = window->findChild<QAction*>("布局")) layout->trigger();
+        page = board->size();
+        pageCorner = board->grabFramebuffer().pixelColor(2, 2);
+        // Back to model space, as the template has it: the layout is unchanged and
+        // closes without the save question.
+        if (QAction* model = window->findChild<QAction*>("模型")) model->trigger();
+      }
       if (!frame.isNull() || ticks > 100) window->close();
     }
   });
@@ -104,6 +116,8 @@ TEST(MainWindowBoard, TheEditorCallShowsTheRowsOfTheTemplateOnTheBoard) {
     }
   }
   EXPECT_EQ(at(0, 6000), QColor(Qt::black));
+  EXPECT_NEAR(page.width() / double(page.height()), 297.0 / 210, 0.01);
+  EXPECT_EQ(pageCorner, QColor(Qt::white));
 }
 
 }  // namespace
