@@ -55,13 +55,18 @@ void Board_RefreshScene() {
   Board_Render();
 }
 
-void Board_Render() {
-  if (!Board_MakeCurrent()) return;
+namespace {
+
+// Clear, camera, the plan or the 3D model, the preview, into the bound framebuffer
+// with the viewport and projection as they are.
+void drawFrame(bool keepMatrices) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   applyCamera();
-  glGetDoublev(GL_MODELVIEW_MATRIX, BoardLastFrame.modelView.data());
-  glGetDoublev(GL_PROJECTION_MATRIX, BoardLastFrame.projection.data());
-  glGetIntegerv(GL_VIEWPORT, BoardLastFrame.viewport.data());
+  if (keepMatrices) {
+    glGetDoublev(GL_MODELVIEW_MATRIX, BoardLastFrame.modelView.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, BoardLastFrame.projection.data());
+    glGetIntegerv(GL_VIEWPORT, BoardLastFrame.viewport.data());
+  }
   if (EditorViewMode == 1) {
     Board_DrawPlan();
   } else {
@@ -71,12 +76,21 @@ void Board_Render() {
     glRotated(90, 1, 0, 0);
   }
   glCallList(kBoardPreviewList);
+}
+
+}  // namespace
+
+void Board_Render() {
+  if (!Board_MakeCurrent()) return;
+  drawFrame(true);
   if (BoardSurface.present)
     BoardSurface.present();
   else
     glFlush();
   if (Settings_IsTrue(2, 15)) Board_PlaceLayoutGrids();
 }
+
+void Board_DrawFrame() { drawFrame(false); }
 
 void Board_Refresh() {
   if (EditorViewMode != 1) {

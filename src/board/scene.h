@@ -26,6 +26,10 @@ void Board_RefreshScene();
 // One frame: clear, camera, the plan (view mode 1) or the 3D model, the preview,
 // present; the layout page's controls are placed after it while the page is on.
 void Board_Render();
+// The same frame into whatever framebuffer is bound, with the viewport and projection
+// as they stand (the tiles of an enlarged image); no present, the last frame's
+// matrices kept for the pointer.
+void Board_DrawFrame();
 // After an edit of object rows: in a 3D view the selection and the 3D model are
 // rebuilt first.
 void Board_Refresh();

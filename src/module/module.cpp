@@ -7,8 +7,13 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <QMenu>
+#include <QMainWindow>
+#include <QPointer>
+
 #include "board/board.h"
 #include "document/document.h"
+#include "editor/editor.h"
 #include "document/main_window.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
@@ -25,14 +30,40 @@ void placeBoard() {
   }
 }
 
-// The board's items of the main window's menu, bound once per window.
+// The board's items of the main window's menu.
 void bindBoardMenu() {
-  for (int i = 0; i < kBoardMenuCommandCount; ++i) {
-    QAction* action = Doc_MenuAction(kBoardMenuCommands[i].caption);
-    if (!action || action->property("boardBound").toBool()) continue;
-    action->setProperty("boardBound", true);
-    QObject::connect(action, &QAction::triggered, kBoardMenuCommands[i].run);
-  }
+  for (int i = 0; i < kBoardMenuCommandCount; ++i)
+    if (QAction* action = Doc_MenuAction(kBoardMenuCommands[i].caption))
+      QObject::connect(action, &QAction::triggered, kBoardMenuCommands[i].run);
+}
+
+// The 表格 menu of the layout page's grids, popped up on a right press of a grid.
+void bindTableEditor() {
+  if (!DocPopupMenu) return;
+  QMenu* table = DocPopupMenu->addMenu(QString::fromUtf8("表格"));
+  table->setObjectName(QString::fromUtf8("表格"));
+  Table_BuildMenu(table);
+  Table_BindPage(DocMainWindow, table, Board_PlaceLayoutGrids);
+}
+
+// The commands of the subsystems above the document, bound once per main window
+// (the board context is set up again at every document read).
+void bindMainWindowOnce() {
+  static QPointer<QMainWindow> boundWindow;
+  if (!DocMainWindow || boundWindow == DocMainWindow) return;
+  boundWindow = DocMainWindow;
+  bindBoardMenu();
+  Export_BindMainWindowMenu();
+  bindTableEditor();
+}
+
+// The enlarged page image renders its tiles with the board's own frame.
+void wireBoardIntoExports() {
+  Export_ConnectMainWindow();
+  ExportHooks.render = Board_DrawFrame;
+  ExportHooks.setProjection = Board_SetProjection;
+  ExportHooks.refreshScene = Board_RefreshScene;
+  ExportHooks.placeLayoutGrids = Board_PlaceLayoutGrids;
 }
 
 void wireBoardIntoDocument() {
@@ -40,7 +71,7 @@ void wireBoardIntoDocument() {
   DocHooks.setPlanView = [] { EditorViewMode = 1; };
   DocHooks.setupBoardContext = [] {
     Board_AttachPagePanels(DocPageGrids);
-    bindBoardMenu();
+    bindMainWindowOnce();
     Board_InitGlContext();
   };
   DocHooks.clearBoardHover = [] { BoardHoverHit = 0; };
@@ -60,6 +91,7 @@ void wireBoardIntoDocument() {
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
   wireBoardIntoDocument();
+  wireBoardIntoExports();
   Doc_LoadMainWindow();
 }
 
