@@ -111,8 +111,8 @@ std::string UiScripted::openFileDialog(std::string_view title, std::string_view 
 
 std::string UiScripted::saveFileDialog(std::string_view title, std::string_view filter, std::string_view folder,
                                        std::string_view name) {
-  events.push_back({"save", std::string(title), std::string(filter), UiIcon::None, UiButtons::Ok, std::string(name)});
-  (void)folder;
+  events.push_back({"save", std::string(title), std::string(filter), UiIcon::None, UiButtons::Ok, std::string(name),
+                    std::string(folder)});
   return take("file", std::string(title)).text;
 }
 

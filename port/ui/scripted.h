@@ -16,6 +16,7 @@ struct UiScriptedEvent {
   UiIcon icon = UiIcon::None;
   UiButtons buttons = UiButtons::Ok;
   std::string preset;
+  std::string folder = {};  // start folder of a save dialog
 };
 
 struct UiScriptedAnswer {

@@ -11,6 +11,7 @@ std::string DocCurrentPath;
 std::vector<std::string> HostParameterList;
 DocHookTable DocHooks;
 
+const char* const kDocDatabasePasswordDefault = "vorlan-objects-3.0";
 const char* const kDocScrambleAlphabet = "mZ!pXo#WnY$qVr%UsT)tSu*RaB+cDe-FgH.iJk:LbM;dNf=P?@";
 
 namespace {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class QWidget;
+
 // ---- State -----------------------------------------------------------------------------
 // The extracted database file: the document path with "db" appended.
 extern std::string DocDatabasePath;
@@ -23,8 +25,25 @@ struct DocHookTable {
   std::function<void()> selectTool;         // EditorCurrentTool := "选择", select cursor
   std::function<void()> clearBoardHover;    // BoardHoverHit := 0, no grips
   std::function<void()> closeMainWindow;    // the database could not be opened
+  // The board widget 画板1, made by the main window in its board area at creation;
+  // without it an empty widget of that name stands there.
+  std::function<QWidget*(QWidget* parent)> createBoard;
+  std::function<void()> mainWindowResized;  // places the board (and the page) in the board area
+  std::function<void()> setBoardProjection;  // the projection for the size of 画板1
+  std::function<void(double step)> setPanStep;  // BoardPanStep after a document read
+  std::function<int()> viewMode;             // EditorViewMode (1: 2D plan); unset reads 1
+  // The position of the logo picture 图片框_logo on the page; false while there is none.
+  std::function<bool(int& left, int& top)> logoPosition;
+  // Connects the items of 菜单 that other subsystems own, once the menu is built.
+  std::function<void()> bindMenus;
 };
 extern DocHookTable DocHooks;
+
+// ---- Database password ----------------------------------------------------------------
+// The password of the object database of every layout document: a setting of the host,
+// which passes it scrambled (Doc_ScrambleText) as its third parameter; the template
+// builder keys the template's database with the same default.
+extern const char* const kDocDatabasePasswordDefault;
 
 // ---- Scrambled texts -----------------------------------------------------------------
 // The alphabet of the database password: 36 letters and 14 punctuation marks.

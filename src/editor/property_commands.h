@@ -30,6 +30,8 @@ struct PropertyMenuItem {
   void (*run)();
 };
 extern const PropertyMenuItem kPropertyMenuItems[10];
+// Connects these items of the main window's menu 菜单 (the other 控制 items are tools).
+void Editor_BindPropertyMenus();
 
 // Messages.
 inline constexpr const char* kEditorNoSelectionMessage = "请先选择物体！";

@@ -7,6 +7,7 @@
 
 #include "cad/exports.h"
 #include "common/text.h"
+#include "document/database.h"
 #include "port/cadapp/cadapp.h"
 #include "port/sys/sys.h"
 #include "shell/exports.h"
@@ -17,11 +18,11 @@ namespace {
 // until then the editor gets a stand-in handle, which only has to be non-zero.
 constexpr intptr_t kStandInConnection = 1;
 
-// The host's parameters, joined with "|". The third is the scrambled password of the
-// object database; it becomes a host setting together with the database password,
-// and until then the host passes a placeholder of its own.
+// The host's parameters, joined with "|". The third is the object database's password
+// (a host setting with the module's default) in its scrambled form.
 std::string hostParameterText() {
-  std::vector<std::string> parameters = {"Vorlan", Sys_RunFolder(), "placeholder"};
+  std::string password = Doc_ScrambleText(kDocDatabasePasswordDefault, kDocScrambleAlphabet, true);
+  std::vector<std::string> parameters = {"Vorlan", Sys_RunFolder(), password};
   return Text_Join(parameters, "|");
 }
 

@@ -1,5 +1,9 @@
 // Rotate, the plain sizes, lock and unlock, the colour and delete of the menus 属性
 // and 控制 on a selection of rows.
+#include <QAction>
+#include <QMainWindow>
+
+#include "document/main_window.h"
 #include "editor/editing_fixture.h"
 
 namespace {
@@ -155,6 +159,30 @@ TEST_F(PropertyCommands, PickedColourGoesToEverySelectedRowAsValueAndFractions) 
   Editor_ShowColourPicker();
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(refreshed, 2);
+}
+
+TEST_F(PropertyCommands, MenuItemsOfTheMainWindowRunTheirCommands) {
+  DocHooks.bindMenus = Editor_BindPropertyMenus;
+  QMainWindow* window = Doc_CreateMainWindow();
+  const auto ids = select({{"墙体", 100, 200, 300}});
+  ui.answerInput("250");
+  Doc_MenuAction("宽度(B)")->trigger();
+  ui.answerInput("15");
+  Doc_MenuAction("旋转")->trigger();
+  Doc_MenuAction("锁定")->trigger();
+  EXPECT_EQ(inputs(), (std::vector<std::string>{"请输入物体的宽度！|200", "请输入物体的角度！|0"}));
+  EXPECT_EQ(number(ids[0], "物体宽度"), 250);
+  EXPECT_EQ(text(ids[0], "Z角度"), "15");
+  EXPECT_TRUE(ObjectTable_GetBool("锁定"));
+  SelectionIds.clear();
+  ui.answerMessage(UiAnswer::Ok);
+  Doc_MenuAction("颜色(C)")->trigger();
+  EXPECT_EQ(ui.messages().back(), kEditorColourNoSelectionMessage);
+  delete window;
+  DocMainWindow = nullptr;
+  DocBoard = DocBoardArea = nullptr;
+  DocPopupMenu = nullptr;
+  for (GridView*& grid : DocPageGrids) grid = nullptr;
 }
 
 }  // namespace

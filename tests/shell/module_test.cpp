@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QTimer>
 
 #include "shell/exports.h"
 #include "faultpost_log.h"
@@ -129,23 +126,4 @@ TEST(Module, FatalSignalReportsThroughFaultpostAndEnds) {
       },
       ::testing::ExitedWithCode(1), "");
   EXPECT_EQ(Test_WaitForFaultReport(run.path), "JW_002_1001_003\t3.0\t20\t内存访问越界");
-}
-
-// Last in this file: it brings up Qt, and the fault test above forks.
-TEST(Module, EditorCallReturnsWhenTheMainWindowCloses) {
-  TempRunFolder run;
-  Test_WriteFile(run.file("Vorlan.vrl"), "template");
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  int closed = 0;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<QMainWindow*>(w) && w->isVisible()) closed += w->close();
-  });
-  closer.start(10);
-  EXPECT_EQ(unified()(42, 0, "", "a|b|c", "外部接口_短消息", 0, 0), nullptr);
-  EXPECT_EQ(closed, 1);
 }

@@ -1,0 +1,254 @@
+#include "document/layout_file.h"
+
+#include <QByteArray>
+#include <functional>
+
+#include "common/text.h"
+#include "document/database.h"
+#include "document/main_window.h"
+#include "document/object_table.h"
+#include "document/settings_table.h"
+#include "port/cipher/cipher.h"
+#include "port/db/db.h"
+#include "port/grid/grid.h"
+#include "port/sys/sys.h"
+#include "shell/error_report.h"
+#include "shell/host_interface.h"
+#include "shell/plugin_bridge.h"
+
+const char* const kDocumentPasswordDefault = "*tekdumapro*";
+std::string DocumentPassword = kDocumentPasswordDefault;
+std::string DocHardwareSheet;
+
+namespace {
+
+// The maker's name that every save stamps into (2,45) for the sibling plug-ins.
+constexpr const char* kDocMakerName = "Brennick";
+
+// The sheet files of the run folder through which each page grid travels: written
+// by a save, read by a read; the names differ on purpose (the plug-ins know them).
+struct PageSheetFiles {
+  const char* saveFile;
+  const char* readFile;
+};
+constexpr PageSheetFiles kPageSheetFiles[3] = {{"1.egd", "4.egd"}, {"3.egd", "5.egd"}, {"2.egd", "6.egd"}};
+constexpr const char* kHardwareSaveFile = "4.egd";
+constexpr const char* kHardwareReadFile = "7.egd";
+
+// The cells that a save or a read rewrite, and the camera: not a change of the layout.
+bool ignoredForChanges(int row, int column) {
+  if (column == 13) return row >= 2 && row <= 11;
+  if (column == 41) return row >= 2 && row <= 5;
+  return (row == 5 && column == 51) || (row == 2 && column == 45) || (row == 14 && column == 7) ||
+         (column == 47 && (row == 17 || row == 18));
+}
+
+// Page grids without a main window (the template builder, tests of the container).
+Grid PageGridsWithoutWindow[3];
+Grid& pageGrid(int index) { return DocPageGrids[index] ? DocPageGrids[index]->grid : PageGridsWithoutWindow[index]; }
+
+std::string readError(std::string_view path) { return "无法读入文档：" + std::string(path) + "\r\n"; }
+
+std::string toBase64(std::string_view bytes) {
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
+}
+
+bool fromBase64(std::string_view text, std::string& bytes) {
+  auto decoded = QByteArray::fromBase64Encoding(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                                                QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) return false;
+  bytes = decoded.decoded.toStdString();
+  return true;
+}
+
+std::size_t storedCellCount(std::string_view storedForm) { return Text_Split(storedForm, "&").size(); }
+
+// Puts a page grid's sheet through its read-side file as the grid control reads it.
+void loadPageGrid(int index, const std::string& sheet, const Grid& parsed) {
+  const std::string file = Sys_RunPath(kPageSheetFiles[index].readFile);
+  Grid& grid = pageGrid(index);
+  if (!Sys_WriteFileAtomic(file, sheet) || !Grid_LoadSheet(grid, file)) grid = parsed;
+  Sys_RemoveFile(file);
+  if (DocPageGrids[index]) DocPageGrids[index]->refresh();
+}
+
+void removeSaveFiles() {
+  for (const PageSheetFiles& files : kPageSheetFiles) Sys_RemoveFile(Sys_RunPath(files.saveFile));
+  Sys_RemoveFile(Sys_RunPath(kHardwareSaveFile));
+}
+
+// The hardware sheet of the save: the platform window's live grid, else the sheet
+// that came with the document, else the template sheet of the folder 模板.
+bool saveHardwareSheet(const std::string& file) {
+  if (Doc_IsLoaded(DocPlatformWindow) && DocPlatformWindow.saveHardwareGrid) return DocPlatformWindow.saveHardwareGrid(file);
+  if (!DocHardwareSheet.empty()) return Sys_WriteFileAtomic(file, DocHardwareSheet);
+  std::string sheet;
+  return Sys_ReadFile(Sys_RunPath(kDocHardwareTemplateName), sheet) && Sys_WriteFileAtomic(file, sheet);
+}
+
+// Steps 5 to 8 of a save: the grid sheets through their save-side files.
+std::string collectSheets(LayoutContent& content) {
+  for (int i = 0; i < 3; ++i) {
+    const std::string file = Sys_RunPath(kPageSheetFiles[i].saveFile);
+    if (!Grid_SaveSheet(pageGrid(i), file) || !Sys_ReadFile(file, content.pageSheets[i]))
+      return "无法写出表格文件：" + file;
+  }
+  const std::string hardware = Sys_RunPath(kHardwareSaveFile);
+  if (!saveHardwareSheet(hardware) || !Sys_ReadFile(hardware, content.hardwareSheet))
+    return "无法写出五金表格文件：" + hardware;
+  return {};
+}
+
+// Step 9: close, compact, read, reopen. The reopening's failure leaves the editor
+// without a record set, as after a failed open; the bytes read are still saved.
+std::string collectDatabase(std::string& bytes) {
+  if (!Sys_FileExists(DocDatabasePath)) return "数据库文件不存在，无法保存：" + DocDatabasePath;
+  Doc_CloseDatabase();
+  std::string password;
+  Doc_DatabasePassword(password);
+  Doc_CompactDatabase(DocDatabasePath, password, true);
+  const bool read = Sys_ReadFile(DocDatabasePath, bytes);
+  if (Db_Open(数据库连接, DocDatabasePath, password)) ObjectTable_Open();
+  return read ? std::string() : "无法读取数据库文件：" + DocDatabasePath;
+}
+
+std::size_t hashRows() {
+  std::vector<std::vector<DbValue>> rows;
+  if (!Db_Query(数据库连接, "SELECT * FROM 物体库 ORDER BY ID", {}, rows)) return 0;
+  std::string all;
+  for (const auto& row : rows)
+    for (const DbValue& value : row) {
+      all += static_cast<char>('0' + value.index());
+      std::visit([&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) all += v;
+        else if constexpr (!std::is_same_v<T, std::monostate>) all += std::to_string(v);
+      }, value);
+      all += '\x1f';
+    }
+  return std::hash<std::string>{}(all);
+}
+
+std::size_t layoutFingerprint() {
+  std::string all;
+  for (int row = 0; row < Settings_RowCount(); ++row)
+    for (int column = 0; column < kSettingsColumns; ++column)
+      if (!ignoredForChanges(row, column)) all += Settings_Read(row, column) + '\x1f';
+  for (int i = 0; i < 3; ++i) all += Grid_SheetText(pageGrid(i));
+  return std::hash<std::string>{}(all) ^ (hashRows() * 31);
+}
+
+std::size_t SavedFingerprint = 0;
+
+}  // namespace
+
+std::string Doc_TemplatePath() { return Sys_RunPath(kDocTemplateName); }
+
+// ---- The container ------------------------------------------------------------------------
+
+std::string Doc_JoinLayout(const LayoutContent& content) {
+  std::vector<std::string> pieces = {content.settings};
+  for (const std::string& sheet : content.pageSheets) pieces.push_back(toBase64(sheet));
+  pieces.push_back(toBase64(content.database));
+  pieces.push_back(toBase64(content.hardwareSheet));
+  return Text_Join(pieces, kDocPieceSeparator);
+}
+
+std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
+  // Split by hand: an empty piece still counts as a piece here.
+  std::vector<std::string> pieces;
+  const std::string_view separator = kDocPieceSeparator;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = plain.find(separator, start);
+    pieces.emplace_back(plain.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + separator.size();
+  }
+  if (pieces.size() < kDocPieceCount)
+    return "文档不完整：只有" + Text_FromInt(static_cast<long long>(pieces.size())) + "段，至少需要6段。";
+  LayoutContent read;
+  read.settings = pieces[0];
+  std::string* binary[] = {&read.pageSheets[0], &read.pageSheets[1], &read.pageSheets[2], &read.database,
+                           &read.hardwareSheet};
+  for (int i = 0; i < 5; ++i)
+    if (!fromBase64(pieces[i + 1], *binary[i])) return "文档已损坏：第" + Text_FromInt(i + 1) + "段无法解码。";
+  if (storedCellCount(read.settings) < static_cast<std::size_t>(kSettingsColumns))
+    return "文档已损坏：设置表不足234格。";
+  for (const std::string* sheet : {&read.pageSheets[0], &read.pageSheets[1], &read.pageSheets[2], &read.hardwareSheet}) {
+    Grid grid;
+    if (GridResult r = Grid_ReadSheetText(grid, *sheet); !r) return "文档已损坏：表格无法读入（" + r.error + "）。";
+  }
+  content = std::move(read);
+  return {};
+}
+
+std::string Doc_ReadLayoutFile(std::string_view path, LayoutContent& content) {
+  std::string bytes;
+  if (!Sys_ReadFile(path, bytes)) return readError(path) + "文件不存在或无法读取。";
+  CipherResult plain = Cipher_DecryptData(bytes, DocumentPassword);
+  if (!plain.ok) return readError(path) + "口令不符或文件已损坏。";
+  std::string error = Doc_SplitLayout(plain.text, content);
+  return error.empty() ? error : readError(path) + error;
+}
+
+std::string Doc_WriteLayoutFile(std::string_view path, const LayoutContent& content) {
+  CipherResult enciphered = Cipher_EncryptData(Doc_JoinLayout(content), DocumentPassword);
+  if (!enciphered.ok) return "无法加密文档：" + enciphered.error;
+  if (!Sys_WriteFileAtomic(path, enciphered.text)) return "无法写入文件：" + std::string(path) + "\r\n原文件未改动。";
+  return {};
+}
+
+// ---- The open layout ---------------------------------------------------------------------------
+
+std::string Doc_ReadLayout(std::string_view path) {
+  ErrorReport_SetContext("Vorlan  子程序_读入样板", kErrorReportVersion);
+  LayoutContent content;
+  if (std::string error = Doc_ReadLayoutFile(path, content); !error.empty()) return error;
+  Grid parsed[3];
+  for (int i = 0; i < 3; ++i) Grid_ReadSheetText(parsed[i], content.pageSheets[i]);
+  // The new database file first: when it cannot be written the open layout stays.
+  const std::string databasePath = std::string(path) + "db";
+  if (!Sys_WriteFileAtomic(databasePath, content.database)) return readError(path) + "无法写出数据库文件：" + databasePath;
+  Doc_CloseDatabase();
+  if (!DocDatabasePath.empty() && DocDatabasePath != databasePath) Sys_RemoveFile(DocDatabasePath);
+  DocDatabasePath = databasePath;
+
+  Settings_ReplaceFromStoredForm(content.settings);
+  for (int i = 0; i < 3; ++i) loadPageGrid(i, content.pageSheets[i], parsed[i]);
+  DocHardwareSheet = content.hardwareSheet;
+  Sys_WriteFileAtomic(Sys_RunPath(kHardwareReadFile), DocHardwareSheet);
+  Plugin_PublishCallbacks();
+  Settings_Write(5, 51, HostParameterText ? HostParameterText : "");
+  const double step = Settings_Read(4, 15) != kFalseText ? Settings_ReadNumber(6, 39) : Settings_ReadNumber(2, 39);
+  if (DocHooks.setPanStep) DocHooks.setPanStep(step);
+  return {};
+}
+
+void Doc_PrepareSave() {
+  if (ObjectTable_InTransaction()) ObjectTable_CommitTransaction();
+  if (Settings_RowCount() < kSettingsMinRows) return;
+  Settings_Write(2, 45, kDocMakerName);
+  int left = 0, top = 0;
+  if (DocHooks.logoPosition && DocHooks.logoPosition(left, top)) {
+    Settings_WriteNumber(17, 47, left);
+    Settings_WriteNumber(18, 47, top);
+  }
+  const int viewMode = DocHooks.viewMode ? DocHooks.viewMode() : 1;
+  Settings_WriteBool(14, 7, viewMode != 0);
+}
+
+std::string Doc_WriteLayout(std::string_view path) {
+  LayoutContent content;
+  SettingsJoinResult settings = Settings_Join();
+  if (!settings.error.empty()) return settings.error;
+  content.settings = std::move(settings.storedForm);
+  std::string error = collectSheets(content);
+  if (error.empty()) error = collectDatabase(content.database);
+  if (error.empty()) error = Doc_WriteLayoutFile(path, content);
+  removeSaveFiles();
+  return error;
+}
+
+void Doc_MarkSaved() { SavedFingerprint = ObjectTable_IsOpen() ? layoutFingerprint() : 0; }
+
+bool Doc_IsModified() { return ObjectTable_IsOpen() && layoutFingerprint() != SavedFingerprint; }

@@ -1,0 +1,72 @@
+// The main window of the layout editor (绘图窗口): the board area with the board 画板1,
+// the three page grids, the popup menu 菜单 and the commands of its File menu that
+// manage the layout document. 外部接口_短消息 opens it modally through
+// Doc_LoadMainWindow and returns when it has closed.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+class GridView;
+
+// ---- The window and its controls (null while the window is not open) -----------------------
+extern QMainWindow* DocMainWindow;
+extern QWidget* DocBoardArea;     // the client area that holds the board and its panels
+extern QWidget* DocBoard;         // 画板1
+// 高级表格 (title block), 高级表格1 (notes), 高级表格2 (section): children of the board
+// area, hidden until the layout page places them.
+extern GridView* DocPageGrids[3];
+extern QMenu* DocPopupMenu;       // 菜单: not shown as a menu bar; a double click pops it up
+inline constexpr const char* kDocMainWindowName = "绘图窗口";
+inline constexpr const char* kDocPageGridNames[3] = {"高级表格", "高级表格1", "高级表格2"};
+inline constexpr const char* kDocBaseTitle = "Vorlan";
+
+// An item of 菜单 by its caption ("保存", "前视图", ...), for the subsystems that bind
+// their commands to it; nullptr when there is none.
+QAction* Doc_MenuAction(std::string_view caption);
+void Doc_PopupMenu();  // at the mouse position
+
+// Loads the main window modally; returns when it has closed (ShellMainWindowLoader).
+void Doc_LoadMainWindow();
+// Creates the window without showing it (tests; the loader calls it first).
+QMainWindow* Doc_CreateMainWindow();
+void Doc_SetTitle(std::string_view title);
+
+// ---- Design windows of other subsystems --------------------------------------------------------
+// The tool panel, the stairs and the platform window fill these in when they exist;
+// an unset hook reads as not loaded.
+struct DocDesignWindow {
+  std::function<bool()> isLoaded;
+  std::function<void()> unload;
+  // Platform window only: saves its hardware grid 高级表格_五金 as a sheet file.
+  std::function<bool(const std::string& path)> saveHardwareGrid;
+};
+extern DocDesignWindow DocToolPanelWindow;
+extern DocDesignWindow DocStairsWindow;
+extern DocDesignWindow DocPlatformWindow;
+bool Doc_IsLoaded(const DocDesignWindow& window);
+void Doc_UnloadIfLoaded(DocDesignWindow& window);
+
+// ---- Lifecycle and File menu (document_commands.cpp) -------------------------------------------
+// Splits the host parameters, reads the template, opens the database. False when
+// the template cannot be read (a message said why; the window then closes).
+bool Doc_OnMainWindowCreated();
+// False when the user chose to keep the window open (the save question was cancelled).
+bool Doc_OnMainWindowClose();
+void Doc_New();
+void Doc_Open();
+// 保存: asks for a name when DocCurrentPath is empty. True when the layout was written.
+bool Doc_SaveLayout();
+void Doc_SaveAs();
+void Doc_SaveAsTemplate();
+// Asks whether to save a changed layout: true to go on (saved, or not wanted).
+bool Doc_AskToSaveChanges();
+
+// Texts of the commands.
+inline constexpr const char* kDocFileFilter = "Vorlan(*.vrl)|*.vrl";
+inline constexpr const char* kDocTemplateViewMessage = "请切换到前视图，再存为样板。";
+inline constexpr const char* kDocSaveChangesQuestion = "当前布局已修改，是否保存？";

@@ -1,0 +1,189 @@
+// GIF recording through its commands, the file read back with giflib's decoder.
+#include <gif_lib.h>
+
+#include <filesystem>
+
+#include "document/database.h"
+#include "document/window_ini.h"
+#include "export_fixture.h"
+#include "port/media/media.h"
+#include "port/sys/sys.h"
+
+namespace {
+
+constexpr int W = 90, H = 60;
+
+struct GifFile {
+  int images = 0, width = 0, height = 0;
+  std::vector<int> delays;
+  std::vector<std::string> comments;
+  bool loopsForever = false;
+  std::vector<QImage> frames;
+};
+
+void ReadBlocks(const ExtensionBlock* blocks, int count, GifFile& out) {
+  for (int i = 0; i < count; ++i) {
+    const std::string bytes(reinterpret_cast<const char*>(blocks[i].Bytes), static_cast<std::size_t>(blocks[i].ByteCount));
+    if (blocks[i].Function == COMMENT_EXT_FUNC_CODE) out.comments.push_back(bytes);
+    if (blocks[i].Function == APPLICATION_EXT_FUNC_CODE && bytes == "NETSCAPE2.0" && i + 1 < count)
+      out.loopsForever = blocks[i + 1].ByteCount == 3 && blocks[i + 1].Bytes[1] == 0 && blocks[i + 1].Bytes[2] == 0;
+  }
+}
+
+GifFile ReadGif(const std::string& path) {
+  GifFile out;
+  int error = 0;
+  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+  EXPECT_NE(gif, nullptr) << GifErrorString(error);
+  if (!gif) return out;
+  EXPECT_EQ(DGifSlurp(gif), GIF_OK);
+  out.images = gif->ImageCount;
+  out.width = gif->SWidth;
+  out.height = gif->SHeight;
+  for (int i = 0; i < gif->ImageCount; ++i) {
+    const SavedImage& saved = gif->SavedImages[i];
+    ReadBlocks(saved.ExtensionBlocks, saved.ExtensionBlockCount, out);
+    GraphicsControlBlock control{};
+    DGifSavedExtensionToGCB(gif, i, &control);
+    out.delays.push_back(control.DelayTime);
+    QImage frame(saved.ImageDesc.Width, saved.ImageDesc.Height, QImage::Format_RGB32);
+    const ColorMapObject* map = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) {
+        const GifColorType c = map->Colors[saved.RasterBits[y * frame.width() + x]];
+        frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+      }
+    out.frames.push_back(frame);
+  }
+  ReadBlocks(gif->ExtensionBlocks, gif->ExtensionBlockCount, out);
+  DGifCloseFile(gif, &error);
+  return out;
+}
+
+struct GifRecordingTest : ExportFixture {
+  int snapshots = 0;
+  GifRecordingTest() {
+    Settings_Write(8, 3, "Vorlan 布局");
+    Settings_Write(2, 15, "假");
+    ExportHooks.boardSize = [] { return QSize(W, H); };
+    // Each snapshot a little different, as the board is between pan steps.
+    ExportHooks.snapshot = [this] {
+      QImage board(W, H, QImage::Format_RGB32);
+      board.fill(Qt::black);
+      board.setPixel(60 + snapshots, 40, qRgb(255, 0, 0));
+      ++snapshots;
+      return board;
+    };
+  }
+  ~GifRecordingTest() override {
+    Media_GifClose(ExportGifStream);
+    ExportGifStream = nullptr;
+    ExportGifRecording = false;
+  }
+};
+
+int Lit(const QImage& frame, QRect area) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += qGray(frame.pixel(x, y)) > 100;
+  return count;
+}
+
+}  // namespace
+
+TEST_F(GifRecordingTest, ThreeFramesWithTheDelayOfTheIntervalCellLoopAndComment) {
+  Settings_Write(9, 42, "12.7");
+  ASSERT_TRUE(WindowIni_Write(WindowIniItem::CompanyText, Doc_ScrambleText("ACME", kDocScrambleAlphabet, true)));
+  EXPECT_EQ(Export_CompanyText(), "ACME");
+  Export_StartGifRecording();
+  for (int i = 0; i < 3; ++i) Export_RecordGifFrame();
+  ui().answerFile(run.file("walk"));
+  Export_StopGifRecording();
+
+  const GifFile gif = ReadGif(run.file("walk.gif"));  // the dialog's default extension
+  EXPECT_EQ(gif.width, W);
+  EXPECT_EQ(gif.height, H);
+  ASSERT_EQ(gif.images, 3);
+  EXPECT_EQ(gif.delays, (std::vector<int>{12, 12, 12}));
+  EXPECT_TRUE(gif.loopsForever);
+  EXPECT_EQ(gif.comments, std::vector<std::string>{"Brennick"});
+  for (int i = 0; i < 3; ++i) {
+    // The company text stamped from (10, 15); the board's own pixels kept.
+    EXPECT_GT(Lit(gif.frames[i], QRect(10, 15, 40, 15)), 10);
+    EXPECT_EQ(Lit(gif.frames[i], QRect(0, 0, W, 14)), 0);
+    EXPECT_EQ(gif.frames[i].pixel(60 + i, 40), qRgb(255, 0, 0));
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Vorlan 布局          开始动画录制.....",
+                                              "Vorlan 布局         停止动画录制.....", "Vorlan 布局"}));
+  const UiScriptedEvent& save = ui().events.back();
+  EXPECT_EQ(save.title, "保存录象图片");
+  EXPECT_EQ(save.text, "GIF图片(*.gif)|*.gif");
+  EXPECT_FALSE(ExportGifRecording);
+}
+
+TEST_F(GifRecordingTest, FrameDelayFromTheIntervalCell) {
+  const std::pair<const char*, int> cases[] = {{"12.7", 12}, {"0.5", 0}, {"7", 7}, {"0", 3},
+                                               {"-4", 3},    {"abc", 3}, {"", 3}};
+  for (const auto& [interval, delay] : cases) {
+    Settings_Write(9, 42, interval);
+    EXPECT_EQ(Export_GifFrameDelay(), delay) << interval;
+  }
+}
+
+TEST_F(GifRecordingTest, NothingHappensWhileNotRecordingAndCancelDropsTheFrames) {
+  Export_RecordGifFrame();
+  Export_StopGifRecording();
+  EXPECT_EQ(snapshots, 0);
+  EXPECT_TRUE(ui().events.empty());
+  EXPECT_TRUE(titles.empty());
+
+  Export_StartGifRecording();
+  Export_RecordGifFrame();
+  ui().answerFile("");
+  Export_StopGifRecording();
+  EXPECT_FALSE(ExportGifRecording);
+  EXPECT_EQ(ExportGifStream, nullptr);
+  EXPECT_EQ(titles.back(), "Vorlan 布局");
+  EXPECT_TRUE(std::filesystem::is_empty(run.path));
+}
+
+TEST_F(GifRecordingTest, StartingAgainDropsTheFramesSoFar) {
+  Export_StartGifRecording();
+  Export_RecordGifFrame();
+  Export_RecordGifFrame();
+  Export_StartGifRecording();
+  Export_RecordGifFrame();
+  ui().answerFile(run.file("again.gif"));
+  Export_StopGifRecording();
+  EXPECT_EQ(ReadGif(run.file("again.gif")).images, 1);
+}
+
+TEST_F(GifRecordingTest, AFileThatCannotBeWrittenLetsTheUserChooseAnother) {
+  Export_StartGifRecording();
+  Export_RecordGifFrame();
+  ui().answerFile(run.file("missing/x.gif"));
+  ui().answerMessage(UiAnswer::Ok);
+  ui().answerFile(run.file("saved.gif"));
+  Export_StopGifRecording();
+  EXPECT_NE(ui().messages().back().find("无法写入"), std::string::npos);
+  EXPECT_EQ(ReadGif(run.file("saved.gif")).images, 1);
+  EXPECT_FALSE(ExportGifRecording);
+}
+
+TEST_F(GifRecordingTest, IntervalInputStoresTheTextAsTyped) {
+  Settings_Write(9, 42, "3");
+  ui().answerInput("7.5");
+  Export_SetGifFrameInterval();
+  ASSERT_EQ(ui().events.size(), 1u);
+  EXPECT_EQ(ui().events[0].title, "动画帧间隔设置：");
+  EXPECT_EQ(ui().events[0].text, "请输入动画的帧间隔:");
+  EXPECT_EQ(ui().events[0].preset, "3");
+  EXPECT_EQ(Settings_Read(9, 42), "7.5");
+  ui().answerInput("9", false);
+  Export_SetGifFrameInterval();
+  EXPECT_EQ(Settings_Read(9, 42), "7.5");
+  ui().answerInput("1&2");
+  ui().answerMessage(UiAnswer::Ok);
+  Export_SetGifFrameInterval();
+  EXPECT_EQ(Settings_Read(9, 42), "7.5");
+}
