@@ -96,3 +96,12 @@ bool Font_GlyphF(BoardPoint origin, double size);
 int Font_DrawArc(BoardPoint centre, double radius, int start, int end, int segments, int flag);
 // Current normal a - b.
 void Font_SetNormalBetween(BoardPoint a, BoardPoint b);
+
+// ---- The board: context, scene, plan, frame outlines, camera, layout page ---------------------
+#include "board/board_widget.h"    // 画板1 and the controls of the layout page
+#include "board/camera.h"          // CameraState, named views, 3D switches, zoom, wheel
+#include "board/frame_outlines.h"  // rack frame outline lists and the rack file numbers
+#include "board/layout_page.h"     // 布局 and 模型, the A4 fit, frame bars and panels
+#include "board/plan_drawing.h"    // the 2D plan of 物体库, grips, pick names
+#include "board/projection.h"      // GL context, projection, last frame, Board_Pick
+#include "board/scene.h"           // render pass, refreshes, DisplayListIds

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class QWidget;
+
 // ---- Key codes and modifier sums ------------------------------------------------------------------
 // Key codes are Windows virtual-key codes: letters and digits by their capital
 // ASCII code, the others below. Modifier sums: 0 none, 1 Ctrl, 2 Shift, 4 Alt,
@@ -47,6 +49,9 @@ int Board_KeyCodeFromQt(int qtKey);
 int Board_ModifierFromQt(int qtModifiers);
 // The board widget's key press: Board_OnKeyDown of the mapped key.
 void Board_OnQtKeyPress(int qtKey, int qtModifiers);
+// Makes the board widget take the keyboard focus on a press and send its key
+// presses to Board_OnQtKeyPress.
+void Board_InstallKeyTable(QWidget* board);
 
 // The help text of the keys in the run folder, opened with its associated program.
 inline constexpr const char* kBoardKeyHelpFile = "Vorlan快捷.txt";

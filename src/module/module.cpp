@@ -1,24 +1,118 @@
 // The module's composition root: compiled into libvorlan.so only. The subsystems
 // build on one another from the shell upwards; where a lower one calls a higher one
 // (the shell opens the editor's main window, the document asks the board for its
-// GL set-up) it does so through a hook, and the hooks are filled here at load.
+// GL set-up, the board asks the 3D model for its lists) it does so through a hook,
+// and the hooks are filled here at load.
+#include <QAction>
+#include <QLabel>
+#include <QWidget>
+
+#include "board/board.h"
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
+#include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
 namespace {
 
-void Module_WireEditor() {
-  DocHooks.bindMenus = [] { Editor_BindPropertyMenus(); };
+// The board and its page in the main window's board area; before a document has
+// given the settings table the board only fills the area.
+void placeBoard() {
+  if (SettingsTable) {
+    Board_OnMainWindowResized();
+  } else if (DocBoard && DocBoardArea) {
+    DocBoard->setGeometry(DocBoardArea->rect());
+  }
+}
+
+// The board's items of the main window's menu, bound once per window.
+void bindBoardMenu() {
+  for (int i = 0; i < kBoardMenuCommandCount; ++i) {
+    QAction* action = Doc_MenuAction(kBoardMenuCommands[i].caption);
+    if (!action || action->property("boardBound").toBool()) continue;
+    action->setProperty("boardBound", true);
+    QObject::connect(action, &QAction::triggered, kBoardMenuCommands[i].run);
+  }
+}
+
+void wireBoardIntoDocument() {
+  DocHooks.createBoard = Board_CreateWidget;
+  DocHooks.setPlanView = [] { EditorViewMode = 1; };
+  DocHooks.setupBoardContext = [] {
+    Board_AttachPagePanels(DocPageGrids);
+    bindBoardMenu();
+    Board_InitGlContext();
+  };
+  DocHooks.clearBoardHover = [] { BoardHoverHit = 0; };
+  DocHooks.mainWindowResized = placeBoard;
+  DocHooks.setBoardProjection = [] { Board_SetProjection(0, 0, Board_Width(), Board_Height()); };
+  DocHooks.setPanStep = [](double step) { BoardPanStep = step; };
+  DocHooks.viewMode = [] { return EditorViewMode; };
+  DocHooks.logoPosition = [](int& left, int& top) {
+    if (!BoardControls.图片框_logo) return false;
+    left = BoardControls.图片框_logo->x();
+    top = BoardControls.图片框_logo->y();
+    return true;
+  };
+}
+
+// The editor's commands on the board: render, views and the camera globals that
+// the keyboard table steps; the GIF keys on the recording.
+float* cameraValue(EditorCameraValue value) {
+  switch (value) {
+    case EditorCameraValue::PanX: return &BoardPanX;
+    case EditorCameraValue::PanY: return &BoardPanY;
+    case EditorCameraValue::PanZ: return &BoardPanZ;
+    case EditorCameraValue::RotY: return &BoardRotY;
+    case EditorCameraValue::RotX: return &BoardRotX;
+    case EditorCameraValue::Zoom: return &BoardZoom;
+  }
+  return nullptr;
+}
+
+void wireEditorIntoBoard() {
+  EditorHooks.render = Board_Render;
+  EditorHooks.refresh = Board_Refresh;
+  EditorHooks.refreshScene = Board_RefreshScene;
+  EditorHooks.showFrontView = Board_ShowFrontView;
+  EditorHooks.showBackView = Board_ShowBackView;
+  EditorHooks.showLeftView = Board_ShowLeftView;
+  EditorHooks.showRightView = Board_ShowRightView;
+  EditorHooks.showTopView = Board_ShowTopView;
+  EditorHooks.showAxonometricView = Board_ShowAxonometricView;
+  EditorHooks.resetRotation = Board_ResetRotation;
+  EditorHooks.showPlanView = Board_ShowPlanView;
+  EditorHooks.zoomExtents = Board_ZoomExtents;
+  EditorHooks.showRenderedView = Scene3D_ShowRenderedView;
+  EditorHooks.show3DView = Scene3D_Show3DView;
+  EditorHooks.showPerspectiveView = Scene3D_ShowPerspectiveView;
+  EditorHooks.cameraValue = cameraValue;
+  EditorHooks.panStep = [] { return BoardPanStep; };
   EditorHooks.recordGifFrame = Export_RecordGifFrame;
   EditorHooks.startGifRecording = Export_StartGifRecording;
   EditorHooks.stopGifRecording = Export_StopGifRecording;
+  // 画板1 takes its key presses to the keyboard table.
+  DocHooks.createBoard = [](QWidget* parent) {
+    QWidget* board = Board_CreateWidget(parent);
+    Board_InstallKeyTable(board);
+    return board;
+  };
+  DocHooks.bindMenus = Editor_BindPropertyMenus;
+}
+
+// The document's hooks are std::function objects, which may not be constructed yet
+// when the load-time wiring runs; they are filled when the editor opens.
+void openEditor() {
+  wireBoardIntoDocument();
+  wireEditorIntoBoard();
+  Doc_LoadMainWindow();
 }
 
 __attribute__((constructor(200))) void Module_WireSubsystems() {
-  ShellMainWindowLoader = Doc_LoadMainWindow;
-  Module_WireEditor();
+  ShellMainWindowLoader = openEditor;
+  Scene3D_RegisterWithBoard();
+  Plugin_SetSceneRefreshHook(Board_RefreshScene);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The board's keyboard table: Qt key events to the rows they run, commit and
 // rollback of the undo step, the camera keys and their cells, and the boxes.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <Qt>
 
 #include "editor/editing_fixture.h"
@@ -227,6 +230,18 @@ TEST_F(KeyPresses, PropertyKeysReachTheSelectionCommands) {
   EXPECT_TRUE(ObjectTable_GetBool("锁定"));
   Board_OnKeyDown(BoardKey::Escape, kBoardModNone);
   EXPECT_TRUE(SelectionIds.empty());
+}
+
+TEST_F(KeyPresses, TheBoardWidgetsKeyPressesReachTheTable) {
+  Ui_EnsureApplication();
+  QWidget board;
+  Board_InstallKeyTable(&board);
+  EXPECT_EQ(board.focusPolicy(), Qt::ClickFocus);
+  QKeyEvent shiftZ(QEvent::KeyPress, Qt::Key_Z, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&board, &shiftZ);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&board, &release);
+  EXPECT_EQ(calls, (std::vector<std::string>{"refreshScene", "tool 缩放", "render"}));
 }
 
 TEST(KeyHelpText, TheRunFolderHasAHelpTextThatListsTheKeys) {

@@ -1,0 +1,137 @@
+// Rack frame outline lists: the numbering of the rack files in 绘图列表号, the
+// outlines of main and sub frames and their labels in the stroke font.
+#include "board_scene_fixture.h"
+
+namespace {
+
+struct FrameOutlineTest : BoardSceneFixture {
+  std::int64_t frame(const char* kind, const char* file, float L, float U, const char* label = "AB",
+                     int colour = 255, const char* rack = "R1") {
+    const auto id = addRow({kind, 0, 0, L, 1000, colour});
+    ObjectTable_FindId(id);
+    ObjectTable_SetField("货架名称", rack);
+    ObjectTable_SetField("三维文件名", file);
+    ObjectTable_SetField("公用", U);
+    ObjectTable_SetField("绘图名称三维", label);
+    ObjectTable_Update();
+    return id;
+  }
+  static std::int64_t listOf(std::int64_t id) {
+    ObjectTable_Open();
+    ObjectTable_FindId(id);
+    return ObjectTable_GetInt("绘图列表号");
+  }
+  // The colour within a pixel of the board pixel under a world point (a line of one
+  // pixel may fall on either side of it).
+  static bool colourNear(double x, double y, std::array<int, 3> colour) {
+    const auto p = pixelOf(x, y);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (colourAt(p[0] + dx, p[1] + dy) == colour) return true;
+    return false;
+  }
+  static std::vector<std::array<GlPoint, 2>> segmentsOf(std::int64_t list) {
+    const auto primitives = Test_CaptureGeometry([&] { glCallList(static_cast<GLuint>(list)); });
+    std::vector<std::array<GlPoint, 2>> segments;
+    for (const auto& p : primitives) segments.insert(segments.end(), p.segments.begin(), p.segments.end());
+    return segments;
+  }
+};
+
+TEST_F(FrameOutlineTest, RackFilesAreNumberedInOrderOfFirstAppearance) {
+  const auto a1 = frame("主架", "A.mdrk", 2700, 90);
+  const auto a2 = frame("副架", "A.mdrk", 2610, 90);
+  const auto b = frame("主架", "B.sv", 2400, 80);
+  const auto loose = frame("主架", "C.sv", 2400, 80, "AB", 255, "");  // no rack name
+  Board_BuildFrameOutlineLists();
+  EXPECT_FALSE(ObjectTable_IsOpen()) << "the record set ends closed";
+  EXPECT_EQ(listOf(a1), 10000010);
+  EXPECT_EQ(listOf(a2), 10000010);
+  EXPECT_EQ(listOf(b), 10000020);
+  EXPECT_EQ(listOf(loose), 0);
+
+  // The sub-frame outline of A: one upright width shorter than its main frame.
+  const auto sub = segmentsOf(10000010 - 2);
+  ASSERT_GE(sub.size(), 4u);
+  EXPECT_NEAR(sub[0][0].x, 2610 / 2.0 - 90, 1e-2);  // inner right upright line
+  EXPECT_NEAR(sub[2][0].x, -1305, 1e-2);           // bottom long edge
+  EXPECT_NEAR(sub[2][1].x, 1305, 1e-2);
+  EXPECT_NEAR(sub[2][0].z, -5, 1e-2);
+
+  // Every row of A deleted: B becomes the first file and its rows follow.
+  for (auto id : {a1, a2}) {
+    ObjectTable_FindId(id);
+    ObjectTable_Delete();
+  }
+  Board_BuildFrameOutlineLists();
+  EXPECT_EQ(listOf(b), 10000010);
+  const auto main = segmentsOf(10000010 - 1);
+  ASSERT_GE(main.size(), 6u);
+  EXPECT_NEAR(main[2][0].x, -1200, 1e-2);  // outer left line of B's 2400 frame
+}
+
+TEST_F(FrameOutlineTest, ASubFrameFirstGivesTheMainFrameOneUprightLonger) {
+  frame("副架", "A.mdrk", 2610, 90);
+  Board_BuildFrameOutlineLists();
+  const auto main = segmentsOf(10000010 - 1);
+  ASSERT_GE(main.size(), 6u);
+  EXPECT_NEAR(main[4][0].x, -1350, 1e-2);  // bottom long edge of 2700
+  EXPECT_NEAR(main[4][1].x, 1350, 1e-2);
+}
+
+TEST_F(FrameOutlineTest, TheLabelIsDrawnWithTheStrokeFont) {
+  frame("主架", "A.mdrk", 2700, 90, "A12");
+  frame("副架", "A.mdrk", 2610, 90, "A12");
+  Board_BuildFrameOutlineLists();
+  const auto fromList = Test_CaptureGeometry([] { glCallList(10000010 - 1); });
+  const auto label = Test_CaptureGeometry([] {
+    glTranslated(0, -500 + 100, 0);
+    Font_DrawText("A12", 800);
+  });
+  ASSERT_EQ(fromList.size(), 3 + label.size()) << "three line primitives, then the label";
+  ASSERT_FALSE(label.empty());
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    const auto a = fromList[3 + i].points(), b = label[i].points();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t p = 0; p < a.size(); ++p) {
+      EXPECT_NEAR(a[p].x, b[p].x, 1e-2);
+      EXPECT_NEAR(a[p].y, b[p].y, 1e-2);
+    }
+  }
+  // The sub frame adds the F after its label.
+  const auto subList = Test_CaptureGeometry([] { glCallList(10000010 - 2); });
+  const auto f = Test_CaptureGeometry([] {
+    glTranslated(0, -400, 0);
+    const double origin[3] = {400, 0, 0};
+    Font_GlyphF(origin, 400);
+  });
+  ASSERT_EQ(subList.size(), 3 + label.size() + f.size());
+}
+
+TEST_F(FrameOutlineTest, ARedFrameHasRedLongEdgesAndLabel) {
+  frame("主架", "A.mdrk", 2700, 90, "A", 16711680);
+  Board_BuildFrameOutlineLists();
+  glColor4d(0, 1, 0, 1);
+  glCallList(10000010 - 1);
+  GLdouble colour[4];
+  glGetDoublev(GL_CURRENT_COLOR, colour);
+  EXPECT_EQ(colour[0], 1);
+  EXPECT_EQ(colour[1], 0);
+
+  // Drawn on the board: the upright lines in the row's colour (16711680 is blue as a
+  // colour value), the long edges red.
+  Settings_Write(7, 13, "0.0003");
+  Board_RefreshScene();
+  glDisable(GL_LIGHTING);
+  Board_Render();
+  EXPECT_TRUE(colourNear(-1350 + 90, 200, {0, 0, 255}));
+  EXPECT_TRUE(colourNear(200, -500, {255, 0, 0}));
+}
+
+TEST_F(FrameOutlineTest, AFileWithoutARackNameGetsNoList) {
+  frame("主架", "A.mdrk", 2700, 90, "A", 255, "");
+  Board_BuildFrameOutlineLists();
+  EXPECT_FALSE(glIsList(10000010 - 1));
+}
+
+}  // namespace

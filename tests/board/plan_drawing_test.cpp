@@ -1,0 +1,158 @@
+// The 2D plan on a real GL context: rows of several kinds drawn and picked, grips
+// of selected rows, hidden rows, the colour rule and the figures of the kind table.
+#include <cmath>
+#include <functional>
+
+#include "board_scene_fixture.h"
+
+namespace {
+
+using PlanTest = BoardSceneFixture;
+
+constexpr std::array<int, 3> kRed{255, 0, 0};
+constexpr std::array<int, 3> kBlack{0, 0, 0};
+constexpr std::array<int, 3> kWhite{255, 255, 255};
+
+TEST_F(PlanTest, RowsOfSeveralKindsRenderAndArePickedByTheirId) {
+  const auto wall = addRow({"墙体", -2000, 0, 1000, 1000});
+  const auto rect = addRow({"矩形", 2000, 0, 1000, 600});
+  const auto rib = addRow({"主梁筋", 0, -2000, 2000, 1000});
+  const auto column = addRow({"圆柱体", 0, 2500, 0, 400});
+  const auto hidden = addRow({"墙体", 2000, 2500, 1000, 1000, 255, true});
+  Board_RefreshScene();
+
+  // The record set stands after its last row, no filter.
+  EXPECT_TRUE(ObjectTable_AtEnd());
+  EXPECT_EQ(ObjectTable_RowCount(), 5u);
+
+  const auto w = pixelOf(-2000, 0);
+  EXPECT_EQ(colourAt(w[0], w[1]), kRed);              // filled wall
+  const auto edge = pixelOf(0, -2000 - 125 + 20);      // inside the filled 500 x 250 rib
+  EXPECT_EQ(colourAt(edge[0], edge[1]), kRed);
+  const auto h = pixelOf(2000, 2500);
+  EXPECT_EQ(colourAt(h[0], h[1]), kBlack);              // hidden: background
+
+  EXPECT_EQ(namesAt(-2000, 0), std::vector<int>{static_cast<int>(wall)});
+  EXPECT_EQ(namesAt(2000, 300, 6), std::vector<int>{static_cast<int>(rect)});  // on the outline's edge
+  EXPECT_EQ(namesAt(0, -2000), std::vector<int>{static_cast<int>(rib)});
+  EXPECT_EQ(namesAt(200, 2500, 6), std::vector<int>{static_cast<int>(column)});  // on the circle
+  EXPECT_TRUE(namesAt(2000, 2500).empty()) << "a hidden row is never hit";
+  (void)hidden;
+}
+
+TEST_F(PlanTest, GripsOfASelectedRowArePickedAsIdPlusKMillion) {
+  const auto id = addRow({"矩形", 1000, 1000, 2000, 1000, 255, false, true});
+  Board_RefreshScene();
+  EXPECT_EQ(SelectionIds, std::vector<std::int64_t>{id});
+  const struct {
+    int k;
+    double x, y;
+  } grips[] = {{1, 0, 1500}, {2, 0, 500}, {3, 2000, 500}, {4, 2000, 1500}, {5, 1000, 1000}};
+  for (const auto& g : grips) {
+    const auto names = namesAt(g.x, g.y, 10);
+    EXPECT_NE(std::find(names.begin(), names.end(), static_cast<int>(Board_GripName(id, g.k))), names.end())
+        << "grip " << g.k;
+  }
+}
+
+TEST_F(PlanTest, GripColoursFollowHoverAndLock) {
+  const auto id = addRow({"墙体", 0, 0, 2000, 1000, 255, false, true});
+  ObjectTable_FindId(id);
+  ObjectTable_SetField("锁定", true);
+  ObjectTable_Update();
+  Board_RefreshScene();
+  glDisable(GL_LIGHTING);  // the plug-in's light would brighten the grip colours
+  BoardHoverHit = Board_GripName(id, 2);
+  Board_Render();
+  EXPECT_EQ(SelectionLockedIds, std::vector<std::int64_t>{id});
+  const auto centre = pixelOf(0, 0), corner1 = pixelOf(-1000, 500), corner2 = pixelOf(-1000, -500);
+  EXPECT_EQ(colourAt(centre[0], centre[1]), (std::array<int, 3>{64, 64, 64}));  // locked: grey
+  EXPECT_EQ(colourAt(corner1[0] + 2, corner1[1] + 2), (std::array<int, 3>{255, 128, 0}));
+  EXPECT_EQ(colourAt(corner2[0] + 2, corner2[1] - 2), (std::array<int, 3>{255, 0, 255}));  // hovered
+}
+
+TEST_F(PlanTest, ColoursZeroAndWhiteContrastWithTheBackground) {
+  addRow({"墙体", -2000, 0, 1000, 1000, 0});
+  addRow({"墙体", 2000, 0, 1000, 1000, 255});
+  const auto black = pixelOf(-2000, 0), red = pixelOf(2000, 0);
+  Board_RefreshScene();
+  EXPECT_EQ(colourAt(black[0], black[1]), kWhite);
+  EXPECT_EQ(colourAt(red[0], red[1]), kRed);
+  Settings_Write(2, 15, "真");  // the layout page: white sheet
+  Board_RefreshScene();
+  EXPECT_EQ(colourAt(0, 0), kWhite);
+  EXPECT_EQ(colourAt(black[0], black[1]), kBlack);
+  EXPECT_EQ(colourAt(red[0], red[1]), kRed);
+}
+
+// ---- The kind table, through the figure of one row -------------------------------------------------
+
+struct FigureCase {
+  const char* name;
+  BoardPlanRow row;
+  std::function<void()> expected;  // the same geometry drawn by the shape routines
+};
+
+TEST_F(PlanTest, FiguresFollowTheKindTable) {
+  const double origin[3] = {0, 0, 0};
+  std::string stairs32(31, '/');  // 32 fields
+  const FigureCase cases[] = {
+      {"rib: filled 500 x 250, and a 主梁 beam", {"主梁筋", "", "", "", 2000, 300},
+       [] { Board_DrawPlanRect(500, 250, 0, 1), Board_DrawPlanBeam(2000, 300, 0); }},
+      {"bracing: the length from 绘图名称三维", {"柱间支撑A", "", "640", "", 2000, 300},
+       [] { Board_DrawPlanRect(640, 300, 0, 0); }},
+      {"drawing name 水平斜拉", {"其他", "水平斜拉", "", "", 800, 60}, [] { Board_DrawPlanRect(800, 60, 0, 0); }},
+      {"crash guardrail", {"防撞护栏", "", "", "", 1000, 100}, [] { Board_DrawPlanRoundEndedBar(1000, 100, 0); }},
+      {"upright section 1: a circle of diameter W", {"立柱", "", "", "", 5000, 90, 0, 1},
+       [&] { Board_DrawPlanCircle(origin, 45, 0, 0); }},
+      {"upright section 3: two halves back to back", {"立柱", "", "", "", 1000, 100, 0, 3},
+       [] {
+         glTranslated(0, -25, 0), Board_DrawPlanOmegaSection(1000, 50, 0), glTranslated(0, 50, 0);
+         glRotated(180, 0, 0, 1), Board_DrawPlanOmegaSection(1000, 50, 0);
+       }},
+      {"upright section 5 with 21 fields: lip 10", {"立柱", "", "", std::string(20, '/') + "x", 1000, 100, 0, 5},
+       [] { Board_DrawPlanLippedChannel(1000, 100, 0, 10); }},
+      {"upright section 5 with 20 fields: nothing", {"立柱", "", "", std::string(19, '/') + "x", 1000, 100, 0, 5},
+       [] {}},
+      {"stairs of 32 fields: nothing", {"楼梯", "", "", stairs32, 1000, 100}, [] {}},
+      {"floor: a beam", {"地板", "", "", "", 1000, 500}, [] { Board_DrawPlanBeam(1000, 500, 0); }},
+      {"an unknown kind: nothing", {"未知", "", "", "", 1000, 500}, [] {}},
+  };
+  for (const FigureCase& c : cases) {
+    BoardPlanRow row = c.row;
+    const auto got = Test_CaptureGeometry([&] { Board_DrawPlanFigure(row, false); });
+    const auto want = Test_CaptureGeometry(c.expected);
+    ASSERT_EQ(got.size(), want.size()) << c.name;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].mode, want[i].mode) << c.name;
+      const auto a = got[i].points(), b = want[i].points();
+      ASSERT_EQ(a.size(), b.size()) << c.name;
+      for (std::size_t p = 0; p < a.size(); ++p) {
+        EXPECT_NEAR(a[p].x, b[p].x, 1e-2) << c.name;
+        EXPECT_NEAR(a[p].y, b[p].y, 1e-2) << c.name;
+      }
+    }
+  }
+}
+
+TEST_F(PlanTest, TiltProjectionTurnsLengthAndWidthByTheAngles) {
+  BoardPlanRow beam{"横梁", "", "", "", 1000, 80, 100};
+  Board_TiltProjection(beam);
+  EXPECT_FLOAT_EQ(beam.L, 1000) << "no tilt, no change";
+  beam.angleY = 30;
+  Board_TiltProjection(beam);
+  EXPECT_NEAR(beam.L, std::cos(30 * M_PI / 180) * 1000 + std::cos(60 * M_PI / 180) * 100, 1e-2);
+  EXPECT_FLOAT_EQ(beam.W, 80);
+  BoardPlanRow rib{"横梁", "", "", "", 1000, 80, 100};
+  rib.angleX = 120;  // the remainder 30
+  Board_TiltProjection(rib);
+  EXPECT_NEAR(rib.W, std::cos(30 * M_PI / 180) * 80 + std::cos(60 * M_PI / 180) * 100, 1e-2);
+}
+
+TEST_F(PlanTest, BackBracingIsNeverDrawnNorPicked) {
+  addRow({"背部斜拉", 0, 0, 1000, 1000, 255, false, true});
+  Board_RefreshScene();
+  EXPECT_TRUE(namesAt(0, 0, 30).empty());
+}
+
+}  // namespace
