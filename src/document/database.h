@@ -34,6 +34,8 @@ struct DocHookTable {
   std::function<int()> viewMode;             // EditorViewMode (1: 2D plan); unset reads 1
   // The position of the logo picture 图片框_logo on the page; false while there is none.
   std::function<bool(int& left, int& top)> logoPosition;
+  // Connects the items of 菜单 that other subsystems own, once the menu is built.
+  std::function<void()> bindMenus;
 };
 extern DocHookTable DocHooks;
 

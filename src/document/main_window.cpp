@@ -147,6 +147,7 @@ QMainWindow* Doc_CreateMainWindow() {
   window->resize(1200, 800);
   buildBoardArea(window);
   DocPopupMenu = buildPopupMenu(window);
+  if (DocHooks.bindMenus) DocHooks.bindMenus();
   DocHooks.closeMainWindow = requestClose;
   return window;
 }

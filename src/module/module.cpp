@@ -5,16 +5,15 @@
 // and the hooks are filled here at load.
 #include <QAction>
 #include <QLabel>
-#include <QWidget>
-
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QWidget>
 
 #include "board/board.h"
 #include "document/document.h"
-#include "editor/editor.h"
 #include "document/main_window.h"
+#include "editor/editor.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
@@ -46,14 +45,19 @@ void bindTableEditor() {
   Table_BindPage(DocMainWindow, table, Board_PlaceLayoutGrids);
 }
 
-// The commands of the subsystems above the document, bound once per main window
-// (the board context is set up again at every document read).
-void bindMainWindowOnce() {
+// The menu items of the subsystems above the document, once the menu is built.
+void bindMenus() {
+  bindBoardMenu();
+  Export_BindMainWindowMenu();
+  Editor_BindPropertyMenus();
+}
+
+// The table editor needs the page panels on the board, which the board context set-up
+// attaches; that runs again at every document read, the binding once per window.
+void bindTableEditorOnce() {
   static QPointer<QMainWindow> boundWindow;
   if (!DocMainWindow || boundWindow == DocMainWindow) return;
   boundWindow = DocMainWindow;
-  bindBoardMenu();
-  Export_BindMainWindowMenu();
   bindTableEditor();
 }
 
@@ -71,7 +75,7 @@ void wireBoardIntoDocument() {
   DocHooks.setPlanView = [] { EditorViewMode = 1; };
   DocHooks.setupBoardContext = [] {
     Board_AttachPagePanels(DocPageGrids);
-    bindMainWindowOnce();
+    bindTableEditorOnce();
     Board_InitGlContext();
   };
   DocHooks.clearBoardHover = [] { BoardHoverHit = 0; };
@@ -87,11 +91,56 @@ void wireBoardIntoDocument() {
   };
 }
 
+// The editor's commands on the board: render, views and the camera globals that
+// the keyboard table steps; the GIF keys on the recording.
+float* cameraValue(EditorCameraValue value) {
+  switch (value) {
+    case EditorCameraValue::PanX: return &BoardPanX;
+    case EditorCameraValue::PanY: return &BoardPanY;
+    case EditorCameraValue::PanZ: return &BoardPanZ;
+    case EditorCameraValue::RotY: return &BoardRotY;
+    case EditorCameraValue::RotX: return &BoardRotX;
+    case EditorCameraValue::Zoom: return &BoardZoom;
+  }
+  return nullptr;
+}
+
+void wireEditorIntoBoard() {
+  EditorHooks.render = Board_Render;
+  EditorHooks.refresh = Board_Refresh;
+  EditorHooks.refreshScene = Board_RefreshScene;
+  EditorHooks.showFrontView = Board_ShowFrontView;
+  EditorHooks.showBackView = Board_ShowBackView;
+  EditorHooks.showLeftView = Board_ShowLeftView;
+  EditorHooks.showRightView = Board_ShowRightView;
+  EditorHooks.showTopView = Board_ShowTopView;
+  EditorHooks.showAxonometricView = Board_ShowAxonometricView;
+  EditorHooks.resetRotation = Board_ResetRotation;
+  EditorHooks.showPlanView = Board_ShowPlanView;
+  EditorHooks.zoomExtents = Board_ZoomExtents;
+  EditorHooks.showRenderedView = Scene3D_ShowRenderedView;
+  EditorHooks.show3DView = Scene3D_Show3DView;
+  EditorHooks.showPerspectiveView = Scene3D_ShowPerspectiveView;
+  EditorHooks.cameraValue = cameraValue;
+  EditorHooks.panStep = [] { return BoardPanStep; };
+  EditorHooks.recordGifFrame = Export_RecordGifFrame;
+  EditorHooks.startGifRecording = Export_StartGifRecording;
+  EditorHooks.stopGifRecording = Export_StopGifRecording;
+  // 画板1 takes its key presses to the keyboard table.
+  DocHooks.createBoard = [](QWidget* parent) {
+    QWidget* board = Board_CreateWidget(parent);
+    Board_InstallKeyTable(board);
+    return board;
+  };
+  DocHooks.bindMenus = bindMenus;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
   wireBoardIntoDocument();
   wireBoardIntoExports();
+  wireEditorIntoBoard();
   Doc_LoadMainWindow();
 }
 
