@@ -46,6 +46,11 @@ float memberSize(const SizeEditMember& m, const FirstRow& row) {
   return 0;
 }
 
+// The member's messages and prompts: the same words around the member's word.
+std::string noSelectionMessage(const SizeEditMember& m) { return std::string("请先选择需要改变") + m.word + "的物体！"; }
+std::string sizePrompt(const SizeEditMember& m) { return std::string("请输入物体的新") + m.word + "！"; }
+std::string slabPrompt(const SizeEditMember& m) { return std::string("请输入楼板的新") + m.word + "！"; }
+
 bool isPositive(double v) { return Num_Greater(v, 0); }
 
 bool askYesNo(std::string_view question) {
@@ -53,7 +58,7 @@ bool askYesNo(std::string_view question) {
 }
 
 void unpricedEdit(const SizeEditMember& m, float oldSize) {
-  const EditorNumberAnswer answer = Editor_AskNumber(m.prompt, Text_FromFloat(oldSize));
+  const EditorNumberAnswer answer = Editor_AskNumber(sizePrompt(m), Text_FromFloat(oldSize));
   if (answer.given && isPositive(answer.value)) {
     for (std::int64_t id : SelectionIds)
       if (ObjectTable_FindId(id)) ObjectTable_SetField(m.column, static_cast<float>(answer.value));
@@ -78,7 +83,7 @@ void writeGenericRows(const SizeEditMember& m, const FirstRow& first, float newS
 }
 
 void genericEdit(const SizeEditMember& m, const FirstRow& first, float oldSize) {
-  const EditorNumberAnswer size = Editor_AskNumber(m.prompt, Text_FromFloat(oldSize));
+  const EditorNumberAnswer size = Editor_AskNumber(sizePrompt(m), Text_FromFloat(oldSize));
   if (!size.given || !isPositive(size.value)) return;
   const float newSize = static_cast<float>(size.value);
   const float increase = newSize - oldSize;
@@ -100,7 +105,7 @@ void genericEdit(const SizeEditMember& m, const FirstRow& first, float oldSize) 
 void slabResize(const SizeEditMember& m, const FirstRow& first) {
   const bool byLength = m.slabRule == SizeEditSlabRule::Length;
   const float current = byLength ? first.length : first.width;
-  const EditorNumberAnswer answer = Editor_AskNumber(m.slabPrompt, Text_FromFloat(current));
+  const EditorNumberAnswer answer = Editor_AskNumber(slabPrompt(m), Text_FromFloat(current));
   const float value = static_cast<float>(answer.value);
   if (!answer.given || Num_Equal(value, current) || !isPositive(value)) return;
   const SizeEditRepricing r =
@@ -111,7 +116,7 @@ void slabResize(const SizeEditMember& m, const FirstRow& first) {
 }
 
 void slabRaise(const SizeEditMember& m, const FirstRow& first) {
-  const EditorNumberAnswer answer = Editor_AskNumber(m.slabPrompt, Text_FromFloat(first.height));
+  const EditorNumberAnswer answer = Editor_AskNumber(slabPrompt(m), Text_FromFloat(first.height));
   if (!answer.given || !isPositive(answer.value)) return;
   const float height = static_cast<float>(answer.value);
   SizeEditRepricing r;
@@ -132,7 +137,7 @@ void slabRaise(const SizeEditMember& m, const FirstRow& first) {
 
 void SizeEdit_Run(const SizeEditMember& m) {
   if (SelectionIds.empty()) {
-    Ui_MessageBox(m.noSelection);
+    Ui_MessageBox(noSelectionMessage(m));
     return;
   }
   const FirstRow first = readFirstRow();
@@ -153,24 +158,12 @@ void SizeEdit_Run(const SizeEditMember& m) {
 }  // namespace
 
 // ---- Members -------------------------------------------------------------------------------
-const SizeEditMember kSizeEditHeight = {
-    "物体高度", "请先选择需要改变高度的物体！", "请输入物体的新高度！",
-    {"原成形高度为：", "\r\n新成形高度为：", "\r\n成形增加高度：", "\r\n\r\n请问:截面展开高度是否同样增加: ",
-     " ?\r\n点击: 是 钮,弹出 截面展开高度 输入界面。 \r\n点击: 否 钮,截面展开高度不做修改！ "},
-    3, "请输入物体的新展开高度/料厚！", false, {kStairs, kSlab, nullptr, nullptr},
-    "请输入楼板的新高度！", SizeEditSlabRule::Height};
-const SizeEditMember kSizeEditLength = {
-    "物体长度", "请先选择需要改变长度的物体！", "请输入物体的新长度！",
-    {"原成形长度为：", "\r\n新成形长度为：", "\r\n成形增加长度：", "\r\n\r\n请问:截面展开长度是否同样增加: ",
-     " ?\r\n点击: 是 钮,弹出 截面展开长度 输入界面。 \r\n点击: 否 钮,截面展开长度不做修改！ "},
-    1, "请输入物体的新展开长度！", true, {kStairs, kSlab, kMainFrame, kSubFrame},
-    "请输入楼板的新长度！", SizeEditSlabRule::Length};
-const SizeEditMember kSizeEditWidth = {
-    "物体宽度", "请先选择需要改变宽度的物体！", "请输入物体的新宽度！",
-    {"原成形宽度为：", "\r\n新成形宽度为：", "\r\n成形增加宽度：", "\r\n\r\n请问:截面展开宽度是否同样增加: ",
-     " ?\r\n点击: 是 钮,弹出 截面展开宽度 输入界面。 \r\n点击: 否 钮,截面展开宽度不做修改！ "},
-    2, "请输入物体的新展开宽度！", true, {kStairs, kSlab, nullptr, nullptr},
-    "请输入楼板的新宽度！", SizeEditSlabRule::Width};
+const SizeEditMember kSizeEditHeight = {"物体高度", "高度", 3, "请输入物体的新展开高度/料厚！", false,
+                                        {kStairs, kSlab, nullptr, nullptr}, SizeEditSlabRule::Height};
+const SizeEditMember kSizeEditLength = {"物体长度", "长度", 1, "请输入物体的新展开长度！", true,
+                                        {kStairs, kSlab, kMainFrame, kSubFrame}, SizeEditSlabRule::Length};
+const SizeEditMember kSizeEditWidth = {"物体宽度", "宽度", 2, "请输入物体的新展开宽度！", true,
+                                       {kStairs, kSlab, nullptr, nullptr}, SizeEditSlabRule::Width};
 
 // ---- Asking for a number ------------------------------------------------------------------------
 bool Editor_ParseNumber(std::string_view text, double& value) {
@@ -205,9 +198,11 @@ bool SizeEdit_IsKeptOut(const SizeEditMember& m, std::string_view kind) {
 }
 
 std::string SizeEdit_Question(const SizeEditMember& m, float oldSize, float newSize) {
+  const std::string w = m.word;
   const std::string d = Text_FromFloat(newSize - oldSize);
-  return m.question[0] + Text_FromFloat(oldSize) + m.question[1] + Text_FromFloat(newSize) + m.question[2] + d +
-         m.question[3] + d + m.question[4];
+  return "原成形" + w + "为：" + Text_FromFloat(oldSize) + "\r\n新成形" + w + "为：" + Text_FromFloat(newSize) +
+         "\r\n成形增加" + w + "：" + d + "\r\n\r\n请问:截面展开" + w + "是否同样增加: " + d +
+         " ?\r\n点击: 是 钮,弹出 截面展开" + w + " 输入界面。 \r\n点击: 否 钮,截面展开" + w + "不做修改！ ";
 }
 
 SizeEditRepricing SizeEdit_Reprice(std::string_view paramList, int field, double value) {

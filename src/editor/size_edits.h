@@ -25,14 +25,11 @@ bool Editor_ParseNumber(std::string_view text, double& value);
 enum class SizeEditSlabRule { Height, Length, Width };
 struct SizeEditMember {
   const char* column;             // 物体高度, 物体长度, 物体宽度
-  const char* noSelection;        // message when nothing is selected
-  const char* prompt;             // the new size
-  const char* question[5];        // pieces of the unfolded-size question
+  const char* word;               // 高度, 长度, 宽度: the member's word in its messages and prompts
   int field;                      // ParamList field rewritten, counted from 1
   const char* unfoldedPrompt;
   bool unfoldedMustBePositive;    // the unfolded value must be above 1e-7
   const char* keptOut[4];         // kinds kept out of the generic branch (null-ended)
-  const char* slabPrompt;
   SizeEditSlabRule slabRule;
 };
 extern const SizeEditMember kSizeEditHeight;
