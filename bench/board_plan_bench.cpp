@@ -1,15 +1,11 @@
 // One plan frame of 100,000 object rows on an offscreen GL context, beside a loop
 // that draws the same outlines straight from an array in memory, in the same run.
 // Prints the ratio plan frame / array loop (goal: within 3).
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "board/board.h"
 #include "document/document.h"
 #include "port/gl/gl.h"
@@ -27,13 +23,6 @@ struct Quad {
 };
 std::vector<Quad> quads;
 
-std::string schema() {
-  std::ifstream in(VORLAN_SOURCE_DIR "/resources/template/object_table.sql");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A layout of 100,000 outlined rectangles in rows of 300, and the same as an array.
 bool setUp() {
   static bool done = false;
@@ -45,7 +34,7 @@ bool setUp() {
   }
   const std::string path = Sys_TempFolder() + "/board_bench.db";
   std::remove(path.c_str());
-  if (!Db_Open(数据库连接, path, "bench-key", true) || !Db_ExecuteScript(数据库连接, schema())) return false;
+  if (!Db_Open(数据库连接, path, "bench-key", true) || !Db_ExecuteScript(数据库连接, Bench_Schema())) return false;
   ObjectTable_Open();
   ObjectTable_BeginTransaction();
   for (int i = 0; i < kRows; ++i) {
@@ -114,22 +103,13 @@ void BM_ArrayLoop(benchmark::State& state) {
 BENCHMARK(BM_PlanFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ArrayLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-struct RatioReporter : benchmark::ConsoleReporter {
-  std::map<std::string, double> times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double plan = reporter.times["BM_PlanFrame/iterations:5"], loop = reporter.times["BM_ArrayLoop/iterations:5"];
-  std::printf("plan frame / array loop: %.2f (goal: within 3)\n", loop > 0 ? plan / loop : 0.0);
+  BenchRatioReporter reporter;
+  Bench_Run(argc, argv, reporter);
+  std::printf("plan frame / array loop: %.2f (goal: within 3)\n",
+              reporter.ratio("BM_PlanFrame/iterations:5", "BM_ArrayLoop/iterations:5"));
   benchmark::Shutdown();
   return 0;
 }

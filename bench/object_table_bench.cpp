@@ -1,15 +1,12 @@
 // 100,000 object rows added in one transaction and walked, through the record set
 // and through raw prepared statements on the same kind of file, in the same run.
 // Prints the ratios record set / raw: both should stay within 2.
-#include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <map>
-#include <sstream>
 
+#include "bench/bench_support.h"
 #include "port/db/db.h"
 #include "port/sys/sys.h"
 
@@ -18,19 +15,12 @@ namespace {
 constexpr int kRows = 100000;
 constexpr const char* kKey = "bench-key";
 
-std::string schema() {
-  std::ifstream in(VORLAN_SOURCE_DIR "/resources/template/object_table.sql");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string freshFile() {
   static int n = 0;
   const std::string path = Sys_TempFolder() + "/bench" + std::to_string(++n) + ".db";
   DbConnection c;
   Db_Open(c, path, kKey, true);
-  Db_ExecuteScript(c, schema());
+  Db_ExecuteScript(c, Bench_Schema());
   return path;
 }
 
@@ -132,6 +122,16 @@ const std::string& filledFile() {
   return path;
 }
 
+// Every row, reading the columns a plan frame reads.
+double walkPlanColumns(DbRecordSet& set) {
+  double sum = 0;
+  for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) {
+    sum += Db_GetDouble(set, "物体坐标X") + Db_GetFloat(set, "物体长度") + Db_GetInt(set, "线型");
+    sum += Db_GetBool(set, "选中") + Db_GetText(set, "物体名称").size();
+  }
+  return sum;
+}
+
 // The walk of a plan frame: open the table afresh, read what the plan draws.
 void BM_RecordSetWalk(benchmark::State& state) {
   DbConnection c;
@@ -144,12 +144,7 @@ void BM_RecordSetWalk(benchmark::State& state) {
     state.ResumeTiming();
     DbRecordSet set;
     Db_OpenTable(set, c, "物体库");
-    double sum = 0;
-    for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) {
-      sum += Db_GetDouble(set, "物体坐标X") + Db_GetFloat(set, "物体长度") + Db_GetInt(set, "线型");
-      sum += Db_GetBool(set, "选中") + Db_GetText(set, "物体名称").size();
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(walkPlanColumns(set));
   }
 }
 
@@ -161,12 +156,7 @@ void BM_RecordSetWalkInMemory(benchmark::State& state) {
   Db_OpenTable(set, c, "物体库");
   for (auto _ : state) {
     Db_OpenTable(set, c, "物体库");
-    double sum = 0;
-    for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) {
-      sum += Db_GetDouble(set, "物体坐标X") + Db_GetFloat(set, "物体长度") + Db_GetInt(set, "线型");
-      sum += Db_GetBool(set, "选中") + Db_GetText(set, "物体名称").size();
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(walkPlanColumns(set));
   }
 }
 
@@ -199,31 +189,17 @@ BENCHMARK(BM_RecordSetWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RecordSetWalkInMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Keeps the real time per iteration of every run for the ratios.
-struct RatioReporter : benchmark::ConsoleReporter {
-  std::map<std::string, double> times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&](const char* a, const char* b) {
-    const auto x = reporter.times.find(a), y = reporter.times.find(b);
-    return x == reporter.times.end() || y == reporter.times.end() || y->second == 0 ? 0.0 : x->second / y->second;
-  };
+  BenchRatioReporter reporter;
+  Bench_Run(argc, argv, reporter);
   std::printf("record-set add / raw insert: %.2f (limit 2)\n",
-              ratio("BM_RecordSetAdd/iterations:3", "BM_RawInsert/iterations:3"));
+              reporter.ratio("BM_RecordSetAdd/iterations:3", "BM_RawInsert/iterations:3"));
   std::printf("record-set walk / raw select: %.2f (limit 2)\n",
-              ratio("BM_RecordSetWalk/iterations:5", "BM_RawSelect/iterations:5"));
+              reporter.ratio("BM_RecordSetWalk/iterations:5", "BM_RawSelect/iterations:5"));
   std::printf("record-set walk of a table in memory / raw select: %.2f\n",
-              ratio("BM_RecordSetWalkInMemory/iterations:5", "BM_RawSelect/iterations:5"));
+              reporter.ratio("BM_RecordSetWalkInMemory/iterations:5", "BM_RawSelect/iterations:5"));
   benchmark::Shutdown();
   return 0;
 }

@@ -1,0 +1,38 @@
+// What the benchmarks share: the object table's schema, and a console reporter that
+// keeps each run's time so that main can print the ratios of two runs.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The template's object table, as the script that creates it.
+inline std::string Bench_Schema() {
+  std::ifstream in(VORLAN_SOURCE_DIR "/resources/template/object_table.sql");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Keeps the real time per iteration of every run for the ratios.
+struct BenchRatioReporter : benchmark::ConsoleReporter {
+  std::map<std::string, double> times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // Time of run a / time of run b; 0 when either is missing or b took no time.
+  double ratio(const std::string& a, const std::string& b) const {
+    const auto x = times.find(a), y = times.find(b);
+    return x == times.end() || y == times.end() || y->second == 0 ? 0.0 : x->second / y->second;
+  }
+};
+
+// Runs the benchmarks given on the command line through reporter.
+inline void Bench_Run(int& argc, char** argv, BenchRatioReporter& reporter) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}
