@@ -1,6 +1,4 @@
 // GIF recording through its commands, the file read back with giflib's decoder.
-#include <gif_lib.h>
-
 #include <filesystem>
 
 #include "document/database.h"
@@ -8,57 +6,11 @@
 #include "export_fixture.h"
 #include "port/media/media.h"
 #include "port/sys/sys.h"
+#include "support/media/media_read.h"
 
 namespace {
 
 constexpr int W = 90, H = 60;
-
-struct GifFile {
-  int images = 0, width = 0, height = 0;
-  std::vector<int> delays;
-  std::vector<std::string> comments;
-  bool loopsForever = false;
-  std::vector<QImage> frames;
-};
-
-void ReadBlocks(const ExtensionBlock* blocks, int count, GifFile& out) {
-  for (int i = 0; i < count; ++i) {
-    const std::string bytes(reinterpret_cast<const char*>(blocks[i].Bytes), static_cast<std::size_t>(blocks[i].ByteCount));
-    if (blocks[i].Function == COMMENT_EXT_FUNC_CODE) out.comments.push_back(bytes);
-    if (blocks[i].Function == APPLICATION_EXT_FUNC_CODE && bytes == "NETSCAPE2.0" && i + 1 < count)
-      out.loopsForever = blocks[i + 1].ByteCount == 3 && blocks[i + 1].Bytes[1] == 0 && blocks[i + 1].Bytes[2] == 0;
-  }
-}
-
-GifFile ReadGif(const std::string& path) {
-  GifFile out;
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-  EXPECT_NE(gif, nullptr) << GifErrorString(error);
-  if (!gif) return out;
-  EXPECT_EQ(DGifSlurp(gif), GIF_OK);
-  out.images = gif->ImageCount;
-  out.width = gif->SWidth;
-  out.height = gif->SHeight;
-  for (int i = 0; i < gif->ImageCount; ++i) {
-    const SavedImage& saved = gif->SavedImages[i];
-    ReadBlocks(saved.ExtensionBlocks, saved.ExtensionBlockCount, out);
-    GraphicsControlBlock control{};
-    DGifSavedExtensionToGCB(gif, i, &control);
-    out.delays.push_back(control.DelayTime);
-    QImage frame(saved.ImageDesc.Width, saved.ImageDesc.Height, QImage::Format_RGB32);
-    const ColorMapObject* map = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
-    for (int y = 0; y < frame.height(); ++y)
-      for (int x = 0; x < frame.width(); ++x) {
-        const GifColorType c = map->Colors[saved.RasterBits[y * frame.width() + x]];
-        frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
-      }
-    out.frames.push_back(frame);
-  }
-  ReadBlocks(gif->ExtensionBlocks, gif->ExtensionBlockCount, out);
-  DGifCloseFile(gif, &error);
-  return out;
-}
 
 struct GifRecordingTest : ExportFixture {
   int snapshots = 0;
@@ -100,12 +52,12 @@ TEST_F(GifRecordingTest, ThreeFramesWithTheDelayOfTheIntervalCellLoopAndComment)
   ui().answerFile(run.file("walk"));
   Export_StopGifRecording();
 
-  const GifFile gif = ReadGif(run.file("walk.gif"));  // the dialog's default extension
+  const GifReadBack gif = Test_ReadGif(run.file("walk.gif"));  // the dialog's default extension
   EXPECT_EQ(gif.width, W);
   EXPECT_EQ(gif.height, H);
   ASSERT_EQ(gif.images, 3);
   EXPECT_EQ(gif.delays, (std::vector<int>{12, 12, 12}));
-  EXPECT_TRUE(gif.loopsForever);
+  EXPECT_EQ(gif.loopCount, 0);  // for ever
   EXPECT_EQ(gif.comments, std::vector<std::string>{"Brennick"});
   for (int i = 0; i < 3; ++i) {
     // The company text stamped from (10, 15); the board's own pixels kept.
@@ -155,7 +107,7 @@ TEST_F(GifRecordingTest, StartingAgainDropsTheFramesSoFar) {
   Export_RecordGifFrame();
   ui().answerFile(run.file("again.gif"));
   Export_StopGifRecording();
-  EXPECT_EQ(ReadGif(run.file("again.gif")).images, 1);
+  EXPECT_EQ(Test_ReadGif(run.file("again.gif")).images, 1);
 }
 
 TEST_F(GifRecordingTest, AFileThatCannotBeWrittenLetsTheUserChooseAnother) {
@@ -166,7 +118,7 @@ TEST_F(GifRecordingTest, AFileThatCannotBeWrittenLetsTheUserChooseAnother) {
   ui().answerFile(run.file("saved.gif"));
   Export_StopGifRecording();
   EXPECT_NE(ui().messages().back().find("无法写入"), std::string::npos);
-  EXPECT_EQ(ReadGif(run.file("saved.gif")).images, 1);
+  EXPECT_EQ(Test_ReadGif(run.file("saved.gif")).images, 1);
   EXPECT_FALSE(ExportGifRecording);
 }
 

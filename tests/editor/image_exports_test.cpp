@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <QPainter>
-#include <QProcess>
 
 #include <cmath>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "shell/error_report.h"
 #include "port/sys/sys.h"
 #include "support/gl/gl_capture.h"
+#include "support/media/media_read.h"
 
 namespace {
 
@@ -95,29 +95,13 @@ QImage RenderDirect(QSize size, const std::function<void()>& projection) {
   return image;
 }
 
-bool Near(QRgb a, QRgb b, int tolerance = 40) {
-  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
+bool Near(QRgb a, QRgb b) { return Test_NearColour(a, b, 40); }
 
 int DifferentPixels(const QImage& a, const QImage& b) {
   int count = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) count += !Near(a.pixel(x, y), b.pixel(x, y));
   return count;
-}
-
-QImage Filled(int width, int height, QColor colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
-
-std::string RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return process.readAllStandardOutput().toStdString();
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -162,12 +146,12 @@ struct BoardExportTest : ExportFixture {
     for (const auto& r : rects)
       for (int k = 0; k < 4; ++k) Settings_WriteNumber(r[0] + k, 47, r[k + 1]);
     ExportHooks.captureControl = [](std::string_view control) {
-      if (control == "画板_图框") return Filled(30, 20, QColor(0, 255, 0));
-      if (control == "画板_备注") return Filled(20, 15, QColor(255, 255, 0));
-      return Filled(20, 10, QColor(255, 0, 255));
+      if (control == "画板_图框") return Test_FilledImage(30, 20, QColor(0, 255, 0));
+      if (control == "画板_备注") return Test_FilledImage(20, 15, QColor(255, 255, 0));
+      return Test_FilledImage(20, 10, QColor(255, 0, 255));
     };
     ExportHooks.controlGeometry = [](std::string_view) { return QRect(96, 62, 16, 8); };
-    ASSERT_EQ(Media_WriteImage(Filled(16, 8, QColor(0, 255, 255)), run.file("logo.bmp")), "");
+    ASSERT_EQ(Media_WriteImage(Test_FilledImage(16, 8, QColor(0, 255, 255)), run.file("logo.bmp")), "");
   }
 };
 
@@ -345,7 +329,7 @@ TEST(PdfPath, FolderNameBeforeTheFirstDotAndPdf) {
 
 namespace {
 std::string PageSize(const std::string& pdf) {
-  const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+  const std::string info = Test_RunTool("pdfinfo", {QString::fromStdString(pdf)});
   const auto at = info.find("Page size:");
   return at == std::string::npos ? info : info.substr(at, info.find('\n', at) - at);
 }
@@ -370,7 +354,7 @@ TEST_F(BoardExportTest, PdfExportsLeaveOnlyThePdfOfTheImageSize) {
   EXPECT_EQ(PageSize(folder + "/big.pdf"), "Page size:       360 x 240 pts");
   EXPECT_EQ(PageSize(folder + "/quick.pdf"), "Page size:       360 x 240 pts");
   // The page holds the image: the red square where the drawing has it.
-  RunTool("pdftoppm", {"-r", "72", "-singlefile", QString::fromStdString(folder + "/big.pdf"),
+  Test_RunTool("pdftoppm", {"-r", "72", "-singlefile", QString::fromStdString(folder + "/big.pdf"),
                        QString::fromStdString(run.file("big"))});
   const QImage rendered = Media_ReadImage(run.file("big.ppm"));
   ASSERT_EQ(rendered.size(), QSize(360, 240));

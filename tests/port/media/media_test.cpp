@@ -1,18 +1,16 @@
 // Image files, the PDF page and the GIF writer, each read back by a reader that
 // is not ours: Qt's decoders for images, poppler for the PDF, giflib's decoder
 // for the animation.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <QProcess>
-#include <QStringList>
 
 #include <string>
 #include <vector>
 
 #include "port/media/media.h"
 #include "port/sys/sys.h"
+#include "support/media/media_read.h"
 #include "support/support.h"
 
 namespace {
@@ -36,18 +34,7 @@ std::vector<QRgb> QuarterColours(const QImage& image) {
           image.pixel(3 * w / 4, 3 * h / 4)};
 }
 
-bool Near(QRgb a, QRgb b, int tolerance = 8) {
-  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-std::string RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  return process.readAllStandardOutput().toStdString();
-}
+bool Near(QRgb a, QRgb b, int tolerance = 8) { return Test_NearColour(a, b, tolerance); }
 
 std::string FileHead(const std::string& path, std::size_t bytes) { return Test_ReadFile(path).substr(0, bytes); }
 
@@ -89,14 +76,14 @@ TEST(PdfPage, OnePageOfTheImageSizeHoldingTheImage) {
     const std::string image = run.file("page.png"), pdf = run.file("page.pdf");
     ASSERT_EQ(Media_WriteImage(Quarters(size.width(), size.height()), image), "");
     ASSERT_EQ(Media_WritePdfPage(image, pdf), "");
-    const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+    const std::string info = Test_RunTool("pdfinfo", {QString::fromStdString(pdf)});
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     const std::string pageSize =
         "Page size:       " + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pts";
     EXPECT_NE(info.find(pageSize), std::string::npos) << info;
     // At 72 dpi poppler renders one pixel per PDF unit: the page is the picture.
     const std::string prefix = run.file("render");
-    RunTool("pdftoppm", {"-r", "72", "-singlefile", QString::fromStdString(pdf), QString::fromStdString(prefix)});
+    Test_RunTool("pdftoppm", {"-r", "72", "-singlefile", QString::fromStdString(pdf), QString::fromStdString(prefix)});
     const QImage rendered = Media_ReadImage(prefix + ".ppm");
     ASSERT_EQ(rendered.size(), size);
     const auto want = QuarterColours(Quarters(size.width(), size.height())), got = QuarterColours(rendered);
@@ -113,67 +100,6 @@ TEST(PdfPage, AnUnreadableImageOrFolderIsReported) {
   EXPECT_NE(Media_WritePdfPage(run.file("ok.bmp"), run.file("missing/ok.pdf")), "");
 }
 
-namespace {
-
-struct GifReadBack {
-  int width = 0, height = 0, images = 0;
-  std::vector<int> delays;
-  std::vector<QImage> frames;
-  std::vector<std::string> comments;
-  int loopCount = -1;  // -1: no NETSCAPE2.0 block
-};
-
-void ReadBlocks(const ExtensionBlock* blocks, int count, GifReadBack& out) {
-  for (int i = 0; i < count; ++i) {
-    const ExtensionBlock& block = blocks[i];
-    const std::string bytes(reinterpret_cast<const char*>(block.Bytes), static_cast<std::size_t>(block.ByteCount));
-    if (block.Function == COMMENT_EXT_FUNC_CODE) out.comments.push_back(bytes);
-    if (block.Function == APPLICATION_EXT_FUNC_CODE && bytes == "NETSCAPE2.0" && i + 1 < count &&
-        blocks[i + 1].ByteCount == 3 && blocks[i + 1].Bytes[0] == 1)
-      out.loopCount = blocks[i + 1].Bytes[1] | (blocks[i + 1].Bytes[2] << 8);
-  }
-}
-
-// giflib's own decoder, frame by frame, with every extension block.
-GifReadBack ReadGif(const std::string& path) {
-  GifReadBack out;
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-  EXPECT_NE(gif, nullptr) << GifErrorString(error);
-  if (!gif) return out;
-  EXPECT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
-  out.width = gif->SWidth;
-  out.height = gif->SHeight;
-  out.images = gif->ImageCount;
-  for (int i = 0; i < gif->ImageCount; ++i) {
-    const SavedImage& saved = gif->SavedImages[i];
-    ReadBlocks(saved.ExtensionBlocks, saved.ExtensionBlockCount, out);
-    GraphicsControlBlock control{};
-    EXPECT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
-    out.delays.push_back(control.DelayTime);
-    const ColorMapObject* map = saved.ImageDesc.ColorMap;
-    EXPECT_NE(map, nullptr) << "frame " << i << " has no palette of its own";
-    QImage frame(saved.ImageDesc.Width, saved.ImageDesc.Height, QImage::Format_RGB32);
-    for (int y = 0; map && y < frame.height(); ++y)
-      for (int x = 0; x < frame.width(); ++x) {
-        const GifColorType c = map->Colors[saved.RasterBits[y * frame.width() + x]];
-        frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
-      }
-    out.frames.push_back(frame);
-  }
-  ReadBlocks(gif->ExtensionBlocks, gif->ExtensionBlockCount, out);
-  DGifCloseFile(gif, &error);
-  return out;
-}
-
-QImage Filled(int width, int height, QColor colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
-
-}  // namespace
-
 TEST(GifWriter, FramesDelaysLoopAndCommentReadBack) {
   TempRunFolder run;
   std::string error;
@@ -184,14 +110,14 @@ TEST(GifWriter, FramesDelaysLoopAndCommentReadBack) {
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x) gradient.setPixel(x, y, qRgb(x * 4, y * 5, (x + y) * 2));
   EXPECT_EQ(Media_GifAppendFrame(stream, 12, Quarters(64, 48)), "");
-  EXPECT_EQ(Media_GifAppendFrame(stream, 3, Filled(64, 48, QColor(10, 200, 30))), "");
+  EXPECT_EQ(Media_GifAppendFrame(stream, 3, Test_FilledImage(64, 48, QColor(10, 200, 30))), "");
   EXPECT_EQ(Media_GifAppendFrame(stream, 0, gradient), "");
   EXPECT_EQ(Media_GifFrameCount(stream), 3);
   ASSERT_EQ(Media_GifSave(stream, run.file("rec.gif")), "");
-  EXPECT_NE(Media_GifAppendFrame(stream, 3, Filled(64, 48, Qt::red)), "");  // the stream has ended
+  EXPECT_NE(Media_GifAppendFrame(stream, 3, Test_FilledImage(64, 48, Qt::red)), "");  // the stream has ended
   Media_GifClose(stream);
 
-  const GifReadBack gif = ReadGif(run.file("rec.gif"));
+  const GifReadBack gif = Test_ReadGif(run.file("rec.gif"));
   EXPECT_EQ(FileHead(run.file("rec.gif"), 6), "GIF89a");
   EXPECT_EQ(gif.width, 64);
   EXPECT_EQ(gif.height, 48);
@@ -217,7 +143,7 @@ TEST(GifWriter, PlaysOnceWithoutLoopAndCutsLargerFrames) {
   EXPECT_EQ(Media_GifAppendFrame(stream, 7, Quarters(40, 20)), "");  // its top-left quarter is red
   ASSERT_EQ(Media_GifSave(stream, run.file("once.gif")), "");
   Media_GifClose(stream);
-  const GifReadBack gif = ReadGif(run.file("once.gif"));
+  const GifReadBack gif = Test_ReadGif(run.file("once.gif"));
   EXPECT_EQ(gif.loopCount, -1);
   EXPECT_TRUE(gif.comments.empty());
   ASSERT_EQ(gif.images, 1);
@@ -232,10 +158,10 @@ TEST(GifWriter, AFailedSaveCanBeRepeatedElsewhereAndAnEmptyStreamIsAFile) {
   EXPECT_FALSE(error.empty());
   MediaGifStream* stream = Media_GifOpen({16, 16, 1, "c"}, error);
   ASSERT_NE(stream, nullptr) << error;
-  ASSERT_EQ(Media_GifAppendFrame(stream, 5, Filled(16, 16, Qt::blue)), "");
+  ASSERT_EQ(Media_GifAppendFrame(stream, 5, Test_FilledImage(16, 16, Qt::blue)), "");
   EXPECT_NE(Media_GifSave(stream, run.file("missing/x.gif")), "");
   ASSERT_EQ(Media_GifSave(stream, run.file("x.gif")), "");
-  EXPECT_EQ(ReadGif(run.file("x.gif")).images, 1);
+  EXPECT_EQ(Test_ReadGif(run.file("x.gif")).images, 1);
   Media_GifClose(stream);
 
   MediaGifStream* empty = Media_GifOpen({16, 16, 1, "c"}, error);
