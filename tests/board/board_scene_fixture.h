@@ -11,7 +11,7 @@
 
 #include "board/board.h"
 #include "common/text.h"
-#include "document/object_store_fixture.h"
+#include "support/object_table_fixture.h"
 #include "scene3d/scene3d.h"
 #include "support/gl/gl_capture.h"
 #include "support/support.h"
@@ -67,19 +67,11 @@ struct BoardSceneFixture : ObjectStoreFixture {
     bool selected = false;
   };
   std::int64_t addRow(const Row& r) {
-    const std::int64_t id = add(r.kind);
-    ObjectTable_SetField("物体坐标X", r.x);
-    ObjectTable_SetField("物体坐标Y", r.y);
-    ObjectTable_SetField("物体长度", r.L);
-    ObjectTable_SetField("物体宽度", r.W);
-    ObjectTable_SetField("物体颜色", r.colour);
-    ObjectTable_SetField("物体颜色R", (r.colour & 255) / 255.0);
-    ObjectTable_SetField("物体颜色G", ((r.colour >> 8) & 255) / 255.0);
-    ObjectTable_SetField("物体颜色B", ((r.colour >> 16) & 255) / 255.0);
-    ObjectTable_SetField("线型", 111);
-    ObjectTable_SetField("线宽", 1.0f);
-    ObjectTable_SetField("隐藏", r.hidden);
-    ObjectTable_SetField("选中", r.selected);
+    const std::int64_t id = add(r.kind, {{"物体坐标X", r.x}, {"物体坐标Y", r.y}, {"物体长度", r.L}, {"物体宽度", r.W},
+                                         {"物体颜色", r.colour}, {"物体颜色R", (r.colour & 255) / 255.0},
+                                         {"物体颜色G", ((r.colour >> 8) & 255) / 255.0},
+                                         {"物体颜色B", ((r.colour >> 16) & 255) / 255.0}, {"线型", 111},
+                                         {"线宽", 1.0f}, {"隐藏", r.hidden}, {"选中", r.selected}});
     ObjectTable_Update();
     return id;
   }

@@ -1,5 +1,5 @@
 // Opening the document's object database, the password scrambling and compaction.
-#include "document/object_store_fixture.h"
+#include "support/object_table_fixture.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "port/sys/sys.h"
 #include "shell/host_interface.h"
 #include "shell/shell_text.h"
+#include "support/object_table_fixture.h"
 #include "support/support.h"
 
 inline std::string Layout_HostParameters(std::string_view first = "Vorlan") {
@@ -48,11 +49,7 @@ struct LayoutFixture : ::testing::Test {
 
   // Adds an object row and saves it.
   std::int64_t addRow(const char* kind, double x) {
-    EXPECT_TRUE(ObjectTable_AddRow());
-    ObjectTable_SetField("物体名称", kind);
-    ObjectTable_SetField("物体坐标X", x);
-    ObjectTable_SetField("三维文件名", "1/2/3");
-    std::int64_t id = ObjectTable_CurrentId();
+    const std::int64_t id = ObjectTable_TestAddRow({{"物体名称", kind}, {"物体坐标X", x}, {"三维文件名", "1/2/3"}});
     EXPECT_TRUE(ObjectTable_Update());
     return id;
   }

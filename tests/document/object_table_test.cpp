@@ -1,5 +1,5 @@
 // The shared record set over 物体库, the copy column lists and the rectangle writer.
-#include "document/object_store_fixture.h"
+#include "support/object_table_fixture.h"
 
 #include "common/text.h"
 

@@ -1,5 +1,5 @@
 // The linked-part recount of the platform's shared rib, connection and closure rows.
-#include "document/object_store_fixture.h"
+#include "support/object_table_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The selection lists rebuilt from 选中 and 锁定, and clearing the selection.
-#include "document/object_store_fixture.h"
+#include "support/object_table_fixture.h"
 
 namespace {
 

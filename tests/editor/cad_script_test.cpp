@@ -90,13 +90,8 @@ TEST_F(CadScriptExport, OneWallOneColumnAndOneRackFrameInGbk) {
       {"主架", 1250, 2000, 0, 2500, 1000, 90},
   };
   for (const auto& r : rows) {
-    add(r.kind);
-    ObjectTable_SetField("物体坐标X", r.x);
-    ObjectTable_SetField("物体坐标Y", r.y);
-    ObjectTable_SetField("Z角度", r.angle);
-    ObjectTable_SetField("物体长度", r.length);
-    ObjectTable_SetField("物体宽度", r.width);
-    ObjectTable_SetField("公用", r.common);
+    add(r.kind, {{"物体坐标X", r.x}, {"物体坐标Y", r.y}, {"Z角度", r.angle}, {"物体长度", r.length},
+                 {"物体宽度", r.width}, {"公用", r.common}});
   }
   ObjectTable_SetField("隐藏", true);  // hidden rows are drawn too
   ScriptedUiScope ui;

@@ -41,16 +41,9 @@ const char* const kPartCells = " E=#310 F=#1250 G=#2.5 H=#7.85 I=#0.62";
 
 struct ComponentListCases : ObjectStoreFixture {
   void addRow(const RowSpec& r) {
-    add(r.kind);
-    ObjectTable_SetField("组编号", r.group);
-    ObjectTable_SetField("货架名称", r.rack);
-    ObjectTable_SetField("物体长度", r.length);
-    ObjectTable_SetField("物体宽度", r.width);
-    ObjectTable_SetField("物体高度", r.height);
-    ObjectTable_SetField("数量", r.quantity);
-    ObjectTable_SetField("物体颜色", 255);
-    ObjectTable_SetField("三维文件名", r.params);
-    ObjectTable_SetField("绘图名称二维", r.costs);
+    add(r.kind, {{"组编号", r.group}, {"货架名称", r.rack}, {"物体长度", r.length}, {"物体宽度", r.width},
+                 {"物体高度", r.height}, {"数量", r.quantity}, {"物体颜色", 255}, {"三维文件名", r.params},
+                 {"绘图名称二维", r.costs}});
   }
 };
 

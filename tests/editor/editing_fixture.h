@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "document/object_store_fixture.h"
+#include "support/object_table_fixture.h"
 #include "common/cost.h"
 #include "common/text.h"
 #include "editor/editor.h"
@@ -35,13 +35,8 @@ struct EditingFixture : ObjectStoreFixture {
     ObjectStoreFixture::TearDown();
   }
   std::int64_t addRow(const EditingRow& r) {
-    const std::int64_t id = add(r.kind);
-    ObjectTable_SetField("物体长度", r.length);
-    ObjectTable_SetField("物体宽度", r.width);
-    ObjectTable_SetField("物体高度", r.height);
-    ObjectTable_SetField("绘图名称二维", r.costList);
-    ObjectTable_SetField("三维文件名", r.paramList);
-    return id;
+    return add(r.kind, {{"物体长度", r.length}, {"物体宽度", r.width}, {"物体高度", r.height},
+                        {"绘图名称二维", r.costList}, {"三维文件名", r.paramList}});
   }
   // Adds the rows and selects them all (in this order).
   std::vector<std::int64_t> select(const std::vector<EditingRow>& rows) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/object_store_fixture.h"
+#include "support/object_table_fixture.h"
 #include "editor/editor.h"
 
 // Runs a Python script of the test with arguments; each line it prints to the file
