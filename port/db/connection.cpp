@@ -53,6 +53,16 @@ DbValue columnValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+// ---- Values ----------------------------------------------------------------------------------
+std::string Db_ValueText(const DbValue& value) {
+  return std::visit([](const auto& v) -> std::string {
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, std::string>) return v;
+    else if constexpr (std::is_same_v<T, std::monostate>) return {};
+    else return std::to_string(v);
+  }, value);
+}
+
 // ---- Shared inside port/db -------------------------------------------------------------
 void Db_SetError(DbConnection& connection, std::string_view text) { connection.lastError = std::string(text); }
 

@@ -23,6 +23,8 @@ struct DbRecordSet;
 // ---- Values and columns ------------------------------------------------------------
 // A value bound to a statement: null, integer, real or text.
 using DbValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+// The value as text: empty for null, std::to_string's text for a number.
+std::string Db_ValueText(const DbValue& value);
 
 // What a column holds, from its declared type: INTEGER, BOOLEAN, FLOAT (single
 // precision), DOUBLE and TEXT; any other declared type is kept as text.

@@ -119,11 +119,7 @@ std::size_t hashRows() {
   for (const auto& row : rows)
     for (const DbValue& value : row) {
       all += static_cast<char>('0' + value.index());
-      std::visit([&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) all += v;
-        else if constexpr (!std::is_same_v<T, std::monostate>) all += std::to_string(v);
-      }, value);
+      all += Db_ValueText(value);
       all += '\x1f';
     }
   return std::hash<std::string>{}(all);

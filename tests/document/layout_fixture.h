@@ -59,12 +59,7 @@ struct LayoutFixture : ::testing::Test {
     EXPECT_TRUE(Db_Query(数据库连接, "SELECT * FROM 物体库 ORDER BY ID", {}, rows));
     std::string all;
     for (const auto& row : rows) {
-      for (const DbValue& v : row)
-        std::visit([&](const auto& x) {
-          using T = std::decay_t<decltype(x)>;
-          if constexpr (std::is_same_v<T, std::string>) all += x;
-          else if constexpr (!std::is_same_v<T, std::monostate>) all += std::to_string(x);
-        }, v);
+      for (const DbValue& v : row) all += Db_ValueText(v);
       all += "\n";
     }
     return all;
