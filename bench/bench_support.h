@@ -3,7 +3,9 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -31,8 +33,19 @@ struct BenchRatioReporter : benchmark::ConsoleReporter {
   }
 };
 
-// Runs the benchmarks given on the command line through reporter.
-inline void Bench_Run(int& argc, char** argv, BenchRatioReporter& reporter) {
+// A ratio printed after the runs: format takes the time of run a / the time of run b.
+struct BenchRatio {
+  const char* format;  // "record-set add / raw insert: %.2f (limit 2)\n"
+  const char* a;
+  const char* b;
+};
+
+// The main of a benchmark: runs what the command line asks for, then prints the ratios.
+inline int Bench_Main(int argc, char** argv, std::initializer_list<BenchRatio> ratios) {
   benchmark::Initialize(&argc, argv);
+  BenchRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const BenchRatio& r : ratios) std::printf(r.format, reporter.ratio(r.a, r.b));
+  benchmark::Shutdown();
+  return 0;
 }

@@ -106,10 +106,7 @@ BENCHMARK(BM_ArrayLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchRatioReporter reporter;
-  Bench_Run(argc, argv, reporter);
-  std::printf("plan frame / array loop: %.2f (goal: within 3)\n",
-              reporter.ratio("BM_PlanFrame/iterations:5", "BM_ArrayLoop/iterations:5"));
-  benchmark::Shutdown();
-  return 0;
+  return Bench_Main(argc, argv,
+                    {{"plan frame / array loop: %.2f (goal: within 3)\n", "BM_PlanFrame/iterations:5",
+                      "BM_ArrayLoop/iterations:5"}});
 }

@@ -192,14 +192,10 @@ BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchRatioReporter reporter;
-  Bench_Run(argc, argv, reporter);
-  std::printf("record-set add / raw insert: %.2f (limit 2)\n",
-              reporter.ratio("BM_RecordSetAdd/iterations:3", "BM_RawInsert/iterations:3"));
-  std::printf("record-set walk / raw select: %.2f (limit 2)\n",
-              reporter.ratio("BM_RecordSetWalk/iterations:5", "BM_RawSelect/iterations:5"));
-  std::printf("record-set walk of a table in memory / raw select: %.2f\n",
-              reporter.ratio("BM_RecordSetWalkInMemory/iterations:5", "BM_RawSelect/iterations:5"));
-  benchmark::Shutdown();
-  return 0;
+  return Bench_Main(
+      argc, argv,
+      {{"record-set add / raw insert: %.2f (limit 2)\n", "BM_RecordSetAdd/iterations:3", "BM_RawInsert/iterations:3"},
+       {"record-set walk / raw select: %.2f (limit 2)\n", "BM_RecordSetWalk/iterations:5", "BM_RawSelect/iterations:5"},
+       {"record-set walk of a table in memory / raw select: %.2f\n", "BM_RecordSetWalkInMemory/iterations:5",
+        "BM_RawSelect/iterations:5"}});
 }
