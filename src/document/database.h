@@ -34,6 +34,10 @@ struct DocHookTable {
   std::function<int()> viewMode;             // EditorViewMode (1: 2D plan); unset reads 1
   // The position of the logo picture 图片框_logo on the page; false while there is none.
   std::function<bool(int& left, int& top)> logoPosition;
+  // The board after an edit of object rows (Board_Refresh) and the whole scene with
+  // the camera from the cells (Board_RefreshScene).
+  std::function<void()> refreshBoard;
+  std::function<void()> refreshScene;
 };
 extern DocHookTable DocHooks;
 

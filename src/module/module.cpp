@@ -37,6 +37,13 @@ void bindBoardMenu() {
       QObject::connect(action, &QAction::triggered, kBoardMenuCommands[i].run);
 }
 
+// The tool items of 绘图, 控制 and 标注.
+void bindEditorMenu() {
+  for (int i = 0; i < kEditorMenuCommandCount; ++i)
+    if (QAction* action = Doc_MenuAction(kEditorMenuCommands[i].caption))
+      QObject::connect(action, &QAction::triggered, [i] { Editor_RunMenuCommand(kEditorMenuCommands[i]); });
+}
+
 // The 表格 menu of the layout page's grids, popped up on a right press of a grid.
 void bindTableEditor() {
   if (!DocPopupMenu) return;
@@ -53,6 +60,7 @@ void bindMainWindowOnce() {
   if (!DocMainWindow || boundWindow == DocMainWindow) return;
   boundWindow = DocMainWindow;
   bindBoardMenu();
+  bindEditorMenu();
   Export_BindMainWindowMenu();
   bindTableEditor();
 }
@@ -87,11 +95,26 @@ void wireBoardIntoDocument() {
   };
 }
 
+// The pointer on the board is the editor's; the keys go to the editor's key table.
+void wireEditorIntoBoard() {
+  BoardEvents.leftDown = Board_OnLeftDown;
+  BoardEvents.leftUp = Editor_ExecuteTool;
+  BoardEvents.doubleClick = Board_OnDoubleClick;
+  BoardEvents.rightDown = Board_OnRightDown;
+  BoardEvents.rightUp = Board_OnRightUp;
+  BoardEvents.mouseMove = Board_OnMouseMove;
+  BoardEvents.logoLeftDown = Board_OnLogoMouseDown;
+  DocHooks.selectTool = [] { Editor_SelectTool("选择", CursorSelect); };
+  DocHooks.refreshBoard = Board_Refresh;
+  DocHooks.refreshScene = Board_RefreshScene;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
   wireBoardIntoDocument();
   wireBoardIntoExports();
+  wireEditorIntoBoard();
   Doc_LoadMainWindow();
 }
 
