@@ -1,7 +1,9 @@
 #include "board/board_widget.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
@@ -14,8 +16,63 @@
 #include "port/grid/grid.h"
 
 BoardPageControls BoardControls;
+BoardEventHooks BoardEvents;
 
 namespace {
+
+int modifierState(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ControlModifier ? 1 : 0) + (modifiers & Qt::ShiftModifier ? 2 : 0) +
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+void callMouse(const std::function<void(int, int, int)>& hook, QMouseEvent* event) {
+  if (!hook) return;
+  const QPoint at = event->position().toPoint();
+  hook(at.x(), at.y(), modifierState(event->modifiers()));
+}
+
+// Virtual-key codes of the keys that are not letters or digits.
+struct VirtualKeyRow {
+  int qtKey;
+  int virtualKey;
+};
+constexpr VirtualKeyRow kVirtualKeys[] = {
+    {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},     {Qt::Key_Return, 0x0D}, {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Escape, 0x1B},    {Qt::Key_Space, 0x20},   {Qt::Key_PageUp, 0x21}, {Qt::Key_PageDown, 0x22},
+    {Qt::Key_End, 0x23},       {Qt::Key_Home, 0x24},    {Qt::Key_Left, 0x25},   {Qt::Key_Up, 0x26},
+    {Qt::Key_Right, 0x27},     {Qt::Key_Down, 0x28},    {Qt::Key_Insert, 0x2D}, {Qt::Key_Delete, 0x2E},
+    {Qt::Key_Equal, 0xBB},     {Qt::Key_Plus, 0xBB},    {Qt::Key_Comma, 0xBC},  {Qt::Key_Minus, 0xBD},
+    {Qt::Key_Period, 0xBE},    {Qt::Key_Slash, 0xBF},
+};
+
+// The logo is moved by hand: a press on it asks the editor, which starts the move.
+struct LogoMover : QObject {
+  bool moving = false;
+  QPoint grip;  // the pointer's offset inside the logo
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* logo = qobject_cast<QWidget*>(watched);
+    if (!logo) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton) return false;
+        grip = mouse->position().toPoint();
+        callMouse(BoardEvents.logoLeftDown, mouse);
+        return true;
+      case QEvent::MouseMove:
+        if (!moving || !logo->parentWidget()) return false;
+        logo->move(logo->parentWidget()->mapFromGlobal(mouse->globalPosition().toPoint()) - grip);
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (mouse->button() != Qt::LeftButton) return false;
+        moving = false;
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+LogoMover* logoMover = nullptr;
 
 // The board. Frames drawn outside a paint (after an edit, a wheel step) go into the
 // widget's framebuffer, which keeps them (partial update), and the paint that
@@ -69,6 +126,30 @@ class BoardWidget : public QOpenGLWidget {
     if (delta != 0 && SettingsTable) Board_OnWheel(delta > 0 ? 1 : -1);
     event->accept();
   }
+  // The pointer and the keys belong to the editor (BoardEvents).
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) callMouse(BoardEvents.leftDown, event);
+    if (event->button() == Qt::RightButton) callMouse(BoardEvents.rightDown, event);
+    event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) callMouse(BoardEvents.leftUp, event);
+    if (event->button() == Qt::RightButton) callMouse(BoardEvents.rightUp, event);
+    event->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    callMouse(BoardEvents.mouseMove, event);
+    event->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (BoardEvents.doubleClick) BoardEvents.doubleClick();
+    event->accept();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = Board_VirtualKey(event->key());
+    if (key != 0 && BoardEvents.keyDown) BoardEvents.keyDown(key, modifierState(event->modifiers()));
+    event->accept();
+  }
   void paintGL() override {
     if (!frameShown) {
       frameShown = true;
@@ -120,6 +201,12 @@ QWidget* Board_CreateWidget(QWidget* parent) {
   c.图片框_logo = new QLabel(board);
   c.图片框_logo->setObjectName("图片框_logo");
   c.图片框_logo->hide();
+  if (!logoMover) logoMover = new LogoMover;
+  c.图片框_logo->installEventFilter(logoMover);
+  // Moves are wanted with the button up too: the handler itself decides.
+  board->setMouseTracking(true);
+  // A left press in the plan view gives the focus itself (not a press in a 3D view).
+  board->setFocusPolicy(Qt::TabFocus);
   BoardSurface.makeCurrent = [board] { return board->makeBoardCurrent(); };
   BoardSurface.present = [board] { board->present(); };
   BoardSurface.width = [board] { return board->width(); };
@@ -142,4 +229,16 @@ void Board_AttachPagePanels(GridView* const grids[3]) {
       grids[i]->show();
     }
   }
+}
+
+int Board_VirtualKey(int qtKey) {
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 0x70 + (qtKey - Qt::Key_F1);
+  for (const VirtualKeyRow& row : kVirtualKeys)
+    if (row.qtKey == qtKey) return row.virtualKey;
+  return 0;
+}
+
+void Board_StartLogoMove() {
+  if (logoMover && BoardControls.图片框_logo) logoMover->moving = true;
 }

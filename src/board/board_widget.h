@@ -1,6 +1,7 @@
 // The drawing board 画板1: a QOpenGLWidget with a compatibility-profile context
 // and, over it, the controls of the layout page.
 #pragma once
+#include <functional>
 
 class QWidget;
 class QLabel;
@@ -33,3 +34,26 @@ extern BoardPageControls BoardControls;
 QWidget* Board_CreateWidget(QWidget* parent);
 // Puts the page grids 高级表格, 高级表格1, 高级表格2 into their panels.
 void Board_AttachPagePanels(GridView* const grids[3]);
+
+// ---- Events of the board and its logo ----------------------------------------------------
+// The editor, which builds on the board, handles the pointer and the keys; it fills
+// these in when it opens, and an empty hook is skipped. Mouse points are board
+// pixels from the top left, y downwards; modifier is the keyboard state of the event:
+// 1 Ctrl, 2 Shift, 4 Alt, summed. Paint and wheel are the board's own.
+struct BoardEventHooks {
+  std::function<void(int x, int y, int modifier)> leftDown;   // event -1
+  std::function<void(int x, int y, int modifier)> leftUp;     // event -2
+  std::function<void()> doubleClick;                          // event -3
+  std::function<void(int x, int y, int modifier)> rightDown;  // event -4
+  std::function<void(int x, int y, int modifier)> rightUp;    // event -5
+  std::function<void(int x, int y, int modifier)> mouseMove;  // event -6
+  std::function<void(int key, int modifier)> keyDown;         // event -9: Windows virtual-key code
+  std::function<void(int x, int y, int modifier)> logoLeftDown;  // 图片框_logo, event -1
+};
+extern BoardEventHooks BoardEvents;
+
+// The Windows virtual-key code of a Qt key (letters by their capital, F1 0x70, the
+// arrows 0x25 to 0x28, '=' 0xBB, '-' 0xBD, ',' 0xBC, '.' 0xBE, '/' 0xBF); 0 for none.
+int Board_VirtualKey(int qtKey);
+// The logo picture follows the mouse until the left button is released.
+void Board_StartLogoMove();

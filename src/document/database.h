@@ -36,6 +36,10 @@ struct DocHookTable {
   std::function<bool(int& left, int& top)> logoPosition;
   // Connects the items of 菜单 that other subsystems own, once the menu is built.
   std::function<void()> bindMenus;
+  // The board after an edit of object rows (Board_Refresh) and the whole scene with
+  // the camera from the cells (Board_RefreshScene).
+  std::function<void()> refreshBoard;
+  std::function<void()> refreshScene;
 };
 extern DocHookTable DocHooks;
 

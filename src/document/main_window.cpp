@@ -180,3 +180,27 @@ bool Doc_IsLoaded(const DocDesignWindow& window) { return window.isLoaded && win
 void Doc_UnloadIfLoaded(DocDesignWindow& window) {
   if (Doc_IsLoaded(window) && window.unload) window.unload();
 }
+
+void Doc_ShowWindow(DocDesignWindow& window) {
+  if (window.show) window.show();
+}
+
+std::string Doc_ControlText(const DocDesignWindow& window, std::string_view control) {
+  return window.controlText ? window.controlText(control) : std::string();
+}
+
+int Doc_ControlValue(const DocDesignWindow& window, std::string_view control, int unset) {
+  return window.controlValue ? window.controlValue(control) : unset;
+}
+
+void Doc_SetControlText(DocDesignWindow& window, std::string_view control, std::string_view text) {
+  if (window.setControlText) window.setControlText(control, text);
+}
+
+void Doc_SetControlValue(DocDesignWindow& window, std::string_view control, int value) {
+  if (window.setControlValue) window.setControlValue(control, value);
+}
+
+void Doc_FocusControl(DocDesignWindow& window, std::string_view control) {
+  if (window.focusControl) window.focusControl(control);
+}

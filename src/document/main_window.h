@@ -44,12 +44,30 @@ struct DocDesignWindow {
   std::function<void()> unload;
   // Platform window only: saves its hardware grid 高级表格_五金 as a sheet file.
   std::function<bool(const std::string& path)> saveHardwareGrid;
+  // Loads the window when needed and shows it without waiting for it.
+  std::function<void()> show;
+  // Its controls by name (objectName). The text of an edit box or the current text of
+  // a combo box; the value of a combo box (selected index, -1 none), a tab control
+  // (page), a check box (1 ticked, 0 not) or a colour picker (Windows colour).
+  std::function<std::string(std::string_view control)> controlText;
+  std::function<int(std::string_view control)> controlValue;
+  std::function<void(std::string_view control, std::string_view text)> setControlText;
+  std::function<void(std::string_view control, int value)> setControlValue;
+  std::function<void(std::string_view control)> focusControl;
 };
 extern DocDesignWindow DocToolPanelWindow;
 extern DocDesignWindow DocStairsWindow;
 extern DocDesignWindow DocPlatformWindow;
 bool Doc_IsLoaded(const DocDesignWindow& window);
 void Doc_UnloadIfLoaded(DocDesignWindow& window);
+// The calls on a window's controls; a window that has not filled the hook reads
+// the empty text and the value 0 (-1 for a combo box index), and writes nothing.
+void Doc_ShowWindow(DocDesignWindow& window);
+std::string Doc_ControlText(const DocDesignWindow& window, std::string_view control);
+int Doc_ControlValue(const DocDesignWindow& window, std::string_view control, int unset = 0);
+void Doc_SetControlText(DocDesignWindow& window, std::string_view control, std::string_view text);
+void Doc_SetControlValue(DocDesignWindow& window, std::string_view control, int value);
+void Doc_FocusControl(DocDesignWindow& window, std::string_view control);
 
 // ---- Lifecycle and File menu (document_commands.cpp) -------------------------------------------
 // Splits the host parameters, reads the template, opens the database. False when

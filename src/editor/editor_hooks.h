@@ -9,13 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-// The board cursors a command sets (the tool selection owns the pictures).
-enum class EditorCursor {
-  CursorSelect,
-  CursorZoom,
-  CursorCross,
-  SystemCursor8,  // the toolkit's standard cursor number 8, set as the integer 8
-};
+#include "editor/editor_state.h"  // EditorCursor
 
 // The camera values of CameraState that the keyboard table changes, each mirrored
 // in its settings cell (row, 13).

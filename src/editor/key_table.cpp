@@ -58,7 +58,7 @@ void resetPan(double) {
   EditorHooks.refreshScene();
 }
 void zoomTool(double) { EditorHooks.selectTool("缩放", EditorCursor::CursorZoom); }
-void panTool(double) { EditorHooks.selectTool("平移", EditorCursor::SystemCursor8); }
+void panTool(double) { EditorHooks.selectTool("平移", CursorSystem8); }
 void axonometric(double) {
   EditorHooks.showRenderedView();
   EditorHooks.showAxonometricView();

@@ -36,6 +36,13 @@ void bindBoardMenu() {
       QObject::connect(action, &QAction::triggered, kBoardMenuCommands[i].run);
 }
 
+// The tool items of 绘图, 控制 and 标注.
+void bindEditorMenu() {
+  for (int i = 0; i < kEditorMenuCommandCount; ++i)
+    if (QAction* action = Doc_MenuAction(kEditorMenuCommands[i].caption))
+      QObject::connect(action, &QAction::triggered, [i] { Editor_RunMenuCommand(kEditorMenuCommands[i]); });
+}
+
 // The 表格 menu of the layout page's grids, popped up on a right press of a grid.
 void bindTableEditor() {
   if (!DocPopupMenu) return;
@@ -48,6 +55,7 @@ void bindTableEditor() {
 // The menu items of the subsystems above the document, once the menu is built.
 void bindMenus() {
   bindBoardMenu();
+  bindEditorMenu();
   Export_BindMainWindowMenu();
   Editor_BindPropertyMenus();
 }
@@ -133,6 +141,32 @@ void wireEditorIntoBoard() {
     return board;
   };
   DocHooks.bindMenus = bindMenus;
+  // The pointer on the board is the editor's.
+  BoardEvents.leftDown = Board_OnLeftDown;
+  BoardEvents.leftUp = Editor_ExecuteTool;
+  BoardEvents.doubleClick = Board_OnDoubleClick;
+  BoardEvents.rightDown = Board_OnRightDown;
+  BoardEvents.rightUp = Board_OnRightUp;
+  BoardEvents.mouseMove = Board_OnMouseMove;
+  BoardEvents.logoLeftDown = Board_OnLogoMouseDown;
+  DocHooks.selectTool = [] { Editor_SelectTool("选择", CursorSelect); };
+  DocHooks.refreshBoard = Board_Refresh;
+  DocHooks.refreshScene = Board_RefreshScene;
+  // The commands of the keyboard table and the menus on the editor state and the
+  // shared object commands.
+  EditorHooks.selectTool = Editor_SelectTool;
+  EditorHooks.setCursor = Editor_SetCursor;
+  EditorHooks.selectHorizontalDimensionTool = Editor_SelectHorizontalDimensionTool;
+  EditorHooks.selectVerticalDimensionTool = Editor_SelectVerticalDimensionTool;
+  EditorHooks.selectObliqueDimensionTool = Editor_SelectObliqueDimensionTool;
+  EditorHooks.beginUndoStep = Editor_BeginUndoStep;
+  EditorHooks.setElevation = Objects_SetElevation;
+  EditorHooks.setGroup = Objects_SetGroup;
+  EditorHooks.setDrawingNumber = Objects_SetDrawingNumber;
+  EditorHooks.moveX = [](double mm) { Objects_MoveX(static_cast<int>(mm)); };
+  EditorHooks.moveY = [](double mm) { Objects_MoveY(static_cast<int>(mm)); };
+  EditorHooks.moveZ = [](double mm) { Objects_MoveZ(static_cast<int>(mm)); };
+  EditorHooks.deleteSelected = Objects_DeleteSelected;
 }
 
 // The document's hooks are std::function objects, which may not be constructed yet
