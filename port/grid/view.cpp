@@ -110,10 +110,24 @@ GridView::~GridView() {
   delete state;
 }
 
+// The viewport as it will be once the scroll bars that the content needs are shown
+// and the others hidden. The viewport as it stands would keep a bar that a smaller
+// size once needed: its range, counted against the narrowed viewport, never reaches 0.
+QSize GridView::scrolledViewportSize(int contentWidth, int contentHeight) const {
+  const QSize full = maximumViewportSize();
+  const int barWidth = verticalScrollBar()->sizeHint().width();
+  const int barHeight = horizontalScrollBar()->sizeHint().height();
+  bool across = contentWidth > full.width(), down = contentHeight > full.height();
+  // A bar in one direction takes room from the other.
+  if (across && !down) down = contentHeight > full.height() - barHeight;
+  if (down && !across) across = contentWidth > full.width() - barWidth;
+  return {full.width() - (down ? barWidth : 0), full.height() - (across ? barHeight : 0)};
+}
+
 void GridView::refresh() {
   if (isEditing() && !Grid_Cell(grid, state->editRow, state->editColumn)) cancelEdit();
   GridLayout l = GridView_Layout(*this);
-  QSize view = viewport()->size();
+  const QSize view = scrolledViewportSize(l.x.back(), l.y.back());
   horizontalScrollBar()->setRange(0, std::max(0, l.x.back() - view.width()));
   horizontalScrollBar()->setPageStep(std::max(1, view.width() - l.fixedWidth));
   horizontalScrollBar()->setSingleStep(20);
