@@ -1,7 +1,6 @@
 // The Qt view of a grid: geometry, painting, mouse and keys. The view paints
 // straight from its grid; it keeps no copy of cells, sizes or merges.
 #include <QApplication>
-#include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -158,7 +157,8 @@ std::pair<int, int> GridView::cellAt(QPoint viewportPoint) const {
 
 void GridView::startMovingWidget(QWidget* widget, std::function<void()> done) {
   state->moving = widget;
-  state->moveStart = QCursor::pos();
+  // From the press that starts the move: the pointer may have gone on since.
+  state->moveStart = state->pressAt;
   state->widgetStart = widget ? widget->pos() : QPoint();
   state->moveDone = std::move(done);
 }
@@ -253,6 +253,7 @@ void GridView::paintEvent(QPaintEvent*) {
 void GridView::mousePressEvent(QMouseEvent* event) {
   auto [row, column] = cellAt(event->position().toPoint());
   int keyState = keyStateOf(event->modifiers());
+  state->pressAt = event->globalPosition().toPoint();
   if (event->button() == Qt::RightButton) {
     if (events.onRightDown) events.onRightDown(row, column, keyState);
     return;

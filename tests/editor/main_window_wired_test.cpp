@@ -456,7 +456,7 @@ std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
 TEST_F(MainWindowWired, TheTableMenuOfThePageGridChangesTheGrid) {
   const std::string layout = file("table.vrl");
   answers = {{Answer::Input, "9"}, {Answer::File, QString::fromStdString(layout)}};
-  QRect before, inserted, nudged;
+  QRect before, inserted, nudged, dragged;
   bool focused = false;
   const std::vector<Step> open = {
       choose("布局"),
@@ -477,6 +477,15 @@ TEST_F(MainWindowWired, TheTableMenuOfThePageGridChangesTheGrid) {
       },
       [&](Editor& e) {
         nudged = e.child("画板_图框")->geometry();
+        // Alt + drag on the grid carries its panel along.
+        QWidget* viewport = e.window->findChild<QAbstractScrollArea*>("高级表格")->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::AltModifier, QPoint(4, 4));
+        QTest::mouseMove(viewport, QPoint(40, 30));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::AltModifier, QPoint(40, 30));
+        return true;
+      },
+      [&](Editor& e) {
+        dragged = e.child("画板_图框")->geometry();
         return true;
       },
   };
@@ -484,14 +493,16 @@ TEST_F(MainWindowWired, TheTableMenuOfThePageGridChangesTheGrid) {
 
   EXPECT_TRUE(focused) << "the press did not give the grid the focus";
   // 置表格行数 answered 9, 插入行 one more; the new row is as high as the first one and
-  // the panel grows with it; Ctrl+Right moves the panel by the step (cell (16,15)).
+  // the panel grows with it; Ctrl+Right moves the panel by the step (cell (16,15)),
+  // the drag by the mouse's way; the saved cells hold where it ended.
   ASSERT_FALSE(before.isEmpty());
   EXPECT_EQ(inserted.height(), before.height() + 24);
   EXPECT_EQ(nudged.topLeft(), inserted.topLeft() + QPoint(1, 0));
+  EXPECT_EQ(dragged.topLeft(), nudged.topLeft() + QPoint(36, 26));
   const SavedLayout saved = readSaved(layout);
   ASSERT_EQ(saved.error, "");
   EXPECT_EQ(Grid_RowCount(saved.frameGrid), 10);
-  const int geometry[] = {nudged.x(), nudged.y(), nudged.width(), nudged.height()};
+  const int geometry[] = {dragged.x(), dragged.y(), dragged.width(), dragged.height()};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(saved.cell(2 + i, 47), Text_FromInt(geometry[i])) << "cell (" << 2 + i << ",47)";
 }
 

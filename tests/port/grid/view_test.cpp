@@ -149,7 +149,8 @@ TEST_F(GridViewTest, AltPressCanDragAWidgetUntilRelease) {
   QApplication::sendEvent(view->viewport(), &move);
   QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::AltModifier, at + QPoint(30, 20));
   EXPECT_EQ(done, 1);
-  EXPECT_NE(panel->pos(), QPoint(10, 10));
+  // By the mouse's way from the press, wherever the pointer was.
+  EXPECT_EQ(panel->pos(), QPoint(40, 30));
 }
 
 TEST_F(GridViewTest, TypingEditsTheCurrentCellAndDropDownsOfferTheirItems) {
