@@ -291,5 +291,6 @@ class GridView : public QAbstractScrollArea {
   struct State;
   State* state;
   void moveCurrentCell(int row, int column, bool extend);
+  QSize scrolledViewportSize(int contentWidth, int contentHeight) const;
   void paintCell(QPainter& painter, const GridLayout& layout, int row, int column);
 };

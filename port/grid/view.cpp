@@ -1,7 +1,6 @@
 // The Qt view of a grid: geometry, painting, mouse and keys. The view paints
 // straight from its grid; it keeps no copy of cells, sizes or merges.
 #include <QApplication>
-#include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -110,10 +109,24 @@ GridView::~GridView() {
   delete state;
 }
 
+// The viewport as it will be once the scroll bars that the content needs are shown
+// and the others hidden. The viewport as it stands would keep a bar that a smaller
+// size once needed: its range, counted against the narrowed viewport, never reaches 0.
+QSize GridView::scrolledViewportSize(int contentWidth, int contentHeight) const {
+  const QSize full = maximumViewportSize();
+  const int barWidth = verticalScrollBar()->sizeHint().width();
+  const int barHeight = horizontalScrollBar()->sizeHint().height();
+  bool across = contentWidth > full.width(), down = contentHeight > full.height();
+  // A bar in one direction takes room from the other.
+  if (across && !down) down = contentHeight > full.height() - barHeight;
+  if (down && !across) across = contentWidth > full.width() - barWidth;
+  return {full.width() - (down ? barWidth : 0), full.height() - (across ? barHeight : 0)};
+}
+
 void GridView::refresh() {
   if (isEditing() && !Grid_Cell(grid, state->editRow, state->editColumn)) cancelEdit();
   GridLayout l = GridView_Layout(*this);
-  QSize view = viewport()->size();
+  const QSize view = scrolledViewportSize(l.x.back(), l.y.back());
   horizontalScrollBar()->setRange(0, std::max(0, l.x.back() - view.width()));
   horizontalScrollBar()->setPageStep(std::max(1, view.width() - l.fixedWidth));
   horizontalScrollBar()->setSingleStep(20);
@@ -144,7 +157,8 @@ std::pair<int, int> GridView::cellAt(QPoint viewportPoint) const {
 
 void GridView::startMovingWidget(QWidget* widget, std::function<void()> done) {
   state->moving = widget;
-  state->moveStart = QCursor::pos();
+  // From the press that starts the move: the pointer may have gone on since.
+  state->moveStart = state->pressAt;
   state->widgetStart = widget ? widget->pos() : QPoint();
   state->moveDone = std::move(done);
 }
@@ -239,6 +253,7 @@ void GridView::paintEvent(QPaintEvent*) {
 void GridView::mousePressEvent(QMouseEvent* event) {
   auto [row, column] = cellAt(event->position().toPoint());
   int keyState = keyStateOf(event->modifiers());
+  state->pressAt = event->globalPosition().toPoint();
   if (event->button() == Qt::RightButton) {
     if (events.onRightDown) events.onRightDown(row, column, keyState);
     return;

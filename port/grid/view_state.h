@@ -16,6 +16,7 @@ struct GridView::State {
   bool selecting = false;  // the left button is down over the cells
   QPointer<QWidget> moving;  // a widget that follows the mouse (startMovingWidget)
   QPoint moveStart;
+  QPoint pressAt;  // global position of the last mouse press
   QPoint widgetStart;
   std::function<void()> moveDone;
 };

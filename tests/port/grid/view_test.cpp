@@ -149,7 +149,8 @@ TEST_F(GridViewTest, AltPressCanDragAWidgetUntilRelease) {
   QApplication::sendEvent(view->viewport(), &move);
   QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::AltModifier, at + QPoint(30, 20));
   EXPECT_EQ(done, 1);
-  EXPECT_NE(panel->pos(), QPoint(10, 10));
+  // By the mouse's way from the press, wherever the pointer was.
+  EXPECT_EQ(panel->pos(), QPoint(40, 30));
 }
 
 TEST_F(GridViewTest, TypingEditsTheCurrentCellAndDropDownsOfferTheirItems) {
@@ -213,4 +214,30 @@ TEST_F(GridViewTest, FixedRowsAndColumnsStayWhileTheBodyScrolls) {
   QTest::keyClick(&view, Qt::Key_Up);
   EXPECT_EQ(Grid_CurrentRow(view.grid), 10);
   EXPECT_EQ(view.cellRect(10, 4).top(), 20);
+}
+
+// Scroll bars follow the view's size both ways: a view that once was too small
+// loses them again when it grows to fit its cells.
+TEST_F(GridViewTest, ScrollBarsGoWhenTheViewGrowsToFit) {
+  GridView view;
+  build(view, 5, 3);  // 120 x 100 of cells in a view of 122 x 102
+  view.resize(60, 40);
+  view.refresh();
+  QApplication::processEvents();
+  EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+  view.resize(122, 102);
+  QApplication::processEvents();
+  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+  EXPECT_EQ(view.viewport()->size(), QSize(120, 100));
+  // One row more than fits: only the vertical bar, and the columns then need the other.
+  view.resize(122, 82);
+  QApplication::processEvents();
+  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+  EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+  view.resize(122 + view.verticalScrollBar()->sizeHint().width(), 82);
+  QApplication::processEvents();
+  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
 }
