@@ -105,3 +105,4 @@ void Font_SetNormalBetween(BoardPoint a, BoardPoint b);
 #include "board/plan_drawing.h"    // the 2D plan of 物体库, grips, pick names
 #include "board/projection.h"      // GL context, projection, last frame, Board_Pick
 #include "board/scene.h"           // render pass, refreshes, DisplayListIds
+#include "board/summary_texts.h"   // the production summary over the frame

@@ -182,6 +182,7 @@ __attribute__((constructor(200))) void Module_WireSubsystems() {
   ShellMainWindowLoader = openEditor;
   Scene3D_RegisterWithBoard();
   Plugin_SetSceneRefreshHook(Board_RefreshScene);
+  Plugin_SetSummaryDrawHook(Board_DrawSummaryTexts);
 }
 
 }  // namespace
