@@ -20,29 +20,28 @@ BoardEventHooks BoardEvents;
 
 namespace {
 
-int modifierState(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ControlModifier ? 1 : 0) + (modifiers & Qt::ShiftModifier ? 2 : 0) +
-         (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 void callMouse(const std::function<void(int, int, int)>& hook, QMouseEvent* event) {
   if (!hook) return;
   const QPoint at = event->position().toPoint();
-  hook(at.x(), at.y(), modifierState(event->modifiers()));
+  hook(at.x(), at.y(), Board_ModifierFromQt(static_cast<int>(event->modifiers())));
 }
 
-// Virtual-key codes of the keys that are not letters or digits.
-struct VirtualKeyRow {
+// Qt keys by the key code of their key on a US keyboard (a shifted sign is the
+// same key: Shift+'=' is '+').
+struct QtKeyRow {
   int qtKey;
-  int virtualKey;
+  int keyCode;
 };
-constexpr VirtualKeyRow kVirtualKeys[] = {
-    {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},     {Qt::Key_Return, 0x0D}, {Qt::Key_Enter, 0x0D},
-    {Qt::Key_Escape, 0x1B},    {Qt::Key_Space, 0x20},   {Qt::Key_PageUp, 0x21}, {Qt::Key_PageDown, 0x22},
-    {Qt::Key_End, 0x23},       {Qt::Key_Home, 0x24},    {Qt::Key_Left, 0x25},   {Qt::Key_Up, 0x26},
-    {Qt::Key_Right, 0x27},     {Qt::Key_Down, 0x28},    {Qt::Key_Insert, 0x2D}, {Qt::Key_Delete, 0x2E},
-    {Qt::Key_Equal, 0xBB},     {Qt::Key_Plus, 0xBB},    {Qt::Key_Comma, 0xBC},  {Qt::Key_Minus, 0xBD},
-    {Qt::Key_Period, 0xBE},    {Qt::Key_Slash, 0xBF},
+namespace K = BoardKey;
+constexpr QtKeyRow kQtKeys[] = {
+    {Qt::Key_Escape, K::Escape}, {Qt::Key_Space, K::Space},   {Qt::Key_Delete, K::Delete},
+    {Qt::Key_Left, K::Left},     {Qt::Key_Up, K::Up},         {Qt::Key_Right, K::Right},
+    {Qt::Key_Down, K::Down},     {Qt::Key_F1, K::F1},         {Qt::Key_F2, K::F2},
+    {Qt::Key_F3, K::F3},         {Qt::Key_F4, K::F4},         {Qt::Key_F5, K::F5},
+    {Qt::Key_Equal, K::Equal},   {Qt::Key_Plus, K::Equal},    {Qt::Key_Comma, K::Comma},
+    {Qt::Key_Less, K::Comma},    {Qt::Key_Minus, K::Minus},   {Qt::Key_Underscore, K::Minus},
+    {Qt::Key_Period, K::Period}, {Qt::Key_Greater, K::Period}, {Qt::Key_Slash, K::Slash},
+    {Qt::Key_Question, K::Slash}, {Qt::Key_ParenRight, '0'},  {Qt::Key_ParenLeft, '9'},
 };
 
 // The logo is moved by hand: a press on it asks the editor, which starts the move.
@@ -145,9 +144,11 @@ class BoardWidget : public QOpenGLWidget {
     if (BoardEvents.doubleClick) BoardEvents.doubleClick();
     event->accept();
   }
+  // Every press goes on, also one of a key without a code: the keyboard table has
+  // rows for every key.
   void keyPressEvent(QKeyEvent* event) override {
-    const int key = Board_VirtualKey(event->key());
-    if (key != 0 && BoardEvents.keyDown) BoardEvents.keyDown(key, modifierState(event->modifiers()));
+    if (BoardEvents.keyDown)
+      BoardEvents.keyDown(Board_KeyCodeFromQt(event->key()), Board_ModifierFromQt(static_cast<int>(event->modifiers())));
     event->accept();
   }
   void paintGL() override {
@@ -205,8 +206,8 @@ QWidget* Board_CreateWidget(QWidget* parent) {
   c.图片框_logo->installEventFilter(logoMover);
   // Moves are wanted with the button up too: the handler itself decides.
   board->setMouseTracking(true);
-  // A left press in the plan view gives the focus itself (not a press in a 3D view).
-  board->setFocusPolicy(Qt::TabFocus);
+  // A press on the board gives it the keyboard focus.
+  board->setFocusPolicy(Qt::ClickFocus);
   BoardSurface.makeCurrent = [board] { return board->makeBoardCurrent(); };
   BoardSurface.present = [board] { board->present(); };
   BoardSurface.width = [board] { return board->width(); };
@@ -231,12 +232,19 @@ void Board_AttachPagePanels(GridView* const grids[3]) {
   }
 }
 
-int Board_VirtualKey(int qtKey) {
+int Board_KeyCodeFromQt(int qtKey) {
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 0x70 + (qtKey - Qt::Key_F1);
-  for (const VirtualKeyRow& row : kVirtualKeys)
-    if (row.qtKey == qtKey) return row.virtualKey;
-  return 0;
+  for (const QtKeyRow& row : kQtKeys)
+    if (row.qtKey == qtKey) return row.keyCode;
+  return BoardKey::None;
+}
+
+int Board_ModifierFromQt(int qtModifiers) {
+  int sum = 0;
+  if (qtModifiers & Qt::ControlModifier) sum += kBoardModCtrl;
+  if (qtModifiers & Qt::ShiftModifier) sum += kBoardModShift;
+  if (qtModifiers & Qt::AltModifier) sum += kBoardModAlt;
+  return sum;
 }
 
 void Board_StartLogoMove() {

@@ -35,6 +35,23 @@ QWidget* Board_CreateWidget(QWidget* parent);
 // Puts the page grids 高级表格, 高级表格1, 高级表格2 into their panels.
 void Board_AttachPagePanels(GridView* const grids[3]);
 
+// ---- Key codes and modifier sums ------------------------------------------------------------------
+// Key codes are Windows virtual-key codes: letters and digits by their capital
+// ASCII code, the others below. Modifier sums: 0 none, 1 Ctrl, 2 Shift, 4 Alt,
+// the sum for several (Ctrl+Shift is 3).
+namespace BoardKey {
+inline constexpr int None = 0;  // a key without a code
+inline constexpr int Escape = 0x1B, Space = 0x20, Delete = 0x2E;
+inline constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
+inline constexpr int F1 = 0x70, F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74;
+inline constexpr int Equal = 0xBB, Comma = 0xBC, Minus = 0xBD, Period = 0xBE, Slash = 0xBF;
+}  // namespace BoardKey
+inline constexpr int kBoardModNone = 0, kBoardModCtrl = 1, kBoardModShift = 2, kBoardModAlt = 4;
+// A Qt key and Qt modifier flags as the key code and modifier sum of the events
+// below (a shifted sign is the key of its US keyboard position: Shift+'=' is '+').
+int Board_KeyCodeFromQt(int qtKey);
+int Board_ModifierFromQt(int qtModifiers);
+
 // ---- Events of the board and its logo ----------------------------------------------------
 // The editor, which builds on the board, handles the pointer and the keys; it fills
 // these in when it opens, and an empty hook is skipped. Mouse points are board
@@ -47,13 +64,10 @@ struct BoardEventHooks {
   std::function<void(int x, int y, int modifier)> rightDown;  // event -4
   std::function<void(int x, int y, int modifier)> rightUp;    // event -5
   std::function<void(int x, int y, int modifier)> mouseMove;  // event -6
-  std::function<void(int key, int modifier)> keyDown;         // event -9: Windows virtual-key code
+  std::function<void(int key, int modifier)> keyDown;         // event -9: every key press, by key code
   std::function<void(int x, int y, int modifier)> logoLeftDown;  // 图片框_logo, event -1
 };
 extern BoardEventHooks BoardEvents;
 
-// The Windows virtual-key code of a Qt key (letters by their capital, F1 0x70, the
-// arrows 0x25 to 0x28, '=' 0xBB, '-' 0xBD, ',' 0xBC, '.' 0xBE, '/' 0xBF); 0 for none.
-int Board_VirtualKey(int qtKey);
 // The logo picture follows the mouse until the left button is released.
 void Board_StartLogoMove();

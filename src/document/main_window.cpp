@@ -171,6 +171,10 @@ void Doc_LoadMainWindow() {
     Doc_OnMainWindowClose();
   }
   DocHooks.closeMainWindow = nullptr;
+  Doc_DestroyMainWindow(window);
+}
+
+void Doc_DestroyMainWindow(QMainWindow* window) {
   delete window;
   forgetWindow();
 }

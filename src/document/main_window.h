@@ -34,6 +34,9 @@ void Doc_PopupMenu();  // at the mouse position
 void Doc_LoadMainWindow();
 // Creates the window without showing it (tests; the loader calls it first).
 QMainWindow* Doc_CreateMainWindow();
+// Deletes a window of Doc_CreateMainWindow and forgets it and its controls
+// (DocMainWindow, DocBoard, the page grids, the popup menu).
+void Doc_DestroyMainWindow(QMainWindow* window);
 void Doc_SetTitle(std::string_view title);
 
 // ---- Design windows of other subsystems --------------------------------------------------------

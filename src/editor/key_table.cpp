@@ -1,8 +1,6 @@
 // The keyboard shortcuts of the drawing board.
 #include "editor/key_table.h"
 
-#include <Qt>
-
 #include "common/text.h"
 #include "document/object_table.h"
 #include "document/selection.h"
@@ -184,23 +182,6 @@ bool matches(const BoardKeyRow& row, int key, int modifier) {
   return false;
 }
 
-// Qt keys by the virtual-key code of their key on a US keyboard (a shifted sign is
-// the same key: Shift+'=' is '+').
-struct QtKeyRow {
-  int qtKey;
-  int keyCode;
-};
-const QtKeyRow kQtKeys[] = {
-    {Qt::Key_Escape, K::Escape}, {Qt::Key_Space, K::Space},   {Qt::Key_Delete, K::Delete},
-    {Qt::Key_Left, K::Left},     {Qt::Key_Up, K::Up},         {Qt::Key_Right, K::Right},
-    {Qt::Key_Down, K::Down},     {Qt::Key_F1, K::F1},         {Qt::Key_F2, K::F2},
-    {Qt::Key_F3, K::F3},         {Qt::Key_F4, K::F4},         {Qt::Key_F5, K::F5},
-    {Qt::Key_Equal, K::Equal},   {Qt::Key_Plus, K::Equal},    {Qt::Key_Comma, K::Comma},
-    {Qt::Key_Less, K::Comma},    {Qt::Key_Minus, K::Minus},   {Qt::Key_Underscore, K::Minus},
-    {Qt::Key_Period, K::Period}, {Qt::Key_Greater, K::Period}, {Qt::Key_Slash, K::Slash},
-    {Qt::Key_Question, K::Slash}, {Qt::Key_ParenRight, '0'},  {Qt::Key_ParenLeft, '9'},
-};
-
 }  // namespace
 
 std::span<const BoardKeyRow> Board_KeyTable() { return kTable; }
@@ -215,23 +196,4 @@ std::vector<const BoardKeyRow*> Board_MatchingKeyRows(int keyCode, int modifier)
 void Board_OnKeyDown(int keyCode, int modifier) {
   // The table is walked once; a row's command never adds or removes rows.
   for (const BoardKeyRow* row : Board_MatchingKeyRows(keyCode, modifier)) row->run(row->amount);
-}
-
-int Board_KeyCodeFromQt(int qtKey) {
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
-  for (const QtKeyRow& row : kQtKeys)
-    if (row.qtKey == qtKey) return row.keyCode;
-  return BoardKey::None;
-}
-
-int Board_ModifierFromQt(int qtModifiers) {
-  int sum = 0;
-  if (qtModifiers & Qt::ControlModifier) sum += kBoardModCtrl;
-  if (qtModifiers & Qt::ShiftModifier) sum += kBoardModShift;
-  if (qtModifiers & Qt::AltModifier) sum += kBoardModAlt;
-  return sum;
-}
-
-void Board_OnQtKeyPress(int qtKey, int qtModifiers) {
-  Board_OnKeyDown(Board_KeyCodeFromQt(qtKey), Board_ModifierFromQt(qtModifiers));
 }

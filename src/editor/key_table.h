@@ -7,20 +7,10 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
+#include "board/board_widget.h"
 
-// ---- Key codes and modifier sums ------------------------------------------------------------------
-// Key codes are Windows virtual-key codes: letters and digits by their capital
-// ASCII code, the others below. Modifier sums: 0 none, 1 Ctrl, 2 Shift, 4 Alt,
-// the sum for several (Ctrl+Shift is 3 and matches no single-modifier row).
-namespace BoardKey {
-inline constexpr int None = 0;  // a key the table does not know: only the every-key rows
-inline constexpr int Escape = 0x1B, Space = 0x20, Delete = 0x2E;
-inline constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
-inline constexpr int F1 = 0x70, F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74;
-inline constexpr int Equal = 0xBB, Comma = 0xBC, Minus = 0xBD, Period = 0xBE, Slash = 0xBF;
-}  // namespace BoardKey
-inline constexpr int kBoardModNone = 0, kBoardModCtrl = 1, kBoardModShift = 2, kBoardModAlt = 4;
+// Key codes and modifier sums are the board's (BoardKey, kBoardMod*): a key the
+// table does not know comes as BoardKey::None and runs only the every-key rows.
 
 // ---- The table ---------------------------------------------------------------------------------------------
 enum class BoardKeyMatch {
@@ -42,16 +32,9 @@ std::span<const BoardKeyRow> Board_KeyTable();
 std::vector<const BoardKeyRow*> Board_MatchingKeyRows(int keyCode, int modifier);
 
 // ---- Key presses ---------------------------------------------------------------------------------------------
-// Runs every matching row of the table in order.
+// Runs every matching row of the table in order: the board widget's key press
+// (BoardEvents.keyDown).
 void Board_OnKeyDown(int keyCode, int modifier);
-// A Qt key and Qt modifier flags as the table's key code and modifier sum.
-int Board_KeyCodeFromQt(int qtKey);
-int Board_ModifierFromQt(int qtModifiers);
-// The board widget's key press: Board_OnKeyDown of the mapped key.
-void Board_OnQtKeyPress(int qtKey, int qtModifiers);
-// Makes the board widget take the keyboard focus on a press and send its key
-// presses to Board_OnQtKeyPress.
-void Board_InstallKeyTable(QWidget* board);
 
 // The help text of the keys in the run folder, opened with its associated program.
 inline constexpr const char* kBoardKeyHelpFile = "Vorlan快捷.txt";

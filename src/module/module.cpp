@@ -134,20 +134,15 @@ void wireEditorIntoBoard() {
   EditorHooks.recordGifFrame = Export_RecordGifFrame;
   EditorHooks.startGifRecording = Export_StartGifRecording;
   EditorHooks.stopGifRecording = Export_StopGifRecording;
-  // 画板1 takes its key presses to the keyboard table.
-  DocHooks.createBoard = [](QWidget* parent) {
-    QWidget* board = Board_CreateWidget(parent);
-    Board_InstallKeyTable(board);
-    return board;
-  };
   DocHooks.bindMenus = bindMenus;
-  // The pointer on the board is the editor's.
+  // The pointer and the keys on the board are the editor's.
   BoardEvents.leftDown = Board_OnLeftDown;
   BoardEvents.leftUp = Editor_ExecuteTool;
   BoardEvents.doubleClick = Board_OnDoubleClick;
   BoardEvents.rightDown = Board_OnRightDown;
   BoardEvents.rightUp = Board_OnRightUp;
   BoardEvents.mouseMove = Board_OnMouseMove;
+  BoardEvents.keyDown = Board_OnKeyDown;
   BoardEvents.logoLeftDown = Board_OnLogoMouseDown;
   DocHooks.selectTool = [] { Editor_SelectTool("选择", CursorSelect); };
   DocHooks.refreshBoard = Board_Refresh;

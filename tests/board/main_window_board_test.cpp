@@ -1,29 +1,16 @@
 // The built module, called as the host calls it, opens the main window over a
 // template layout with a few rows: the board 画板1 draws them where they lie.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QOpenGLWidget>
-#include <QTimer>
 
-#include "document/document.h"
-#include "document/layout_file.h"
-#include "document/main_window.h"
-#include "port/sys/sys.h"
-#include "shell/exports.h"
-#include "shell/host_interface.h"
-#include "shell/shell_text.h"
+#include "support/host/module_host.h"
 #include "support/support.h"
 
 namespace {
-
-std::string hostParameters(const std::string& folder) {
-  return "Vorlan|" + folder + "|" + Doc_ScrambleText(kDocDatabasePasswordDefault, kDocScrambleAlphabet, true);
-}
 
 struct Wall {
   double x, y;
@@ -34,53 +21,23 @@ constexpr float kWallSize = 4000;
 
 // Rewrites the template of the run folder with three red walls, one of them hidden.
 void writeTemplateWithRows(const std::string& folder) {
-  ScriptedUiScope scripted;
-  Shell_StoreText(HostParameterText, hostParameters(folder));
-  QMainWindow* window = Doc_CreateMainWindow();
-  ASSERT_TRUE(Doc_OnMainWindowCreated());
-  for (const Wall& w : kWalls) {
-    ASSERT_TRUE(ObjectTable_AddRow());
-    ObjectTable_SetField("物体名称", "墙体");
-    ObjectTable_SetField("物体坐标X", w.x);
-    ObjectTable_SetField("物体坐标Y", w.y);
-    ObjectTable_SetField("物体长度", kWallSize);
-    ObjectTable_SetField("物体宽度", kWallSize);
-    ObjectTable_SetField("物体颜色", 255);
-    ObjectTable_SetField("物体颜色R", 1.0);
-    ObjectTable_SetField("线型", 111);
-    ObjectTable_SetField("线宽", 1.0f);
-    ObjectTable_SetField("隐藏", w.hidden);
-    ASSERT_TRUE(ObjectTable_Update());
-  }
-  Doc_PrepareSave();
-  EXPECT_EQ(Doc_WriteLayout(Doc_TemplatePath()), "");
-  Doc_CloseDatabase();
-  delete window;
-  Sys_RemoveFile(DocDatabasePath);
+  ModuleHost_WriteTemplate(folder, [] {
+    for (const Wall& w : kWalls) ModuleHost_AddRedWall(w.x, w.y, kWallSize, w.hidden);
+  });
 }
 
 TEST(MainWindowBoard, TheEditorCallShowsTheRowsOfTheTemplateOnTheBoard) {
   TempRunFolder run(true);
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  ModuleHost host;
   writeTemplateWithRows(run.path);
-
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(module, nullptr) << dlerror();
-  auto open = reinterpret_cast<VorlanEditorCall>(dlsym(module, "外部接口_短消息"));
-  ASSERT_NE(open, nullptr);
+  ASSERT_EQ(host.load(run.path), "");
 
   QImage frame;
   QSize page;
   QColor pageCorner;
   int ticks = 0;
-  QTimer grabber;
-  QObject::connect(&grabber, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* window = qobject_cast<QMainWindow*>(w);
-      if (!window || !window->isVisible() || window->objectName() != "绘图窗口") continue;
+  const auto grab = [&] {
+    if (QMainWindow* window = ModuleHost_ShownMainWindow()) {
       auto* board = window->findChild<QOpenGLWidget*>("画板1");
       if (board && board->isValid() && ++ticks > 5) frame = board->grabFramebuffer();
       if (!frame.isNull()) {
@@ -94,10 +51,8 @@ TEST(MainWindowBoard, TheEditorCallShowsTheRowsOfTheTemplateOnTheBoard) {
       }
       if (!frame.isNull() || ticks > 100) window->close();
     }
-  });
-  grabber.start(50);
-  EXPECT_EQ(open(42, 0, "", hostParameters(run.path).c_str()), 0);
-  dlclose(module);
+  };
+  EXPECT_EQ(host.openEditor(grab), 0);
   ASSERT_FALSE(frame.isNull()) << "the board never had a GL context";
 
   // The template's camera: the plan from the top, 0.00005 x the board height per mm,

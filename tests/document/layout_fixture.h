@@ -33,9 +33,7 @@ struct LayoutFixture : ::testing::Test {
   }
   void TearDown() override {
     Doc_CloseDatabase();
-    delete window;
-    DocMainWindow = nullptr;
-    for (GridView*& grid : DocPageGrids) grid = nullptr;
+    Doc_DestroyMainWindow(window);
     DocHooks = {};
     DocPlatformWindow = {};
     DocToolPanelWindow = {};

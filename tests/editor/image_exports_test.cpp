@@ -390,13 +390,7 @@ struct MainWindowExportTest : ExportFixture {
     Export_ConnectMainWindow();
     Export_BindMainWindowMenu();
   }
-  ~MainWindowExportTest() override {
-    delete window;
-    DocMainWindow = nullptr;
-    DocBoard = DocBoardArea = nullptr;
-    DocPopupMenu = nullptr;
-    for (GridView*& grid : DocPageGrids) grid = nullptr;
-  }
+  ~MainWindowExportTest() override { Doc_DestroyMainWindow(window); }
 };
 }  // namespace
 

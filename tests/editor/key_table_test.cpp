@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <Qt>
 
+#include <memory>
+
 #include "editor/editing_fixture.h"
 
 namespace {
@@ -234,13 +236,16 @@ TEST_F(KeyPresses, PropertyKeysReachTheSelectionCommands) {
 
 TEST_F(KeyPresses, TheBoardWidgetsKeyPressesReachTheTable) {
   Ui_EnsureApplication();
-  QWidget board;
-  Board_InstallKeyTable(&board);
-  EXPECT_EQ(board.focusPolicy(), Qt::ClickFocus);
+  // The board widget's key hook filled as the module fills it.
+  BoardEvents.keyDown = Board_OnKeyDown;
+  std::unique_ptr<QWidget> board(Board_CreateWidget(nullptr));
+  EXPECT_EQ(board->focusPolicy(), Qt::ClickFocus);
   QKeyEvent shiftZ(QEvent::KeyPress, Qt::Key_Z, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&board, &shiftZ);
+  QCoreApplication::sendEvent(board.get(), &shiftZ);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&board, &release);
+  QCoreApplication::sendEvent(board.get(), &release);
+  board.reset();
+  BoardEvents.keyDown = nullptr;
   EXPECT_EQ(calls, (std::vector<std::string>{"refreshScene", "tool 缩放", "render"}));
 }
 

@@ -1,6 +1,5 @@
 // The built module, opened as the host opens it: 墙体 armed from the menu and a
 // drag on the board with real mouse events write one wall of the dragged size.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,18 +9,13 @@
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "document/document.h"
 #include "port/db/db.h"
-#include "shell/exports.h"
+#include "support/host/module_host.h"
 #include "support/support.h"
 
 namespace {
-
-std::string hostParameters(const std::string& folder) {
-  return "Vorlan|" + folder + "|" + Doc_ScrambleText(kDocDatabasePasswordDefault, kDocScrambleAlphabet, true);
-}
 
 struct WallRow {
   double length, width;
@@ -57,22 +51,15 @@ void dragOn(QWidget* board, QPoint from, QPoint to) {
 
 TEST(MainWindowDrawing, AWallDraggedOnTheBoardIsOneRowOfTheDraggedSize) {
   TempRunFolder run(true);
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(module, nullptr) << dlerror();
-  auto open = reinterpret_cast<VorlanEditorCall>(dlsym(module, "外部接口_短消息"));
-  ASSERT_NE(open, nullptr);
+  ModuleHost host;
+  ASSERT_EQ(host.load(run.path), "");
 
   const std::string database = run.file("Vorlan.vrldb");
   std::vector<WallRow> before, after;
   int boardHeight = 0;
   int ticks = 0;
   bool drawn = false, closing = false;
-  QTimer driver;
-  QObject::connect(&driver, &QTimer::timeout, [&] {
+  const auto drive = [&] {
     ++ticks;
     if (closing) {
       // The layout has changed: the save question is answered "否".
@@ -80,9 +67,7 @@ TEST(MainWindowDrawing, AWallDraggedOnTheBoardIsOneRowOfTheDraggedSize) {
         if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
       return;
     }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* window = qobject_cast<QMainWindow*>(w);
-      if (!window || !window->isVisible() || window->objectName() != "绘图窗口") continue;
+    if (QMainWindow* window = ModuleHost_ShownMainWindow()) {
       auto* board = window->findChild<QOpenGLWidget*>("画板1");
       if (!drawn && board && board->isValid() && ticks > 5) {
         before = committedWalls(database);
@@ -103,10 +88,8 @@ TEST(MainWindowDrawing, AWallDraggedOnTheBoardIsOneRowOfTheDraggedSize) {
         QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
       }
     }
-  });
-  driver.start(50);
-  EXPECT_EQ(open(42, 0, "", hostParameters(run.path).c_str()), 0);
-  dlclose(module);
+  };
+  EXPECT_EQ(host.openEditor(drive), 0);
   ASSERT_TRUE(drawn) << "the board never had a GL context";
 
   // The template's camera: 0.00005 x the board height per mm.

@@ -1,7 +1,6 @@
 // The built module as a user meets it: the main window with its real board 画板1
 // under a display, driven through its menus, the page grids and the keyboard, with
 // the module's own dialogs answered as a user would answer them.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -35,19 +34,13 @@
 #include "document/main_window.h"
 #include "document/settings_table.h"
 #include "port/grid/grid.h"
-#include "port/sys/sys.h"
 #include "shell/exports.h"
-#include "shell/host_interface.h"
-#include "shell/shell_text.h"
+#include "support/host/module_host.h"
 #include "support/support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string hostParameters(const std::string& folder) {
-  return "Vorlan|" + folder + "|" + Doc_ScrambleText(kDocDatabasePasswordDefault, kDocScrambleAlphabet, true);
-}
 
 // Red rows of the template, one of them hidden; placed apart so that each shows
 // where the drawing lies on an image.
@@ -64,32 +57,12 @@ constexpr int kTiles = 2;
 constexpr int kPageMargin = 10, kPageBorder = 3;
 
 void writeTemplate(const std::string& folder) {
-  ScriptedUiScope scripted;
-  Shell_StoreText(HostParameterText, hostParameters(folder));
-  QMainWindow* window = Doc_CreateMainWindow();
-  ASSERT_TRUE(Doc_OnMainWindowCreated());
-  for (const Row& r : kRows) {
-    ASSERT_TRUE(ObjectTable_AddRow());
-    ObjectTable_SetField("物体名称", "墙体");
-    ObjectTable_SetField("物体坐标X", r.x);
-    ObjectTable_SetField("物体坐标Y", r.y);
-    ObjectTable_SetField("物体长度", kRowSize);
-    ObjectTable_SetField("物体宽度", kRowSize);
-    ObjectTable_SetField("物体颜色", 255);
-    ObjectTable_SetField("物体颜色R", 1.0);
-    ObjectTable_SetField("线型", 111);
-    ObjectTable_SetField("线宽", 1.0f);
-    ObjectTable_SetField("隐藏", r.hidden);
-    ASSERT_TRUE(ObjectTable_Update());
-  }
-  Settings_WriteNumber(10, 15, kTiles);
-  Settings_WriteNumber(7, 15, kPageMargin);
-  Settings_WriteNumber(9, 15, kPageBorder);
-  Doc_PrepareSave();
-  EXPECT_EQ(Doc_WriteLayout(Doc_TemplatePath()), "");
-  Doc_CloseDatabase();
-  delete window;
-  Sys_RemoveFile(DocDatabasePath);
+  ModuleHost_WriteTemplate(folder, [] {
+    for (const Row& r : kRows) ModuleHost_AddRedWall(r.x, r.y, kRowSize, r.hidden);
+    Settings_WriteNumber(10, 15, kTiles);
+    Settings_WriteNumber(7, 15, kPageMargin);
+    Settings_WriteNumber(9, 15, kPageBorder);
+  });
 }
 
 // A camera of the plan: pan and zoom of cells (2,13), (3,13), (7,13).
@@ -164,37 +137,28 @@ class MainWindowWired : public ::testing::Test {
     Test_WriteFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened + "'\n");
     fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
     setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    app = new QApplication(argc, argv);
+    host = new ModuleHost;
     writeTemplate(run->path);
-    module = dlopen((run->path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module, nullptr) << dlerror();
-    open = reinterpret_cast<VorlanEditorCall>(dlsym(module, "外部接口_短消息"));
-    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(host->load(run->path), "");
   }
   static void TearDownTestSuite() {
-    if (module) dlclose(module);
-    delete app;
+    delete host;
     delete run;
   }
 
   // Opens the editor as the host does and runs the steps in order once the board
   // has drawn; the window is closed after the last one (or when a step hangs).
   void runEditor(std::vector<Step> steps) {
-    ASSERT_NE(open, nullptr);
     std::size_t next = 0;
     int ticks = 0, drawn = 0;
+    bool finished = false;
     Editor editor;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
+    const auto drive = [&] {
+      if (finished) return;
       ++ticks;
       if (!editor.window) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* window = qobject_cast<QMainWindow*>(w); window && window->isVisible() &&
-                                                            window->objectName() == kDocMainWindowName)
-            editor = {window, window->findChild<QOpenGLWidget*>("画板1")};
+        if (QMainWindow* window = ModuleHost_ShownMainWindow())
+          editor = {window, window->findChild<QOpenGLWidget*>("画板1")};
       }
       if (!editor.window || modalOpen()) return;
       if (!editor.board || !editor.board->isValid() || ++drawn < 5) return;
@@ -203,14 +167,13 @@ class MainWindowWired : public ::testing::Test {
         return;
       }
       EXPECT_EQ(next, steps.size()) << "step " << next << " never finished";
-      driver.stop();
+      finished = true;
       editor.window->close();
-    });
+    };
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] { answerDialogs(); });
-    driver.start(50);
     answerer.start(30);
-    EXPECT_EQ(open(42, 0, "", hostParameters(run->path).c_str()), 0);
+    EXPECT_EQ(host->openEditor(drive), 0);
     EXPECT_NE(editor.window, nullptr) << "the main window never showed";
     EXPECT_TRUE(answers.empty()) << answers.size() << " dialogs never came";
     answers.clear();
@@ -253,17 +216,13 @@ class MainWindowWired : public ::testing::Test {
 
   static TempRunFolder* run;
   static std::string opened;
-  static QApplication* app;
-  static void* module;
-  static VorlanEditorCall open;
+  static ModuleHost* host;
   std::deque<Answer> answers;
 };
 
 TempRunFolder* MainWindowWired::run = nullptr;
 std::string MainWindowWired::opened;
-QApplication* MainWindowWired::app = nullptr;
-void* MainWindowWired::module = nullptr;
-VorlanEditorCall MainWindowWired::open = nullptr;
+ModuleHost* MainWindowWired::host = nullptr;
 
 // A step that waits until a file can be read as an image.
 Step waitForImage(const std::string& path, QImage& into) {

@@ -178,11 +178,7 @@ TEST_F(PropertyCommands, MenuItemsOfTheMainWindowRunTheirCommands) {
   ui.answerMessage(UiAnswer::Ok);
   Doc_MenuAction("颜色(C)")->trigger();
   EXPECT_EQ(ui.messages().back(), kEditorColourNoSelectionMessage);
-  delete window;
-  DocMainWindow = nullptr;
-  DocBoard = DocBoardArea = nullptr;
-  DocPopupMenu = nullptr;
-  for (GridView*& grid : DocPageGrids) grid = nullptr;
+  Doc_DestroyMainWindow(window);
 }
 
 }  // namespace
