@@ -55,15 +55,15 @@ bool openWithOpener(const QString& path) {
 // Qt's own texts (the buttons and labels of the standard dialogs) in Chinese, as the
 // rest of the program; once per application.
 void installChineseTranslations() {
-  static QPointer<QTranslator> installed;
-  if (installed) return;
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  static QPointer<QCoreApplication> translated;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (translated == application) return;
+  translated = application;
+  auto* translator = new QTranslator(application);
+  if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
     delete translator;
-    return;
-  }
-  QCoreApplication::installTranslator(translator);
-  installed = translator;
 }
 
 struct QtBackend : UiBackend {

@@ -9,7 +9,6 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImage>
