@@ -2,14 +2,17 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QToolTip>
-#include <QUrl>
+#include <QTranslator>
 
 #include "port/ui/ui.h"
 
@@ -20,6 +23,48 @@ std::string s(const QString& text) { return text.toUtf8().toStdString(); }
 
 QColor toQColor(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 int fromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+constexpr const char* kOpener = "xdg-open";
+
+void tellOpenFailed(const QString& path) { Ui_MessageBox(std::string(kUiOpenFailedMessage) + s(path)); }
+
+// xdg-open hands the file to the desktop's program for its type; it ends with a
+// non-zero status when there is none. It may wait for that program, so the status
+// is taken when it ends, while the editor goes on.
+bool openWithOpener(const QString& path) {
+  const QString opener = QStandardPaths::findExecutable(kOpener);
+  if (opener.isEmpty()) {
+    tellOpenFailed(path);
+    return false;
+  }
+  auto* process = new QProcess(QCoreApplication::instance());
+  QObject::connect(process, &QProcess::finished, process, [process, path](int code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    if (status != QProcess::NormalExit || code != 0) tellOpenFailed(path);
+  });
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, path](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    process->deleteLater();
+    tellOpenFailed(path);
+  });
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->start(opener, {path});
+  return true;
+}
+
+// Qt's own texts (the buttons and labels of the standard dialogs) in Chinese, as the
+// rest of the program; once per application.
+void installChineseTranslations() {
+  static QPointer<QCoreApplication> translated;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (translated == application) return;
+  translated = application;
+  auto* translator = new QTranslator(application);
+  if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
 
 struct QtBackend : UiBackend {
   UiAnswer messageBox(std::string_view text, std::string_view title, UiIcon icon, UiButtons buttons) override {
@@ -122,7 +167,7 @@ struct QtBackend : UiBackend {
 
   bool openWithAssociatedProgram(std::string_view path) override {
     Ui_EnsureApplication();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+    return openWithOpener(q(path));
   }
 };
 
@@ -134,10 +179,12 @@ UiBackend& Ui_QtBackend() {
 }
 
 void Ui_EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "vorlan";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  (void)application;
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "vorlan";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+  }
+  installChineseTranslations();
 }

@@ -43,6 +43,20 @@ int Ui_RunDialog(std::string_view title, std::string_view description, const std
   return Ui_Backend().runDialog(title, description, run);
 }
 
+UiNumberResult Ui_InputNumber(std::string_view prompt, std::string_view title, std::string_view preset,
+                              UiValueType type) {
+  const UiInputResult input = Ui_InputBox(prompt, title, preset, type);
+  if (!input.confirmed) return {};
+  UiNumberResult result;
+  if (!Text_ParseNumber(input.text, result.value)) {
+    Ui_MessageBox(kTextBadNumberMessage);
+    return {};
+  }
+  result.given = true;
+  result.text = input.text;
+  return result;
+}
+
 std::string Ui_QtFilter(std::string_view windowsFilter) {
   std::vector<std::string> parts = Text_Split(windowsFilter, "|");
   std::string out;

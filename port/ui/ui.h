@@ -90,7 +90,22 @@ UiFontResult Ui_FontDialog(const UiFont& initial);
 void Ui_BalloonTip(UiPoint at, std::string_view text);
 UiSize Ui_ScreenSize();
 UiPoint Ui_MousePosition();
+// Opens a file or folder with its associated program; a failure to open it (no
+// opener installed, or none for its type) is told in the message
+// kUiOpenFailedMessage + path, at once or when the opener has given up.
+inline constexpr const char* kUiOpenFailedMessage = "无法打开：";
 bool Ui_OpenWithAssociatedProgram(std::string_view path);
+// An input box for a number: the typed text must pass Text_ParseNumber; a text that
+// does not is refused with the message kTextBadNumberMessage. given is false when the
+// box was cancelled or the text refused (the caller then writes nothing); text is the
+// text as typed.
+struct UiNumberResult {
+  bool given = false;
+  double value = 0;
+  std::string text;
+};
+UiNumberResult Ui_InputNumber(std::string_view prompt, std::string_view title = "", std::string_view preset = "",
+                              UiValueType type = UiValueType::Number);
 // Runs a modal window of the system (see UiBackend::runDialog); its answer.
 int Ui_RunDialog(std::string_view title, std::string_view description, const std::function<int()>& run);
 

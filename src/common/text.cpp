@@ -199,3 +199,16 @@ std::string Text_FindSeparator(std::string_view text, const std::vector<std::str
   }
   return {};
 }
+
+bool Text_ParseNumber(std::string_view text, double& value) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  double v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
+  if (std::fabs(v) > kTextNumberLimit) return false;
+  value = v;
+  return true;
+}

@@ -54,3 +54,12 @@ std::string Text_GbkToUtf8(std::string_view gbk);
 // The first record separator ("/", "v", ",", "#", "&", "§") found in text among
 // the given ones, or the empty text when there is none.
 std::string Text_FindSeparator(std::string_view text, const std::vector<std::string_view>& separators);
+
+// ---- Numbers typed by the user ----------------------------------------------------
+// The one check of every number box: the whole text (blanks around it and a leading
+// "+" allowed) as a decimal number without exponent, finite and at most 1e9 in
+// magnitude. False for anything else ("abc", "12,5", "1e3", "inf", 2e9), and value
+// is left as it was; the caller shows kTextBadNumberMessage and writes nothing.
+inline constexpr const char* kTextBadNumberMessage = "请输入一个有效的数字！";
+inline constexpr double kTextNumberLimit = 1e9;
+bool Text_ParseNumber(std::string_view text, double& value);

@@ -77,10 +77,9 @@ void Objects_SetElevation() {
     return;
   }
   const double first = ObjectTable_FindId(SelectionIds.front()) ? ObjectTable_GetDouble("物体坐标Z") : 0.0;
-  const UiInputResult input =
-      Ui_InputBox("请输入物体的新标高！", kObjectsInputTitle, Text_FromDouble(first), UiValueType::Number);
-  if (!input.confirmed) return;
-  const double z = Text_ToDouble(input.text);
+  const UiNumberResult input = Ui_InputNumber("请输入物体的新标高！", kObjectsInputTitle, Text_FromDouble(first));
+  if (!input.given) return;
+  const double z = input.value;
   setToolPanelBox("编辑框_层次", z);
   forEachSelectedRow([&] { ObjectTable_SetField("物体坐标Z", z); });
   refreshBoard();

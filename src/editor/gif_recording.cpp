@@ -109,8 +109,10 @@ void Export_StopGifRecording() {
 }
 
 void Export_SetGifFrameInterval() {
-  const UiInputResult input = Ui_InputBox("请输入动画的帧间隔:", "动画帧间隔设置：", Settings_Read(kIntervalRow, kIntervalColumn));
-  if (!input.confirmed) return;
+  // The cell keeps the text as typed, once it is a number.
+  const UiNumberResult input =
+      Ui_InputNumber("请输入动画的帧间隔:", "动画帧间隔设置：", Settings_Read(kIntervalRow, kIntervalColumn), UiValueType::Text);
+  if (!input.given) return;
   const std::string refused = Settings_WriteUserText(kIntervalRow, kIntervalColumn, input.text);
   if (!refused.empty()) Ui_MessageBox(refused, "Vorlan", UiIcon::Warning);
 }

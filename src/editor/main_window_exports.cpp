@@ -4,6 +4,8 @@
 #include <QOpenGLWidget>
 
 #include "document/main_window.h"
+#include "editor/cad_script.h"
+#include "editor/component_list.h"
 #include "editor/gif_recording.h"
 #include "editor/image_exports.h"
 
@@ -23,7 +25,7 @@ struct MenuCommand {
 constexpr MenuCommand kMenuCommands[] = {
     {"普通图片", Export_BoardImage}, {"高精图片", Export_OnHdImage}, {"高精图片2", Export_OnHdImage2},
     {"普通PDF", Export_OnPdf},       {"高精PDF", Export_OnHdPdf},    {"快速PDF", Export_OnQuickPdf},
-    {"录像设置", Export_SetGifFrameInterval},
+    {"存为CAD", Editor_SaveAsCadScript}, {"组件清单", Export_ComponentList}, {"录像设置", Export_SetGifFrameInterval},
 };
 
 }  // namespace

@@ -16,13 +16,14 @@ enum class TypedDistance { Set, Zero, Cancelled };
 
 // Asks for the distance along the axis the drag went most (the length when mostly
 // horizontal); the drag gives the direction, the box the distance, the other axis
-// becomes 0. A value of 0 or a cancelled box leaves the vector as it was.
+// becomes 0. A value of 0 leaves the vector as it was; a cancelled box or a text
+// that is not a number moves nothing.
 TypedDistance askDistance() {
   const bool alongX = std::fabs(EditorToolLength) - std::fabs(EditorToolWidth) > kTolerance;
-  const UiInputResult input =
-      Ui_InputBox(alongX ? kMoveAskLength : kMoveAskWidth, kMoveAskTitle, kMoveAskPreset, UiValueType::Number);
-  if (!input.confirmed) return TypedDistance::Cancelled;
-  const float v = Text_ToFloat(input.text);
+  const UiNumberResult input =
+      Ui_InputNumber(alongX ? kMoveAskLength : kMoveAskWidth, kMoveAskTitle, kMoveAskPreset, UiValueType::Number);
+  if (!input.given) return TypedDistance::Cancelled;
+  const float v = static_cast<float>(input.value);
   if (!Num_IsNonZero(v)) return TypedDistance::Zero;
   float& asked = alongX ? EditorToolLength : EditorToolWidth;
   float& other = alongX ? EditorToolWidth : EditorToolLength;

@@ -1,8 +1,6 @@
 // Size edits of the selected objects (keys N, V, B; the tool panel's labels).
 #include "editor/size_edits.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "common/cost.h"
 #include "common/text.h"
@@ -66,15 +64,16 @@ void unpricedEdit(const SizeEditMember& m, float oldSize) {
   EditorHooks.render();
 }
 
-// Every selected row of the first row's kind takes the new size; with repricing,
-// each priced one gets its own ParamList with the unfolded size rewritten and the
-// CostList of that list. Rows of another kind are left as they were: the first
-// row's section and prices mean nothing for them.
+// Every selected row takes the new size. With repricing, each priced row of the
+// first row's kind gets its own ParamList with the unfolded size rewritten and the
+// CostList of that list; rows of another kind keep their lists: the first row's
+// section and prices mean nothing for them.
 void writeGenericRows(const SizeEditMember& m, const FirstRow& first, float newSize, bool reprice, double unfolded) {
   for (std::int64_t id : SelectionIds) {
-    if (!ObjectTable_FindId(id) || ObjectTable_GetText("物体名称") != first.kind) continue;
+    if (!ObjectTable_FindId(id)) continue;
     ObjectTable_SetField(m.column, newSize);
-    if (!reprice || !CostList_IsPriced(ObjectTable_GetText("绘图名称二维"))) continue;
+    if (!reprice || ObjectTable_GetText("物体名称") != first.kind) continue;
+    if (!CostList_IsPriced(ObjectTable_GetText("绘图名称二维"))) continue;
     const SizeEditRepricing r = SizeEdit_Reprice(ObjectTable_GetText("三维文件名"), m.field, unfolded);
     if (!r.usable) continue;
     ObjectTable_SetField("绘图名称二维", r.costList);
@@ -166,28 +165,10 @@ const SizeEditMember kSizeEditWidth = {"物体宽度", "宽度", 2, "请输入�
                                        {kStairs, kSlab, nullptr, nullptr}, SizeEditSlabRule::Width};
 
 // ---- Asking for a number ------------------------------------------------------------------------
-bool Editor_ParseNumber(std::string_view text, double& value) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
-  double v = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
+bool Editor_ParseNumber(std::string_view text, double& value) { return Text_ParseNumber(text, value); }
 
 EditorNumberAnswer Editor_AskNumber(std::string_view prompt, std::string_view preset) {
-  const UiInputResult input = Ui_InputBox(prompt, kEditorInputTitle, preset, UiValueType::Number);
-  if (!input.confirmed) return {};
-  EditorNumberAnswer answer;
-  if (!Editor_ParseNumber(input.text, answer.value)) {
-    Ui_MessageBox(kEditorBadNumberMessage);
-    return {};
-  }
-  answer.given = true;
-  return answer;
+  return Ui_InputNumber(prompt, kEditorInputTitle, preset, UiValueType::Number);
 }
 
 // ---- Computations ---------------------------------------------------------------------------------

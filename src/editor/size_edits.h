@@ -7,18 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/text.h"
+#include "port/ui/ui.h"
+
 // ---- Asking for a number ---------------------------------------------------------------------
 // The input box "请输入" with prompt and preset. given is false when the user
-// cancelled, or typed something that is not a finite decimal number (then the
+// cancelled, or typed something that is not a number (Text_ParseNumber; then the
 // message kEditorBadNumberMessage was shown). A cancelled box changes nothing.
-struct EditorNumberAnswer {
-  bool given = false;
-  double value = 0;
-};
+using EditorNumberAnswer = UiNumberResult;
 inline constexpr const char* kEditorInputTitle = "请输入";
-inline constexpr const char* kEditorBadNumberMessage = "请输入一个有效的数字！";
+inline constexpr const char* kEditorBadNumberMessage = kTextBadNumberMessage;
 EditorNumberAnswer Editor_AskNumber(std::string_view prompt, std::string_view preset);
-// The whole text (blanks around it allowed) as a finite decimal number.
+// The whole text (blanks around it allowed) as a number within the limits of Text_ParseNumber.
 bool Editor_ParseNumber(std::string_view text, double& value);
 
 // ---- The three members of the size edit --------------------------------------------------------

@@ -66,9 +66,14 @@ bool done(const GridResult& result) {
   return result.ok();
 }
 
-// An integer typed into an input box (the numeric prefix, truncated).
-int typedInt(const std::string& text) {
-  return static_cast<int>(std::clamp<long long>(Text_ToInt(text), INT_MIN, INT_MAX));
+// A number typed into an input box, truncated to a whole one; nothing when the box
+// was cancelled or the text is no number (Ui_InputNumber has said so). The number
+// check keeps it within 1e9, so it fits an int.
+std::optional<int> askInt(const char* prompt, const char* title, const std::string& preset,
+                          UiValueType type = UiValueType::Integer) {
+  const UiNumberResult in = Ui_InputNumber(prompt, title, preset, type);
+  if (!in.given) return std::nullopt;
+  return static_cast<int>(in.value);
 }
 
 // The range the format commands act on: the selection, else the current cell.
@@ -103,10 +108,9 @@ void writePanelHeight(const Target& t) {
 
 // A row or column count typed into an input box; a count below 1 is refused.
 std::optional<int> askCount(const char* prompt, const char* title, const char* refusal) {
-  UiInputResult in = Ui_InputBox(prompt, title, "0", UiValueType::Integer);
-  if (!in.confirmed) return std::nullopt;
-  int count = typedInt(in.text);
-  if (count >= 1) return count;
+  std::optional<int> count = askInt(prompt, title, "0");
+  if (!count) return std::nullopt;
+  if (*count >= 1) return count;
   Ui_MessageBox(refusal);
   return std::nullopt;
 }
@@ -236,9 +240,8 @@ void Table_SetRowHeight() {
   if (!t || !haveCurrentCell(t->grid())) return;
   Grid& g = t->grid();
   int h0 = Grid_RowHeight(g, g.currentRow);
-  UiInputResult in = Ui_InputBox(kRowHeightPrompt, kRowHeightTitle, Text_FromInt(h0), UiValueType::Integer);
-  int v = typedInt(in.text);
-  if (!in.confirmed || v == 0) return;
+  const int v = askInt(kRowHeightPrompt, kRowHeightTitle, Text_FromInt(h0)).value_or(0);
+  if (v == 0) return;
   if (!done(Grid_SetRowHeight(g, g.currentRow, v))) return;
   growHeight(*t, v - h0);
   writePanelHeight(*t);
@@ -251,9 +254,8 @@ void Table_SetColumnWidth() {
   if (!t || !haveCurrentCell(t->grid())) return;
   Grid& g = t->grid();
   int w0 = Grid_ColumnWidth(g, g.currentColumn);
-  UiInputResult in = Ui_InputBox(kColumnWidthPrompt, kColumnWidthTitle, Text_FromInt(w0), UiValueType::Integer);
-  int v = typedInt(in.text);
-  if (in.confirmed && v != 0 && !done(Grid_SetColumnWidth(g, g.currentColumn, v))) return;
+  const int v = askInt(kColumnWidthPrompt, kColumnWidthTitle, Text_FromInt(w0)).value_or(0);
+  if (v != 0 && !done(Grid_SetColumnWidth(g, g.currentColumn, v))) return;
   Table_FitPanelToGrid(t->panel, t->view, t->r);
   t->view->refresh();
 }
@@ -262,10 +264,9 @@ void Table_SetAllRowHeights() {
   auto t = activeTarget();
   if (!t) return;
   Grid& g = t->grid();
-  UiInputResult in = Ui_InputBox(kRowHeightPrompt, kRowHeightTitle, Text_FromInt(Grid_RowHeight(g, g.currentRow)),
-                                 UiValueType::Integer);
-  if (!in.confirmed) return;
-  int v = typedInt(in.text);
+  const std::optional<int> typed = askInt(kRowHeightPrompt, kRowHeightTitle, Text_FromInt(Grid_RowHeight(g, g.currentRow)));
+  if (!typed) return;
+  const int v = *typed;
   if (!done(Grid_SetAllRowHeights(g, v))) return;
   t->view->resize(t->view->width(), static_cast<int>(std::min<long long>(1LL * v * Grid_RowCount(g), INT_MAX - 2)));
   t->panel->resize(t->panel->width(), t->view->height() + 2);
@@ -277,9 +278,8 @@ void Table_SetAllColumnWidths() {
   auto t = activeTarget();
   if (!t) return;
   Grid& g = t->grid();
-  UiInputResult in = Ui_InputBox(kColumnWidthPrompt, kColumnWidthTitle,
-                                 Text_FromInt(Grid_ColumnWidth(g, g.currentColumn)), UiValueType::Integer);
-  if (in.confirmed && !done(Grid_SetAllColumnWidths(g, typedInt(in.text)))) return;
+  const std::optional<int> v = askInt(kColumnWidthPrompt, kColumnWidthTitle, Text_FromInt(Grid_ColumnWidth(g, g.currentColumn)));
+  if (v && !done(Grid_SetAllColumnWidths(g, *v))) return;
   Table_FitPanelToGrid(t->panel, t->view, t->r);
   t->view->refresh();
 }
@@ -311,14 +311,10 @@ void Table_SetFontStyle() {
 void Table_SetLineWidth() {
   auto t = activeTarget();
   if (!t) return;
-  UiInputResult in = Ui_InputBox("请输入表格线宽:", "表格线宽设置", "2", UiValueType::Text);
-  if (!in.confirmed) return;
-  // The cell keeps the text as typed, so it must be a text a cell can hold.
-  if (std::string refusal = Settings_CheckUserText(in.text); !refusal.empty()) {
-    Ui_MessageBox(refusal);
-    return;
-  }
-  if (!done(Grid_SetLineWidth(t->grid(), typedInt(in.text)))) return;
+  const UiNumberResult in = Ui_InputNumber("请输入表格线宽:", "表格线宽设置", "2", UiValueType::Text);
+  // The cell keeps the text as typed: a number, which holds no record separator.
+  if (!in.given) return;
+  if (!done(Grid_SetLineWidth(t->grid(), static_cast<int>(in.value)))) return;
   Settings_Write(kTableLineWidthRow, kTableLineWidthColumn, in.text);
   t->view->refresh();
 }
@@ -338,10 +334,9 @@ void Table_SetExtensionDistance() {
   if (!t) return;
   int row = kTablePairs[Table_PairOfRow(t->r)].extensionRow;
   if (row < 0) return;
-  UiInputResult in = Ui_InputBox("请输入扩展距离:", "扩展距离设置", Settings_Read(row, kTableExtensionColumn),
-                                 UiValueType::Number);
-  double v = Text_ToDouble(in.text);
-  if (in.confirmed && Num_IsNonZero(v)) Settings_Write(row, kTableExtensionColumn, Text_FromDouble(v));
+  const UiNumberResult in =
+      Ui_InputNumber("请输入扩展距离:", "扩展距离设置", Settings_Read(row, kTableExtensionColumn), UiValueType::Number);
+  if (in.given && Num_IsNonZero(in.value)) Settings_Write(row, kTableExtensionColumn, Text_FromDouble(in.value));
 }
 
 void Table_ClearSelection() {

@@ -61,6 +61,28 @@ TEST(Tolerance, ComparesWithinOneTenMillionth) {
   EXPECT_TRUE(Num_Less(1.0, 1.0000002));
 }
 
+// A typed number is the whole text, finite and within 1e9 either side; a refused
+// text leaves the value as it was.
+TEST(TypedNumber, OnlyWholeFiniteDecimalNumbersWithinTheLimitPass) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const std::string huge(400, '9');
+  const Case cases[] = {{"12", true, 12},          {" -3.5 ", true, -3.5},  {"+7", true, 7},
+                        {".5", true, 0.5},         {"1000000000", true, 1e9}, {"-1000000000", true, -1e9},
+                        {"", false, 0},            {"abc", false, 0},       {"12,5", false, 0},
+                        {"12abc", false, 0},       {"1e3", false, 0},       {"inf", false, 0},
+                        {"nan", false, 0},         {"--1", false, 0},       {"1000000000.5", false, 0},
+                        {"-2000000000", false, 0}, {huge.c_str(), false, 0}};
+  for (const Case& c : cases) {
+    double value = -42;
+    EXPECT_EQ(Text_ParseNumber(c.text, value), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(value, c.ok ? c.value : -42) << '"' << c.text << '"';
+  }
+}
+
 TEST(Split, TrailingSeparatorAddsNoFieldAndMissingFieldsAreEmpty) {
   struct Case { const char* text; const char* sep; std::vector<std::string> fields; };
   const Case cases[] = {

@@ -2,6 +2,7 @@
 // drawing number and delete, on a real object table with scripted input boxes.
 #include <gtest/gtest.h>
 
+#include "common/text.h"
 #include "document/object_store_fixture.h"
 
 namespace {
@@ -62,6 +63,28 @@ TEST_F(ObjectCommands, ElevationIsPresetFromTheFirstRowAndCancelChangesNothing) 
   EXPECT_EQ(column(3, "物体坐标Z"), 0) << "locked";
   EXPECT_EQ(panelBoxes["编辑框_层次"], "1200");
   EXPECT_EQ(refreshes, 1);
+}
+
+// A text that is not a number within the limits is refused with the message; no
+// row, box or board changes.
+TEST_F(ObjectCommands, ElevationRefusesATextThatIsNotANumber) {
+  threeRows();
+  for (const char* typed : {"abc", "12,5", "1e3", "2000000000", ""}) {
+    SCOPED_TRACE(typed);
+    ui.events.clear();
+    ui.answerInput(typed);
+    ui.answerMessage(UiAnswer::Ok);
+    Objects_SetElevation();
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{kTextBadNumberMessage});
+    EXPECT_EQ(column(1, "物体坐标Z"), 0);
+    EXPECT_EQ(column(2, "物体坐标Z"), 500);
+    EXPECT_TRUE(panelBoxes.empty());
+    EXPECT_EQ(refreshes, 0);
+  }
+  ui.answerInput(" -12.5 ");
+  Objects_SetElevation();
+  EXPECT_EQ(column(1, "物体坐标Z"), -12.5);
+  EXPECT_EQ(column(2, "物体坐标Z"), -12.5);
 }
 
 TEST_F(ObjectCommands, NudgesAddTheDeltaAndShowTheLastRow) {

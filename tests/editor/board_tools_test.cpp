@@ -54,6 +54,7 @@ struct MoveCase {
   const char* answer;  // null: no box; "" cancels
   double dx, dy;       // expected movement of the selected row
   bool copy;           // a copy stays at (0, 0)
+  bool refused = false;  // the answer is no number: the message comes
 };
 
 const MoveCase kMoveCases[] = {
@@ -63,6 +64,7 @@ const MoveCase kMoveCases[] = {
     {"Shift, mostly up", 500, 2000, 2, "300", 0, 300, false},
     {"Shift with 0 keeps the drag", 2000, 500, 2, "0", 2000, 500, false},
     {"Shift cancelled moves nothing", 2000, 500, 2, "", 0, 0, false},
+    {"Shift with a text that is no number moves nothing", 2000, 500, 2, "7OO", 0, 0, false, true},
     {"Ctrl, mostly to the left", -2000, 100, 1, "500", -500, 0, true},
     {"Ctrl cancelled copies nothing", -2000, 100, 1, "", 0, 0, false},
 };
@@ -78,6 +80,7 @@ TEST_F(BoardTools, MoveAndCopyShiftTheSelectionByTheExpectedVector) {
     Board_Render();
     ASSERT_EQ(SelectionIds, std::vector<std::int64_t>{id});
     if (c.answer) ui.ui.answerInput(c.answer, *c.answer != '\0');
+    if (c.refused) ui.ui.answerMessage(UiAnswer::Ok);
     EditorCurrentTool = "移动";
     drag(4000, 4000, 4000 + c.toX, 4000 + c.toY, c.modifier);
     const auto at = positionOf(id);
@@ -93,7 +96,8 @@ TEST_F(BoardTools, MoveAndCopyShiftTheSelectionByTheExpectedVector) {
   for (const UiScriptedEvent& e : ui.ui.events)
     if (e.kind == "input") prompts.push_back(e.text);
   EXPECT_EQ(prompts, (std::vector<std::string>{kMoveAskLength, kMoveAskWidth, kMoveAskLength, kMoveAskLength,
-                                                kMoveAskLength, kMoveAskLength}));
+                                                kMoveAskLength, kMoveAskLength, kMoveAskLength}));
+  EXPECT_EQ(ui.ui.messages(), std::vector<std::string>{kTextBadNumberMessage});
 }
 
 TEST_F(BoardTools, MoveWithNothingSelectedOnlyBeginsTheUndoStep) {

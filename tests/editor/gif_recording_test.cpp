@@ -138,4 +138,15 @@ TEST_F(GifRecordingTest, IntervalInputStoresTheTextAsTyped) {
   ui().answerMessage(UiAnswer::Ok);
   Export_SetGifFrameInterval();
   EXPECT_EQ(Settings_Read(9, 42), "7.5");
+  // A text that is no number is refused with the message; the cell keeps its text.
+  for (const char* typed : {"abc", "12,5", "inf"}) {
+    ui().answerInput(typed);
+    ui().answerMessage(UiAnswer::Ok);
+    Export_SetGifFrameInterval();
+    EXPECT_EQ(ui().messages().back(), kTextBadNumberMessage) << typed;
+    EXPECT_EQ(Settings_Read(9, 42), "7.5") << typed;
+  }
+  ui().answerInput("12.70");
+  Export_SetGifFrameInterval();
+  EXPECT_EQ(Settings_Read(9, 42), "12.70");
 }

@@ -126,13 +126,14 @@ TEST_F(SizeEdits, QuestionShowsOldNewAndIncreaseAndNoChangesOnlyTheSize) {
   EXPECT_EQ(text(ids[0], "绘图名称二维"), kOldCost);
 }
 
-TEST_F(SizeEdits, MixedSelectionChangesOnlyRowsOfTheFirstRowsKind) {
+// Every selected row takes the new size; only rows of the first row's kind are
+// repriced.
+TEST_F(SizeEdits, MixedSelectionTakesTheSizeAndOnlyTheFirstRowsKindIsRepriced) {
   const auto ids = select({{"横梁", 2000, 400, 100, kOldCost, PartList()},
                            {"横梁", 2000, 400, 100, kOldCost, PartList()},
                            {"横梁", 2000, 400, 100, kOldCost, PartList("2000", "400", "3")},
                            {"立柱", 2000, 400, 100, kOldCost, PartList()},
                            {"墙体", 2000, 400, 100}});
-  const auto before = snapshot();
   ui.answerInput("2500");
   ui.answerMessage(UiAnswer::Yes);
   ui.answerInput("2500");
@@ -145,9 +146,13 @@ TEST_F(SizeEdits, MixedSelectionChangesOnlyRowsOfTheFirstRowsKind) {
   // The same kind with a thicker sheet keeps its thickness and is priced from it.
   EXPECT_EQ(text(ids[2], "三维文件名"), PartList("2500", "400", "3"));
   EXPECT_EQ(text(ids[2], "绘图名称二维"), "23.55v2v23.55v0v0v196.3v25.52v221.82v0");
-  const auto after = snapshot();
-  EXPECT_EQ(after[3], before[3]);
-  EXPECT_EQ(after[4], before[4]);
+  // Rows of other kinds, priced or not, take the size and keep their lists.
+  EXPECT_EQ(number(ids[3], "物体长度"), 2500);
+  EXPECT_EQ(text(ids[3], "三维文件名"), PartList());
+  EXPECT_EQ(text(ids[3], "绘图名称二维"), kOldCost);
+  EXPECT_EQ(number(ids[4], "物体长度"), 2500);
+  EXPECT_EQ(text(ids[4], "三维文件名"), "");
+  EXPECT_EQ(text(ids[4], "绘图名称二维"), "");
 }
 
 struct CancelCase {
@@ -274,7 +279,7 @@ TEST_F(SizeEdits, StairsAndRackFramesAreRefused) {
 TEST(SizeEditNumbers, OnlyWholeFiniteDecimalNumbersAreAccepted) {
   const std::pair<const char*, bool> cases[] = {{"12", true},   {" -3.5 ", true}, {"+7", true}, {".5", true},
                                                 {"", false},    {"12abc", false}, {"1e3", false}, {"inf", false},
-                                                {"nan", false}, {"1,5", false},   {"--1", false}};
+                                                {"nan", false}, {"1,5", false},   {"--1", false}, {"2000000000", false}};
   for (const auto& [input, ok] : cases) {
     double v = 0;
     EXPECT_EQ(Editor_ParseNumber(input, v), ok) << input;

@@ -33,6 +33,8 @@ const SizeCase kSizeCases[] = {
     {"row count 5", Table_SetRowCount, {"5"}, nullptr, {20, 20, 20, 20, 20}, k4x50, kPanel, kUnwritten, {}},
     {"row count 0 refused", Table_SetRowCount, {"0"}, nullptr, k3x20, k4x50, kPanel, kUnwritten, {"表格行数不能小于1！"}},
     {"row count -2 refused", Table_SetRowCount, {"-2"}, nullptr, k3x20, k4x50, kPanel, kUnwritten, {"表格行数不能小于1！"}},
+    {"row count abc refused", Table_SetRowCount, {"abc"}, nullptr, k3x20, k4x50, kPanel, kUnwritten,
+     {kTextBadNumberMessage}},
     {"row count cancelled", Table_SetRowCount, {"<cancel>"}, nullptr, k3x20, k4x50, kPanel, kUnwritten, {}},
     {"row count too large", Table_SetRowCount, {"200000"}, nullptr, k3x20, k4x50, kPanel, kUnwritten, {"行数过大：200000"}},
     {"column count 2", Table_SetColumnCount, {"2"}, nullptr, k3x20, {50, 50}, kPanel, kUnwritten, {}},
@@ -50,6 +52,8 @@ const SizeCase kSizeCases[] = {
     // Setting a row height refits the panel to the grid.
     {"row height 30", Table_SetRowHeight, {"30"}, nullptr, {20, 30, 20}, k4x50, {10, 20, 202, 72},
      {"10", "20", "202", "72"}, {}},
+    {"row height 12,5 refused", Table_SetRowHeight, {"12,5"}, nullptr, k3x20, k4x50, kPanel, kUnwritten,
+     {kTextBadNumberMessage}},
     {"row height 0", Table_SetRowHeight, {"0"}, nullptr, k3x20, k4x50, kPanel, kUnwritten, {}},
     {"row height -5 refused", Table_SetRowHeight, {"-5"}, nullptr, k3x20, k4x50, kPanel, kUnwritten,
      {"行高 -5 无效（应为 0 到 100000 像素）"}},
@@ -57,6 +61,8 @@ const SizeCase kSizeCases[] = {
      {"10", "20", "232", "62"}, {}},
     {"column width 0 still fits", Table_SetColumnWidth, {"0"}, nullptr, k3x20, k4x50, kPanel, {"10", "20", "202", "62"},
      {}},
+    {"column width abc refused still fits", Table_SetColumnWidth, {"abc"}, nullptr, k3x20, k4x50, kPanel,
+     {"10", "20", "202", "62"}, {kTextBadNumberMessage}},
     {"column width cancelled still fits", Table_SetColumnWidth, {"<cancel>"}, nullptr, k3x20, k4x50, kPanel,
      {"10", "20", "202", "62"}, {}},
     {"column width -1 refused", Table_SetColumnWidth, {"-1"}, nullptr, k3x20, k4x50, kPanel, kUnwritten,
@@ -69,6 +75,8 @@ const SizeCase kSizeCases[] = {
      {"行高 -3 无效（应为 0 到 100000 像素）"}},
     {"all column widths 40", Table_SetAllColumnWidths, {"40"}, nullptr, k3x20, {40, 40, 40, 40}, {10, 20, 162, 62},
      {"10", "20", "162", "62"}, {}},
+    {"all row heights 1e3 refused", Table_SetAllRowHeights, {"1e3"}, nullptr, k3x20, k4x50, kPanel, kUnwritten,
+     {kTextBadNumberMessage}},
     {"all column widths cancelled still fits", Table_SetAllColumnWidths, {"<cancel>"}, nullptr, k3x20, k4x50, kPanel,
      {"10", "20", "202", "62"}, {}},
 };
@@ -191,8 +199,9 @@ TEST_F(TablePageTest, LineWidthIsTruncatedForTheGridAndKeptAsTypedInTheCell) {
   const LineWidthCase cases[] = {
       {"2.7", 2, "2.7", {}},
       {"-1", 2, "2.7", {"表格线宽 -1 无效（应为 0 到 100）"}},
-      {"3&", 2, "2.7", {Settings_CheckUserText("3&")}},
-      {"abc", 0, "abc", {}},
+      {"3&", 2, "2.7", {kTextBadNumberMessage}},
+      {"abc", 2, "2.7", {kTextBadNumberMessage}},
+      {"3,5", 2, "2.7", {kTextBadNumberMessage}},
   };
   for (const LineWidthCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -218,6 +227,11 @@ TEST_F(TablePageTest, ExtensionDistanceOnlyForTheFrameAndNotesGrids) {
   EXPECT_EQ(Settings_Read(10, 26), "7.5");
   ui.answerInput("0");
   Table_SetExtensionDistance();
+  EXPECT_EQ(Settings_Read(10, 26), "7.5");
+  ui.answerInput("abc");
+  ui.answerMessage(UiAnswer::Ok);
+  Table_SetExtensionDistance();
+  EXPECT_EQ(ui.messages().back(), kTextBadNumberMessage);
   EXPECT_EQ(Settings_Read(10, 26), "7.5");
 
   activate(kTableNotesPair);
