@@ -259,3 +259,12 @@ TEST_F(LayoutFile, TheTemplateHoldsWorkingCells) {
   EXPECT_NE(Doc_MenuAction("存为样板"), nullptr);
   EXPECT_NE(Doc_MenuAction("前视图"), nullptr);
 }
+
+TEST_F(LayoutFile, ANameTypedWithoutExtensionIsSavedAsAVrlDocument) {
+  saveAs(run.file("布局"));
+  EXPECT_EQ(DocCurrentPath, run.file("布局.vrl"));
+  EXPECT_EQ(title(), run.file("布局.vrl"));
+  EXPECT_FALSE(Sys_FileExists(run.file("布局")));
+  LayoutContent content;
+  EXPECT_EQ(Doc_ReadLayoutFile(run.file("布局.vrl"), content), "");
+}
