@@ -4,10 +4,9 @@
 
 namespace {
 UiBackend* currentBackend = nullptr;
+}  // namespace
 
-// The extension of the first pattern of a Windows-style filter that names one:
-// ".vrl" for "Vorlan(*.vrl)|*.vrl", none for "*.*".
-std::string filterExtension(std::string_view windowsFilter) {
+std::string Ui_FilterExtension(std::string_view windowsFilter) {
   const std::vector<std::string> parts = Text_Split(windowsFilter, "|");
   for (std::size_t i = 1; i < parts.size(); i += 2)
     for (const std::string& pattern : Text_Split(parts[i], ";")) {
@@ -17,7 +16,6 @@ std::string filterExtension(std::string_view windowsFilter) {
     }
   return {};
 }
-}  // namespace
 
 UiBackend& Ui_QtBackend();  // qt_backend.cpp
 
@@ -47,7 +45,7 @@ std::string Ui_WithDefaultExtension(std::string_view path, std::string_view wind
   const std::size_t nameStart = path.find_last_of("/\\");
   const std::string_view name = path.substr(nameStart == std::string_view::npos ? 0 : nameStart + 1);
   if (name.empty() || name.find('.') != std::string_view::npos) return std::string(path);
-  return std::string(path) + filterExtension(windowsFilter);
+  return std::string(path) + Ui_FilterExtension(windowsFilter);
 }
 
 std::string Ui_FolderDialog(std::string_view title, std::string_view folder) {

@@ -2,6 +2,11 @@
 // filter, whatever the back end answers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <tuple>
+
 #include "port/ui/ui.h"
 #include "support/support.h"
 
@@ -24,5 +29,23 @@ TEST(SaveDialog, ANameWithoutExtensionGetsTheFiltersExtension) {
   for (const Case& c : cases) {
     scope.ui.answerFile(c.chosen);
     EXPECT_EQ(Ui_SaveFileDialog("保存", c.filter), c.path) << c.filter << " " << c.chosen;
+  }
+}
+
+// The Qt dialog adds the same extension itself (and so asks about replacing that file).
+TEST(SaveDialog, TheQtDialogAddsTheFiltersExtension) {
+  Ui_EnsureApplication();
+  TempRunFolder run;
+  Ui_SetBackend(nullptr);
+  for (const auto& [filter, typed, path] :
+       {std::tuple{"Vorlan(*.vrl)|*.vrl", "布局", "布局.vrl"}, std::tuple{"表格文件(*.egd)|*.egd", "框.egd", "框.egd"},
+        std::tuple{"所有文件|*.*", "plan", "plan"}}) {
+    QTimer::singleShot(0, [&, typed = typed] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(QString::fromStdString(run.file(typed)));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(Ui_SaveFileDialog("保存", filter, run.path), run.file(path)) << typed;
   }
 }
