@@ -23,5 +23,6 @@ CipherResult Cipher_AesDecrypt(std::string_view enciphered, std::string_view key
 // File form: "VRLC" | version (1 byte, 1) | iterations (4 bytes, big-endian) |
 //            salt (16) | nonce (12) | cipher text | tag (16)
 CipherResult Cipher_EncryptData(std::string_view plain, std::string_view passPhrase);
-// Refuses a wrong pass phrase, a damaged or truncated file and a foreign file.
+// Refuses a wrong pass phrase, a damaged or truncated file, a foreign file and an
+// iteration count other than the writer's (100,000).
 CipherResult Cipher_DecryptData(std::string_view enciphered, std::string_view passPhrase);

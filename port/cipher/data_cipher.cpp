@@ -62,7 +62,9 @@ CipherResult Cipher_DecryptData(std::string_view data, std::string_view passPhra
   if (static_cast<unsigned char>(data[4]) != kVersion) return failure("unknown document version");
   std::uint32_t iterations = 0;
   for (int i = 0; i < 4; ++i) iterations = (iterations << 8) | static_cast<unsigned char>(data[5 + i]);
-  if (iterations == 0 || iterations > 10000000) return failure("damaged document");
+  // The count comes from the file: only the writer's own count is derived, so that a
+  // damaged or foreign header never holds the reader up.
+  if (iterations != kIterations) return failure("unknown key derivation");
   const auto* salt = reinterpret_cast<const unsigned char*>(data.data() + 9);
   const auto* nonce = salt + kSaltSize;
   unsigned char key[32];

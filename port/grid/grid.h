@@ -6,6 +6,7 @@
 // range or a negative size or count is refused with an error text and changes
 // nothing. Reads outside the grid give the empty text, false or 0.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -157,11 +158,13 @@ GridResult Grid_SetDefaultRowHeight(Grid& grid, int height);
 GridResult Grid_SetDefaultColumnWidth(Grid& grid, int width);
 int Grid_RowHeight(const Grid& grid, int row);
 int Grid_ColumnWidth(const Grid& grid, int column);
-int Grid_TotalHeight(const Grid& grid);  // sum of all row heights
-int Grid_TotalWidth(const Grid& grid);   // sum of all column widths
+// Sums of sizes in 64 bits: rows of kGridMaxSize pixels exceed the range of int
+// from 21,475 rows on.
+std::int64_t Grid_TotalHeight(const Grid& grid);  // sum of all row heights
+std::int64_t Grid_TotalWidth(const Grid& grid);   // sum of all column widths
 // The pixel size of the cell as shown: a merged cell gives its whole area.
-int Grid_CellWidth(const Grid& grid, int row, int column);
-int Grid_CellHeight(const Grid& grid, int row, int column);
+std::int64_t Grid_CellWidth(const Grid& grid, int row, int column);
+std::int64_t Grid_CellHeight(const Grid& grid, int row, int column);
 
 // ---- Current cell and selection (model.cpp) ------------------------------------------------
 // (-1, -1) sets no current cell.
@@ -291,6 +294,6 @@ class GridView : public QAbstractScrollArea {
   struct State;
   State* state;
   void moveCurrentCell(int row, int column, bool extend);
-  QSize scrolledViewportSize(int contentWidth, int contentHeight) const;
+  QSize scrolledViewportSize(std::int64_t contentWidth, std::int64_t contentHeight) const;
   void paintCell(QPainter& painter, const GridLayout& layout, int row, int column);
 };

@@ -113,8 +113,8 @@ void clampCursor(Grid& grid) {
   grid.fixedColumns = std::min(grid.fixedColumns, columns);
 }
 
-int sumOf(const std::vector<int>& sizes, int first, int last) {
-  return std::accumulate(sizes.begin() + first, sizes.begin() + last + 1, 0);
+std::int64_t sumOf(const std::vector<int>& sizes, int first, int last) {
+  return std::accumulate(sizes.begin() + first, sizes.begin() + last + 1, std::int64_t{0});
 }
 
 }  // namespace
@@ -305,18 +305,16 @@ int Grid_RowHeight(const Grid& grid, int row) { return Grid_CheckRow(grid, row) 
 int Grid_ColumnWidth(const Grid& grid, int column) {
   return Grid_CheckColumn(grid, column) ? grid.columnWidths[column] : 0;
 }
-int Grid_TotalHeight(const Grid& grid) { return std::accumulate(grid.rowHeights.begin(), grid.rowHeights.end(), 0); }
-int Grid_TotalWidth(const Grid& grid) {
-  return std::accumulate(grid.columnWidths.begin(), grid.columnWidths.end(), 0);
-}
+std::int64_t Grid_TotalHeight(const Grid& grid) { return sumOf(grid.rowHeights, 0, Grid_RowCount(grid) - 1); }
+std::int64_t Grid_TotalWidth(const Grid& grid) { return sumOf(grid.columnWidths, 0, Grid_ColumnCount(grid) - 1); }
 
-int Grid_CellWidth(const Grid& grid, int row, int column) {
+std::int64_t Grid_CellWidth(const Grid& grid, int row, int column) {
   if (!Grid_CheckCell(grid, row, column)) return 0;
   GridRange shown = Grid_ShownRange(grid, row, column);
   return sumOf(grid.columnWidths, shown.col1, shown.col2);
 }
 
-int Grid_CellHeight(const Grid& grid, int row, int column) {
+std::int64_t Grid_CellHeight(const Grid& grid, int row, int column) {
   if (!Grid_CheckCell(grid, row, column)) return 0;
   GridRange shown = Grid_ShownRange(grid, row, column);
   return sumOf(grid.rowHeights, shown.row1, shown.row2);

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <set>
 
 #include "common/text.h"
@@ -28,20 +30,33 @@ GridLayout GridView_Layout(const GridView& view) {
   return l;
 }
 
+namespace {
+// A content position or size as widget pixels (Qt counts them in int), clamped to
+// what a widget can hold.
+int pixels(std::int64_t position) {
+  return static_cast<int>(std::clamp<std::int64_t>(position, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+}  // namespace
+
 QRect GridView_RangeRect(const Grid& grid, const GridLayout& l, const GridRange& m) {
-  int left = l.x[m.col1] - (m.col1 >= grid.fixedColumns ? l.scrollX : 0);
-  int top = l.y[m.row1] - (m.row1 >= grid.fixedRows ? l.scrollY : 0);
-  return QRect(left, top, l.x[m.col2 + 1] - l.x[m.col1], l.y[m.row2 + 1] - l.y[m.row1]);
+  const std::int64_t left = l.x[m.col1] - (m.col1 >= grid.fixedColumns ? l.scrollX : 0);
+  const std::int64_t top = l.y[m.row1] - (m.row1 >= grid.fixedRows ? l.scrollY : 0);
+  return QRect(pixels(left), pixels(top), pixels(l.x[m.col2 + 1] - l.x[m.col1]),
+               pixels(l.y[m.row2 + 1] - l.y[m.row1]));
 }
 
 namespace {
 
 // The line (row or column) at content position p among lines [first, count).
-int lineAt(const std::vector<int>& edges, int first, int p) {
+int lineAt(const std::vector<std::int64_t>& edges, int first, std::int64_t p) {
   auto it = std::upper_bound(edges.begin() + first, edges.end(), p);
   int line = static_cast<int>(it - edges.begin()) - 1;
   return line >= static_cast<int>(edges.size()) - 1 ? -1 : line;
 }
+
+// A scroll position or range: a scroll bar counts in int, so a larger sheet scrolls
+// as far as an int reaches.
+int scrollValue(std::int64_t extent) { return static_cast<int>(std::clamp<std::int64_t>(extent, 0, INT_MAX)); }
 
 QColor toQColor(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
@@ -81,8 +96,8 @@ QString shownText(const Grid& grid, int row, int column) {
 
 std::pair<int, int> GridView_CellAt(const GridView& view, const GridLayout& l, QPoint p) {
   const Grid& g = view.grid;
-  int cx = p.x() < l.fixedWidth ? p.x() : p.x() + l.scrollX;
-  int cy = p.y() < l.fixedHeight ? p.y() : p.y() + l.scrollY;
+  const std::int64_t cx = p.x() < l.fixedWidth ? p.x() : std::int64_t{p.x()} + l.scrollX;
+  const std::int64_t cy = p.y() < l.fixedHeight ? p.y() : std::int64_t{p.y()} + l.scrollY;
   if (p.x() < 0 || p.y() < 0) return {-1, -1};
   int column = lineAt(l.x, p.x() < l.fixedWidth ? 0 : g.fixedColumns, cx);
   int row = lineAt(l.y, p.y() < l.fixedHeight ? 0 : g.fixedRows, cy);
@@ -112,7 +127,7 @@ GridView::~GridView() {
 // The viewport as it will be once the scroll bars that the content needs are shown
 // and the others hidden. The viewport as it stands would keep a bar that a smaller
 // size once needed: its range, counted against the narrowed viewport, never reaches 0.
-QSize GridView::scrolledViewportSize(int contentWidth, int contentHeight) const {
+QSize GridView::scrolledViewportSize(std::int64_t contentWidth, std::int64_t contentHeight) const {
   const QSize full = maximumViewportSize();
   const int barWidth = verticalScrollBar()->sizeHint().width();
   const int barHeight = horizontalScrollBar()->sizeHint().height();
@@ -127,11 +142,11 @@ void GridView::refresh() {
   if (isEditing() && !Grid_Cell(grid, state->editRow, state->editColumn)) cancelEdit();
   GridLayout l = GridView_Layout(*this);
   const QSize view = scrolledViewportSize(l.x.back(), l.y.back());
-  horizontalScrollBar()->setRange(0, std::max(0, l.x.back() - view.width()));
-  horizontalScrollBar()->setPageStep(std::max(1, view.width() - l.fixedWidth));
+  horizontalScrollBar()->setRange(0, scrollValue(l.x.back() - view.width()));
+  horizontalScrollBar()->setPageStep(scrollValue(std::max<std::int64_t>(1, view.width() - l.fixedWidth)));
   horizontalScrollBar()->setSingleStep(20);
-  verticalScrollBar()->setRange(0, std::max(0, l.y.back() - view.height()));
-  verticalScrollBar()->setPageStep(std::max(1, view.height() - l.fixedHeight));
+  verticalScrollBar()->setRange(0, scrollValue(l.y.back() - view.height()));
+  verticalScrollBar()->setPageStep(scrollValue(std::max<std::int64_t>(1, view.height() - l.fixedHeight)));
   verticalScrollBar()->setSingleStep(20);
   viewport()->update();
 }
@@ -226,17 +241,18 @@ void GridView::paintEvent(QPaintEvent*) {
   int rows = Grid_RowCount(grid), columns = Grid_ColumnCount(grid);
   // Body rows and columns in view, then the fixed ones painted over them.
   int firstRow = std::max(grid.fixedRows, lineAt(l.y, grid.fixedRows, l.fixedHeight + l.scrollY));
-  int lastRow = lineAt(l.y, grid.fixedRows, l.scrollY + size.height());
+  int lastRow = lineAt(l.y, grid.fixedRows, std::int64_t{l.scrollY} + size.height());
   int firstColumn = std::max(grid.fixedColumns, lineAt(l.x, grid.fixedColumns, l.fixedWidth + l.scrollX));
-  int lastColumn = lineAt(l.x, grid.fixedColumns, l.scrollX + size.width());
+  int lastColumn = lineAt(l.x, grid.fixedColumns, std::int64_t{l.scrollX} + size.width());
   if (lastRow < 0) lastRow = rows - 1;
   if (lastColumn < 0) lastColumn = columns - 1;
   struct Area { int row1, row2, col1, col2; QRect clip; };
+  const int fixedWidth = pixels(l.fixedWidth), fixedHeight = pixels(l.fixedHeight);
   const Area areas[] = {
-      {firstRow, lastRow, firstColumn, lastColumn, QRect(l.fixedWidth, l.fixedHeight, size.width(), size.height())},
-      {0, grid.fixedRows - 1, firstColumn, lastColumn, QRect(l.fixedWidth, 0, size.width(), l.fixedHeight)},
-      {firstRow, lastRow, 0, grid.fixedColumns - 1, QRect(0, l.fixedHeight, l.fixedWidth, size.height())},
-      {0, grid.fixedRows - 1, 0, grid.fixedColumns - 1, QRect(0, 0, l.fixedWidth, l.fixedHeight)},
+      {firstRow, lastRow, firstColumn, lastColumn, QRect(fixedWidth, fixedHeight, size.width(), size.height())},
+      {0, grid.fixedRows - 1, firstColumn, lastColumn, QRect(fixedWidth, 0, size.width(), fixedHeight)},
+      {firstRow, lastRow, 0, grid.fixedColumns - 1, QRect(0, fixedHeight, fixedWidth, size.height())},
+      {0, grid.fixedRows - 1, 0, grid.fixedColumns - 1, QRect(0, 0, fixedWidth, fixedHeight)},
   };
   for (const Area& a : areas) {
     painter.setClipRect(a.clip);
@@ -362,12 +378,14 @@ void GridView::moveCurrentCell(int row, int column, bool extend) {
   QRect r = cellRect(to.row1, to.col1);
   GridLayout l = GridView_Layout(*this);
   if (to.col1 >= grid.fixedColumns) {
-    if (r.left() < l.fixedWidth) horizontalScrollBar()->setValue(l.x[to.col1] - l.fixedWidth);
-    else if (r.right() > viewport()->width()) horizontalScrollBar()->setValue(l.x[to.col2 + 1] - viewport()->width());
+    if (r.left() < l.fixedWidth) horizontalScrollBar()->setValue(scrollValue(l.x[to.col1] - l.fixedWidth));
+    else if (r.right() > viewport()->width())
+      horizontalScrollBar()->setValue(scrollValue(l.x[to.col2 + 1] - viewport()->width()));
   }
   if (to.row1 >= grid.fixedRows) {
-    if (r.top() < l.fixedHeight) verticalScrollBar()->setValue(l.y[to.row1] - l.fixedHeight);
-    else if (r.bottom() > viewport()->height()) verticalScrollBar()->setValue(l.y[to.row2 + 1] - viewport()->height());
+    if (r.top() < l.fixedHeight) verticalScrollBar()->setValue(scrollValue(l.y[to.row1] - l.fixedHeight));
+    else if (r.bottom() > viewport()->height())
+      verticalScrollBar()->setValue(scrollValue(l.y[to.row2 + 1] - viewport()->height()));
   }
   viewport()->update();
   if (moved && events.onCellEntered) events.onCellEntered(to.row1, to.col1);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -22,12 +23,13 @@ struct GridView::State {
 };
 
 // Content positions of the column and row edges (x[c] is the left of column c,
-// x.back() the total width) and the scroll offsets of the body cells.
+// x.back() the total width) and the scroll offsets of the body cells. Positions are
+// 64-bit: the edges of a large sheet lie beyond the range of int.
 struct GridLayout {
-  std::vector<int> x;
-  std::vector<int> y;
-  int fixedWidth = 0;
-  int fixedHeight = 0;
+  std::vector<std::int64_t> x;
+  std::vector<std::int64_t> y;
+  std::int64_t fixedWidth = 0;
+  std::int64_t fixedHeight = 0;
   int scrollX = 0;
   int scrollY = 0;
 };

@@ -109,7 +109,13 @@ struct QtBackend : UiBackend {
     Ui_EnsureApplication();
     QString start = q(folder);
     if (!name.empty()) start = start.isEmpty() ? q(name) : start + "/" + q(name);
-    return s(QFileDialog::getSaveFileName(nullptr, q(title), start, q(Ui_QtFilter(filter))));
+    QFileDialog dialog(nullptr, q(title), start, q(Ui_QtFilter(filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog itself adds the extension, so that it asks before replacing that file.
+    const std::string extension = Ui_FilterExtension(filter);
+    if (!extension.empty()) dialog.setDefaultSuffix(q(extension.substr(1)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return s(dialog.selectedFiles().first());
   }
 
   std::string folderDialog(std::string_view title, std::string_view folder) override {

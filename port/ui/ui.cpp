@@ -4,6 +4,17 @@
 
 namespace {
 UiBackend* currentBackend = nullptr;
+}  // namespace
+
+std::string Ui_FilterExtension(std::string_view windowsFilter) {
+  const std::vector<std::string> parts = Text_Split(windowsFilter, "|");
+  for (std::size_t i = 1; i < parts.size(); i += 2)
+    for (const std::string& pattern : Text_Split(parts[i], ";")) {
+      if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0) continue;
+      const std::string extension = pattern.substr(1);
+      if (extension.find_first_of("*?") == std::string::npos) return extension;
+    }
+  return {};
 }
 
 UiBackend& Ui_QtBackend();  // qt_backend.cpp
@@ -26,7 +37,15 @@ std::string Ui_OpenFileDialog(std::string_view title, std::string_view filter, s
 
 std::string Ui_SaveFileDialog(std::string_view title, std::string_view filter, std::string_view folder,
                               std::string_view name) {
-  return Ui_Backend().saveFileDialog(title, filter, folder, name);
+  return Ui_WithDefaultExtension(Ui_Backend().saveFileDialog(title, filter, folder, name), filter);
+}
+
+std::string Ui_WithDefaultExtension(std::string_view path, std::string_view windowsFilter) {
+  if (path.empty()) return {};
+  const std::size_t nameStart = path.find_last_of("/\\");
+  const std::string_view name = path.substr(nameStart == std::string_view::npos ? 0 : nameStart + 1);
+  if (name.empty() || name.find('.') != std::string_view::npos) return std::string(path);
+  return std::string(path) + Ui_FilterExtension(windowsFilter);
 }
 
 std::string Ui_FolderDialog(std::string_view title, std::string_view folder) {

@@ -81,8 +81,15 @@ UiInputResult Ui_InputBox(std::string_view prompt, std::string_view title = "", 
                           UiValueType type = UiValueType::Text);
 // The chosen path, or the empty text when cancelled.
 std::string Ui_OpenFileDialog(std::string_view title, std::string_view filter, std::string_view folder = "");
+// A name chosen without an extension gets the filter's (Ui_WithDefaultExtension), so
+// that the matching open dialog lists the file; whatever the back end.
 std::string Ui_SaveFileDialog(std::string_view title, std::string_view filter, std::string_view folder = "",
                               std::string_view name = "");
+// The extension of the first pattern of a Windows-style filter that names one:
+// ".vrl" for "Vorlan(*.vrl)|*.vrl", "" for "*.*".
+std::string Ui_FilterExtension(std::string_view windowsFilter);
+// The path with the filter's extension when its file name has none; else the path.
+std::string Ui_WithDefaultExtension(std::string_view path, std::string_view windowsFilter);
 std::string Ui_FolderDialog(std::string_view title, std::string_view folder = "");
 UiColorResult Ui_ColorDialog(int initial = 0);
 UiFontResult Ui_FontDialog(const UiFont& initial);

@@ -8,6 +8,9 @@
 inline constexpr double kBoardPi = 3.1415926535;
 // Two coordinates closer than this are the same.
 inline constexpr double kBoardCoincident = 0.0000001;
+// A count read from a row (treads, panel joints) above this, or not finite, draws
+// the figure's outline only: the plan is drawn on every frame.
+inline constexpr int kBoardMaxDrawnCount = 10000;
 
 inline bool Board_HasThree(BoardPoint p) { return p.size() >= 3; }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "board/board_internal.h"
+#include "common/text.h"
 #include "port/gl/gl.h"
 
 void Board_DrawDimension(float L, float W, float textScale, int flag, float g, const BoardFontCells& cells) {
@@ -20,7 +21,8 @@ void Board_DrawDimension(float L, float W, float textScale, int flag, float g, c
   // frame, so the caller's matrix stack is never touched.
   const double lineStart[3] = {-halfL + e, yd, 0};
   glTranslated(0, 0.8 * h, 0);
-  const double textSize = std::trunc(W / 1.5);
-  Font_DrawNumber(L, std::fabs(textSize) < 1e9 ? static_cast<int>(textSize) : 0, lineStart, cells);
+  int textSize = 0;  // 0 when W / 1.5 lies beyond the range of int
+  Num_ToInt(W / 1.5, textSize);
+  Font_DrawNumber(L, textSize, lineStart, cells);
   glTranslated(0, -0.8 * h, 0);
 }

@@ -18,9 +18,12 @@ void redWhenMarked(int colour) {
 }
 
 // Label in the frame's width: the text at 0.8 x W on a line 0.1 x W above the lower edge.
+// A size beyond the range of int leaves the outline without its label.
 void drawLabel(float W, std::string_view label, bool withF) {
+  int size = 0;
+  if (!Num_ToInt(0.8f * W, size)) return;
   glTranslated(0, -W / 2 + 0.1 * W, 0);
-  Font_DrawText(label, static_cast<int>(0.8f * W));
+  Font_DrawText(label, size);
   if (withF) {
     const double origin[3] = {0.4 * W, 0, 0};
     Font_GlyphF(origin, 0.4 * W);

@@ -16,7 +16,12 @@
 
 namespace {
 
-int truncated(double v) { return static_cast<int>(v); }
+// A page cell as pixels; 0 when it lies beyond the range of int.
+int truncated(double v) {
+  int pixels = 0;
+  Num_ToInt(v, pixels);
+  return pixels;
+}
 
 void place(QWidget* widget, const BoardRect& r) {
   if (widget) widget->setGeometry(r.left, r.top, std::max(0, r.width), std::max(0, r.height));
@@ -48,7 +53,7 @@ void showLogo() {
   // The picture is read as it is; a missing file leaves the logo empty.
   const QPixmap picture(QString::fromStdString(Sys_RunPath("logo.bmp")));
   logo->setPixmap(picture);
-  logo->setGeometry(static_cast<int>(Settings_ReadNumber(17, 47)), static_cast<int>(Settings_ReadNumber(18, 47)),
+  logo->setGeometry(truncated(Settings_ReadNumber(17, 47)), truncated(Settings_ReadNumber(18, 47)),
                     picture.width(), picture.height());
   logo->show();
 }

@@ -65,16 +65,30 @@ void floorBeam(BoardPlanRow& r, bool layoutPage) {
   glColor4d(c, c, c, 1);
   Board_DrawPlanBeam(r.L, r.W, 0);
 }
-void deckSlab(BoardPlanRow& r, bool) { Board_DrawPlanDeckSlab(r.L, r.W, 0, r.file3, static_cast<int>(r.U)); }
+void deckSlab(BoardPlanRow& r, bool) {
+  int joints = 0;
+  Num_ToInt(r.U, joints);
+  Board_DrawPlanDeckSlab(r.L, r.W, 0, r.file3, joints);
+}
 void stairs(BoardPlanRow& r, bool) {
   const auto f = Text_Split(r.file3, "/");
   if (f.size() != 33) return;
   auto n = [&](int i) { return Text_ToFloat(f[i]); };
-  Board_DrawPlanStairs(n(1), n(0), n(2), 0, n(6), static_cast<int>(n(11)), n(24), n(3), n(26));
+  // A tread count beyond the range of int is one too many to draw.
+  int treads = 0;
+  if (!Num_ToInt(n(11), treads)) treads = kBoardMaxDrawnCount + 1;
+  Board_DrawPlanStairs(n(1), n(0), n(2), 0, n(6), treads, n(24), n(3), n(26));
 }
 void arrow(BoardPlanRow& r, bool) { Board_DrawPlanArrow(r.L, r.W, 0); }
-void mainFrame(BoardPlanRow& r, bool) { glCallList(static_cast<GLuint>(r.listNumber - 1)); }
-void subFrame(BoardPlanRow& r, bool) { glCallList(static_cast<GLuint>(r.listNumber - 2)); }
+// The frame outline list below the row's 绘图列表号; a number outside the range of
+// int names no list of the board and calls none.
+void callFrameList(const BoardPlanRow& r, int below) {
+  int number = 0;
+  if (Num_ToInt(static_cast<double>(r.listNumber), number))
+    glCallList(static_cast<GLuint>(static_cast<std::int64_t>(number) - below));
+}
+void mainFrame(BoardPlanRow& r, bool) { callFrameList(r, 1); }
+void subFrame(BoardPlanRow& r, bool) { callFrameList(r, 2); }
 void heightMark(BoardPlanRow& r, bool) { Board_DrawPlanHeightMark(r.W); }
 void dimension(BoardPlanRow& r, bool) {
   BoardFontCells cells;
@@ -151,8 +165,8 @@ bool channelLip(const std::string& list, float& lip) {
 }
 
 void upright(BoardPlanRow& r, bool) {
-  const int section = static_cast<int>(std::lround(r.U));
-  if (!Num_Equal(r.U, section)) return;
+  int section = 0;
+  if (!Num_ToInt(std::round(r.U), section) || !Num_Equal(r.U, section)) return;
   switch (section) {
     case 0: Board_DrawPlanBeam(r.L, r.W, 0); break;
     case 1: Board_DrawPlanCircle(kOrigin, r.W / 2, 0, 0); break;

@@ -1,4 +1,5 @@
 // Plans of the floor slab (deck panels) and of the stairs.
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_internal.h"
@@ -11,13 +12,13 @@ constexpr double kStringerWidth = 50;  // plan width of a stringer, mm
 
 struct DeckJoints {
   double pitch = 0;  // the deck panel width P
-  long long count = 0;
+  int count = 0;
 };
 
 // The panel joints across a slab of width W: one per whole panel, less one when the
 // last strip is narrower than the minimum filler width m (it is merged with the
-// panel before it). A list too short to be a slab's, or without a positive panel
-// width, gives none.
+// panel before it). A list too short to be a slab's, without a positive panel
+// width, or with more joints than the board draws, gives none.
 DeckJoints deckJoints(double W, std::string_view slabDeckList) {
   const auto fields = Text_Split(slabDeckList, "/");
   const double P = Text_ToDouble(Text_Field(fields, 0));
@@ -25,8 +26,9 @@ DeckJoints deckJoints(double W, std::string_view slabDeckList) {
   if (fields.size() < 9 || !Num_Greater(P, 0)) return {};
   const double q = std::trunc(W / P);
   const double r = std::fmod(W, P);  // remainder of the truncated division
-  const double k = Num_Less(r, m) ? q - 1 : q;
-  return {P, k > 0 ? static_cast<long long>(k) : 0};
+  int k = 0;
+  if (!Num_ToInt(Num_Less(r, m) ? q - 1 : q, k) || k > kBoardMaxDrawnCount) return {};
+  return {P, std::max(k, 0)};
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ void Board_DrawPlanDeckSlab(float L, float W, float z, std::string_view slabDeck
   const DeckJoints deck = deckJoints(W, slabDeckList);
   if (deck.count == 0) return;
   glBegin(GL_LINES);
-  for (long long j = 1; j <= deck.count; ++j) {
+  for (int j = 1; j <= deck.count; ++j) {
     const double y = -b + static_cast<double>(j) * deck.pitch;
     glVertex3d(-a, y, zz);
     glVertex3d(a, y, zz);
@@ -59,8 +61,10 @@ void Board_DrawPlanStairs(float B, float A, float H, float unused, float u, int 
   const double f[3] = {halfB - u, -halfA, zz};
   Board_DrawPlanCornerRect(q0, kStringerWidth, A, 0, 0);
   Board_DrawPlanCornerRect(f, kStringerWidth, A, 0, 0);
+  // Too many treads to draw: the stringers and the arrow only.
+  const int treadLines = treadCount <= kBoardMaxDrawnCount ? treadCount + 1 : 0;
   glBegin(GL_LINES);
-  for (long long i = 1; i <= static_cast<long long>(treadCount) + 1; ++i) {
+  for (int i = 1; i <= treadLines; ++i) {
     const double y = -halfA + static_cast<double>(i - 1) * s + d + v;
     glVertex3d(-halfB + u, y, zz);
     glVertex3d(halfB - u, y, zz);

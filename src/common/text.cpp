@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -43,6 +44,23 @@ std::size_t numericPrefix(std::string_view text) {
     }
   }
   return i;
+}
+
+// Leading blanks skipped, then the numeric prefix read as a T; 0 when there is none
+// or when it lies beyond the range of T (a huge exponent reads as 0, not inf).
+template <typename T>
+T numberOf(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  text.remove_prefix(start);
+  std::string_view number = text.substr(0, numericPrefix(text));
+  if (number.empty()) return 0;
+  const bool negative = number[0] == '-';
+  if (number[0] == '+' || number[0] == '-') number.remove_prefix(1);
+  T value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+  return negative ? -value : value;
 }
 
 std::string convert(std::string_view text, const char* to, const char* from) {
@@ -83,33 +101,11 @@ std::string Text_FromDouble(double value) { return shortestFixed(value); }
 std::string Text_FromFloat(float value) { return shortestFixed(value); }
 std::string Text_FromInt(long long value) { return std::to_string(value); }
 
-double Text_ToDouble(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  text.remove_prefix(start);
-  std::size_t length = numericPrefix(text);
-  if (length == 0) return 0;
-  std::string_view number = text.substr(0, length);
-  bool negative = false;
-  if (number[0] == '+' || number[0] == '-') {
-    negative = number[0] == '-';
-    number.remove_prefix(1);
-  }
-  double value = 0;
-  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec != std::errc()) {
-    // Out of range: a huge exponent reads as 0 rather than inf.
-    return 0;
-  }
-  if (!std::isfinite(value)) return 0;
-  return negative ? -value : value;
-}
+double Text_ToDouble(std::string_view text) { return numberOf<double>(text); }
 
-float Text_ToFloat(std::string_view text) {
-  double value = Text_ToDouble(text);
-  if (std::fabs(value) > 3.4e38) return 0;
-  return static_cast<float>(value);
-}
+// Read as a float itself, so that the text of every float (FLT_MAX included) reads
+// back as that float.
+float Text_ToFloat(std::string_view text) { return numberOf<float>(text); }
 
 long long Text_ToInt(std::string_view text) {
   double value = Text_ToDouble(text);
@@ -148,6 +144,17 @@ bool Num_IsNonZero(double v) { return std::fabs(v) > kTolerance; }
 bool Num_Greater(double a, double b) { return a - b > kTolerance; }
 bool Num_Less(double a, double b) { return b - a > kTolerance; }
 bool Num_Equal(double a, double b) { return std::fabs(a - b) <= kTolerance; }
+
+bool Num_ToInt(double value, int& result) {
+  result = 0;
+  if (!std::isfinite(value)) return false;
+  const double whole = std::trunc(value);
+  if (whole < static_cast<double>(std::numeric_limits<int>::min()) ||
+      whole > static_cast<double>(std::numeric_limits<int>::max()))
+    return false;
+  result = static_cast<int>(whole);
+  return true;
+}
 
 std::vector<std::string> Text_Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> fields;

@@ -29,6 +29,12 @@ bool Num_Greater(double a, double b);  // a - b > 1e-7
 bool Num_Less(double a, double b);     // b - a > 1e-7
 bool Num_Equal(double a, double b);    // |a - b| <= 1e-7
 
+// ---- Stored numbers as counts and sizes --------------------------------------
+// The value truncated towards zero into result when it is finite and the truncated
+// value lies in the range of int; else false and result 0. Every stored number that
+// becomes an int goes through here first.
+bool Num_ToInt(double value, int& result);
+
 // ---- Split and join -------------------------------------------------------
 // A trailing separator adds no field; the empty text has no fields.
 std::vector<std::string> Text_Split(std::string_view text, std::string_view separator);

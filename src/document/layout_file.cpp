@@ -168,8 +168,11 @@ std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
                            &read.hardwareSheet};
   for (int i = 0; i < 5; ++i)
     if (!fromBase64(pieces[i + 1], *binary[i])) return "文档已损坏：第" + Text_FromInt(i + 1) + "段无法解码。";
-  if (storedCellCount(read.settings) < static_cast<std::size_t>(kSettingsColumns))
-    return "文档已损坏：设置表不足234格。";
+  // The module reads cells up to row 138 of every document: a shorter table is refused
+  // here, before anything of the open layout changes.
+  const std::size_t rows = storedCellCount(read.settings) / kSettingsColumns;
+  if (rows < static_cast<std::size_t>(kSettingsMinRows))
+    return "文档已损坏：设置表只有" + Text_FromInt(static_cast<long long>(rows)) + "行，至少需要139行。";
   for (const std::string* sheet : {&read.pageSheets[0], &read.pageSheets[1], &read.pageSheets[2], &read.hardwareSheet}) {
     Grid grid;
     if (GridResult r = Grid_ReadSheetText(grid, *sheet); !r) return "文档已损坏：表格无法读入（" + r.error + "）。";

@@ -38,7 +38,8 @@ struct LayoutContent {
 // The plain content of the pieces.
 std::string Doc_JoinLayout(const LayoutContent& content);
 // Splits a plain content; refuses fewer than six pieces, a piece that is not base64,
-// fewer than 234 settings cells and page or hardware sheets that cannot be read.
+// a settings table of fewer than kSettingsMinRows rows (139 x 234 cells) and page or
+// hardware sheets that cannot be read.
 std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content);
 // The document file: read and decipher, or encipher and write (beside the old file,
 // then renamed over it; a failed write leaves the old file).

@@ -60,11 +60,8 @@ void exportPdf(const std::function<std::string(std::string_view)>& writeImage) {
 
 std::string Export_ShowImageFileDialog() {
   const std::string folder = WindowIni_Read(WindowIniItem::WorkFolder);
-  std::string path = Ui_SaveFileDialog(kImageDialogTitle, kImageDialogFilter, folder);
-  if (path.empty()) return {};
-  // The dialog's default extension: a name typed without one gets ".bmp".
-  if (path.find('.', nameStart(path)) == std::string::npos) path += kImageDefaultExtension;
-  return path;
+  // A name typed without an extension gets the filter's ".bmp".
+  return Ui_SaveFileDialog(kImageDialogTitle, kImageDialogFilter, folder);
 }
 
 void Export_BoardImage() {

@@ -202,7 +202,9 @@ void Table_NudgePanel(QWidget* panel, GridView* grid, int geometryRow, int modif
 }
 
 void Table_FitPanelToGrid(QWidget* panel, GridView* grid, int geometryRow) {
-  int width = Grid_TotalWidth(grid->grid), height = Grid_TotalHeight(grid->grid);
+  // A sheet larger than a widget can be fills the largest panel.
+  auto fitted = [](std::int64_t size) { return static_cast<int>(std::min<std::int64_t>(size, QWIDGETSIZE_MAX - 2)); };
+  const int width = fitted(Grid_TotalWidth(grid->grid)), height = fitted(Grid_TotalHeight(grid->grid));
   grid->resize(width, height);
   panel->resize(width + 2, height + 2);
   Table_WritePanelCells(panel, geometryRow);

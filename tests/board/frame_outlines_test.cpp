@@ -134,4 +134,16 @@ TEST_F(FrameOutlineTest, AFileWithoutARackNameGetsNoList) {
   EXPECT_FALSE(glIsList(10000010 - 1));
 }
 
+
+TEST_F(FrameOutlineTest, ALabelSizeBeyondTheIntRangeLeavesTheOutlineOnly) {
+  for (float W : {3e9f, 1e12f, -3e9f}) {
+    const auto main = Test_CaptureGeometry([&] { Board_DrawMainFrameOutline(2700, W, 10, 90, 0, "A12"); }, 1e13);
+    EXPECT_EQ(main.size(), 3u) << W;
+    const auto sub = Test_CaptureGeometry([&] { Board_DrawSubFrameOutline(2700, W, 10, 90, 0, "A12"); }, 1e13);
+    EXPECT_EQ(sub.size(), 3u) << W;
+  }
+  // Within the range the label is drawn.
+  EXPECT_GT(Test_CaptureGeometry([] { Board_DrawMainFrameOutline(2700, 1000, 10, 90, 0, "A12"); }).size(), 3u);
+}
+
 }  // namespace

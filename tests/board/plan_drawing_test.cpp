@@ -2,6 +2,7 @@
 // of selected rows, hidden rows, the colour rule and the figures of the kind table.
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "board_scene_fixture.h"
 
@@ -153,6 +154,53 @@ TEST_F(PlanTest, BackBracingIsNeverDrawnNorPicked) {
   addRow({"背部斜拉", 0, 0, 1000, 1000, 255, false, true});
   Board_RefreshScene();
   EXPECT_TRUE(namesAt(0, 0, 30).empty());
+}
+
+
+// A stairs list of 33 fields: B 1000 (field 1), A 1000 (0), inset 50 (6), pitch 0.1
+// (24), the tread count in field 11.
+std::string stairsList(const char* treads) {
+  std::vector<std::string> f(33, "0");
+  f[0] = "1000", f[1] = "1000", f[2] = "100", f[6] = "50", f[11] = treads, f[24] = "0.1";
+  return Text_Join(f, "/");
+}
+
+TEST_F(PlanTest, StoredCountsBeyondTheDrawnLimitDrawTheOutlineOnly) {
+  struct Case { const char* count; std::size_t treadLines; };
+  const Case treads[] = {{"10000", 10001}, {"10001", 0}, {"200000", 0}, {"1e12", 0}, {"3e38", 0}, {"-7", 0}};
+  for (const Case& c : treads) {
+    BoardPlanRow row{"楼梯", "", "", stairsList(c.count), 1000, 1000};
+    const auto captured = Test_CaptureGeometry([&] { Board_DrawPlanFigure(row, false); });
+    ASSERT_EQ(captured.size(), 4u) << c.count;  // stringers, treads, arrow
+    EXPECT_EQ(captured[2].segments.size(), c.treadLines) << c.count;
+    EXPECT_EQ(captured[3].segments.size(), 3u) << c.count;
+  }
+  // Panel width 1, no filler: one joint per millimetre of width.
+  const std::string deck = "1/30/0/30/0/0/0/25/0";
+  const std::pair<float, std::size_t> slabs[] = {{10000.5f, 10000}, {10001.5f, 0}, {20001, 0}};
+  for (const auto& [width, joints] : slabs) {
+    BoardPlanRow row{"楼板", "", "", deck, 100, width, 0, 1};
+    const auto captured = Test_CaptureGeometry([&] { Board_DrawPlanFigure(row, false); }, 20000);
+    ASSERT_GE(captured.size(), 1u) << width;
+    EXPECT_EQ(captured[0].points().size(), 5u) << width;  // the outline
+    const std::size_t drawn = captured.size() > 1 ? captured[1].segments.size() : 0;
+    EXPECT_EQ(drawn, joints) << width;
+  }
+}
+
+TEST_F(PlanTest, AFrameListNumberOutsideTheIntRangeCallsNoList) {
+  glNewList(4, GL_COMPILE);
+  Board_DrawPlanRect(100, 100, 0, 0);
+  glEndList();
+  struct Case { std::int64_t number; std::size_t primitives; };
+  const Case cases[] = {{5, 1}, {(std::int64_t{1} << 32) + 5, 0}, {std::numeric_limits<std::int64_t>::min(), 0},
+                        {std::numeric_limits<std::int64_t>::max(), 0}, {std::int64_t{1} << 31, 0}};
+  for (const Case& c : cases) {
+    BoardPlanRow row{"主架", "", "", "", 1000, 1000};
+    row.listNumber = c.number;
+    EXPECT_EQ(Test_CaptureGeometry([&] { Board_DrawPlanFigure(row, false); }).size(), c.primitives) << c.number;
+  }
+  glDeleteLists(4, 1);
 }
 
 }  // namespace

@@ -38,6 +38,38 @@ TEST(NumberText, RoundTripOfShortestForms) {
   for (float v : {0.1f, 1.0f / 3, 15.0f * 2.1f, 7.85f}) EXPECT_EQ(Text_ToFloat(Text_FromFloat(v)), v);
 }
 
+TEST(NumberText, EveryFloatAndDoubleReadsBackFromItsOwnText) {
+  using F = std::numeric_limits<float>;
+  const float floats[] = {F::max(), -F::max(), std::nextafter(F::max(), 0.0f), 3.4e38f, F::min(), -F::min(),
+                          F::denorm_min(), -F::denorm_min(), 3 * F::denorm_min(), std::nextafter(F::min(), 0.0f),
+                          1e-30f, 1e-7f, 16777217.0f, 1e20f, 0.0f};
+  for (float v : floats) EXPECT_EQ(Text_ToFloat(Text_FromFloat(v)), v) << Text_FromFloat(v);
+  using D = std::numeric_limits<double>;
+  for (double v : {D::max(), -D::max(), D::min(), D::denorm_min(), -D::denorm_min(), 1e-300, 1e300})
+    EXPECT_EQ(Text_ToDouble(Text_FromDouble(v)), v) << Text_FromDouble(v);
+  // Beyond the float range a text reads as 0, as beyond the double range.
+  EXPECT_EQ(Text_ToFloat("1e39"), 0.0f);
+  EXPECT_EQ(Text_ToFloat("-4e38"), 0.0f);
+  EXPECT_EQ(Text_ToFloat("1e-50"), 0.0f);
+  EXPECT_EQ(Text_ToFloat(" -2.5mm"), -2.5f);
+}
+
+TEST(StoredNumbers, BecomeAnIntOnlyInsideTheIntRange) {
+  struct Case { double value; bool ok; int result; };
+  const Case cases[] = {
+      {0, true, 0}, {12.9, true, 12}, {-12.9, true, -12}, {2147483647.0, true, 2147483647},
+      {2147483647.9, true, 2147483647}, {-2147483648.0, true, -2147483647 - 1}, {-2147483648.9, true, -2147483647 - 1},
+      {2147483648.0, false, 0}, {-2147483649.0, false, 0}, {1e12, false, 0}, {-9.2233720368547758e18, false, 0},
+      {std::numeric_limits<double>::infinity(), false, 0}, {-std::numeric_limits<double>::infinity(), false, 0},
+      {std::numeric_limits<double>::quiet_NaN(), false, 0}, {std::numeric_limits<float>::max(), false, 0},
+  };
+  for (const Case& c : cases) {
+    int result = 7;
+    EXPECT_EQ(Num_ToInt(c.value, result), c.ok) << c.value;
+    EXPECT_EQ(result, c.result) << c.value;
+  }
+}
+
 TEST(NumberText, R2RoundsHalfAwayFromZero) {
   EXPECT_EQ(r2(1.005), 1.01);  // the decimal value, though its binary form lies below
   EXPECT_EQ(r2(2.675), 2.68);

@@ -95,6 +95,13 @@ TEST_F(LayoutFile, UnreadableDocumentsAreRefusedAndChangeNothing) {
 
   LayoutContent fewCells = good;
   fewCells.settings = std::string(233, '&');
+  // Tables short of the 139 rows that the module reads: five rows (no cell (5,51)) and
+  // 138 rows with one cell of the 139th missing.
+  LayoutContent fiveRows = good, fewRows = good;
+  fiveRows.settings.clear();
+  for (int i = 0; i < 5 * kSettingsColumns; ++i) fiveRows.settings += "x&";
+  fewRows.settings.clear();
+  for (int i = 0; i < 139 * kSettingsColumns - 1; ++i) fewRows.settings += "x&";
   const std::string fivePieces = plain.substr(0, plain.rfind("§"));
   struct Case {
     const char* name;
@@ -104,6 +111,8 @@ TEST_F(LayoutFile, UnreadableDocumentsAreRefusedAndChangeNothing) {
       {"truncated", goodBytes.substr(0, goodBytes.size() / 2)},
       {"five pieces", Cipher_EncryptData(fivePieces, DocumentPassword).text},
       {"233 cells", Cipher_EncryptData(Doc_JoinLayout(fewCells), DocumentPassword).text},
+      {"five rows", Cipher_EncryptData(Doc_JoinLayout(fiveRows), DocumentPassword).text},
+      {"138 rows", Cipher_EncryptData(Doc_JoinLayout(fewRows), DocumentPassword).text},
       {"not base64", Cipher_EncryptData(good.settings + "§!!§§§§", DocumentPassword).text},
       {"empty file", ""},
   };
@@ -249,4 +258,13 @@ TEST_F(LayoutFile, TheTemplateHoldsWorkingCells) {
   EXPECT_NE(window->findChild<QWidget*>("画板1"), nullptr);
   EXPECT_NE(Doc_MenuAction("存为样板"), nullptr);
   EXPECT_NE(Doc_MenuAction("前视图"), nullptr);
+}
+
+TEST_F(LayoutFile, ANameTypedWithoutExtensionIsSavedAsAVrlDocument) {
+  saveAs(run.file("布局"));
+  EXPECT_EQ(DocCurrentPath, run.file("布局.vrl"));
+  EXPECT_EQ(title(), run.file("布局.vrl"));
+  EXPECT_FALSE(Sys_FileExists(run.file("布局")));
+  LayoutContent content;
+  EXPECT_EQ(Doc_ReadLayoutFile(run.file("布局.vrl"), content), "");
 }

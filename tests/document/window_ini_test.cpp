@@ -72,5 +72,12 @@ TEST(WindowIni, FavouriteColoursAreNotReadableWithoutTheKey) {
   FavouriteColourKey = "anotherKey12";
   EXPECT_TRUE(WindowIni_ReadFavouriteColours().empty());
   FavouriteColourKey = kFavouriteColourKeyDefault;
+  // A value that is no whole cipher text reads as no colours.
+  for (const char* damaged : {"====", "AA====", "A===", "==", "AAAA===="}) {
+    ASSERT_TRUE(WindowIni_Write(WindowIniItem::FavouriteColours, damaged));
+    EXPECT_TRUE(WindowIni_ReadFavouriteColours().empty()) << damaged;
+  }
+  ASSERT_TRUE(WindowIni_WriteFavouriteColours(colours));
+  FavouriteColourKey = kFavouriteColourKeyDefault;
   EXPECT_EQ(WindowIni_ReadFavouriteColours(), colours);
 }

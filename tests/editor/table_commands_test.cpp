@@ -3,6 +3,7 @@
 
 #include "common/text.h"
 #include "editor/table_fixture.h"
+#include "port/sys/sys.h"
 
 namespace {
 
@@ -279,6 +280,10 @@ TEST_F(TablePageTest, ExportThenImportThroughTheFrameFolderGivesTheSameGrid) {
   EXPECT_EQ(ui.events.back().kind, "open");
   EXPECT_EQ(ui.events.back().text, "表格文件(*.egd)|*.egd|所有文件(*.*)|*.*");
   EXPECT_EQ(ui.events.back().preset, folder);
+  // A name typed without extension is saved as a sheet file the open dialog lists.
+  ui.answerFile(folder + "/标题栏2");
+  Table_ExportFrame();
+  EXPECT_TRUE(Sys_FileExists(folder + "/标题栏2.egd"));
   // The panel is not refitted and no geometry cell is written.
   EXPECT_EQ(geometryCells(kTableFramePair), kUnwritten);
   EXPECT_EQ(panels[0]->geometry(), kPanel);

@@ -23,7 +23,10 @@ TEST(AesCipher, WrongKeyDamagedOrForeignTextIsRefused) {
   std::string damaged = text;
   damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'A' ? 'B' : 'A';
   EXPECT_FALSE(Cipher_AesDecrypt(damaged, "abcdefghijkl").ok);
-  for (const char* foreign : {"", "红/深灰", "AAAA", "!!!!"}) {
+  // Texts that are no whole cipher text: too short, not base64, or padding that is no
+  // padding ("====" alone, with two bytes, inside the text).
+  for (const char* foreign : {"", "红/深灰", "AAAA", "!!!!", "====", "AA====", "A===", "====AAAA", "AAAA====",
+                              "AA==AAAA", "=AAA", "========================================"}) {
     CipherResult r = Cipher_AesDecrypt(foreign, "abcdefghijkl");
     EXPECT_FALSE(r.ok) << foreign;
     EXPECT_FALSE(r.error.empty());

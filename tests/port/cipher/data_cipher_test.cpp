@@ -1,6 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstdint>
+
 #include "port/cipher/cipher.h"
+
+namespace {
+
+// A whole, authentic file of the documented form under any iteration count, made
+// independently of the writer.
+std::string encipherWithIterations(const std::string& plain, const std::string& phrase, std::uint32_t iterations) {
+  unsigned char salt[16], nonce[12], key[32], tag[16];
+  RAND_bytes(salt, sizeof salt);
+  RAND_bytes(nonce, sizeof nonce);
+  PKCS5_PBKDF2_HMAC(phrase.data(), static_cast<int>(phrase.size()), salt, sizeof salt, static_cast<int>(iterations),
+                    EVP_sha256(), sizeof key, key);
+  std::string body(plain.size(), '\0');
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  int n = 0;
+  EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, nonce);
+  EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(body.data()), &n,
+                    reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
+  EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(body.data()) + n, &n);
+  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, sizeof tag, tag);
+  EVP_CIPHER_CTX_free(ctx);
+  std::string out = "VRLC";
+  out += '\x01';
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((iterations >> (24 - 8 * i)) & 0xFF);
+  out.append(reinterpret_cast<char*>(salt), sizeof salt);
+  out.append(reinterpret_cast<char*>(nonce), sizeof nonce);
+  return out + body + std::string(reinterpret_cast<char*>(tag), sizeof tag);
+}
+
+}  // namespace
 
 TEST(DataCipher, RoundTripOfBinaryContentIncludingEmpty) {
   for (std::string plain : {std::string(), std::string("设置&表§", 11), std::string("\0\xA1\xEC\xFF", 4)}) {
@@ -28,4 +62,21 @@ TEST(DataCipher, RefusesWrongPhraseDamageTruncationAndForeignFiles) {
 
   // Two encipherments of one content differ (fresh salt and nonce).
   EXPECT_NE(Cipher_EncryptData("same", "k").text, Cipher_EncryptData("same", "k").text);
+}
+
+TEST(DataCipher, OnlyTheWritersIterationCountIsAccepted) {
+  // The independent writer agrees with ours at the writer's count.
+  CipherResult same = Cipher_DecryptData(encipherWithIterations("layout", "k", 100000), "k");
+  ASSERT_TRUE(same.ok) << same.error;
+  EXPECT_EQ(same.text, "layout");
+  // Whole and authentic files under another count, and a count of ten million in the
+  // header of a file of ours, are refused without deriving their key.
+  for (std::uint32_t count : {1u, 1000u, 99999u, 100001u}) {
+    CipherResult r = Cipher_DecryptData(encipherWithIterations("layout", "k", count), "k");
+    EXPECT_FALSE(r.ok) << count;
+    EXPECT_FALSE(r.error.empty()) << count;
+  }
+  std::string patched = Cipher_EncryptData("layout", "k").text;
+  for (int i = 0; i < 4; ++i) patched[5 + i] = static_cast<char>((10000000u >> (24 - 8 * i)) & 0xFF);
+  EXPECT_FALSE(Cipher_DecryptData(patched, "k").ok);
 }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdint>
+#include <limits>
 
 #include "port/grid/grid.h"
 #include "port/ui/ui.h"
@@ -240,4 +242,27 @@ TEST_F(GridViewTest, ScrollBarsGoWhenTheViewGrowsToFit) {
   QApplication::processEvents();
   EXPECT_TRUE(view.verticalScrollBar()->isVisible());
   EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+}
+
+// 21,475 rows of the largest row height, as a sheet file may hold them: their sum
+// lies beyond the range of int, and the view still scrolls to every row.
+TEST_F(GridViewTest, SizesBeyondTheIntRangeSumAndScroll) {
+  Grid big;
+  Grid_SetRowCount(big, 21475);
+  Grid_SetColumnCount(big, 2);
+  Grid_SetAllRowHeights(big, kGridMaxSize);
+  Grid_SetAllColumnWidths(big, 100);
+  GridView view;
+  ASSERT_TRUE(Grid_ReadSheetText(view.grid, Grid_SheetText(big)));
+  EXPECT_EQ(Grid_TotalHeight(view.grid), std::int64_t{21475} * kGridMaxSize);
+  ASSERT_TRUE(Grid_MergeCells(view.grid, {0, 1, 21474, 1}));
+  EXPECT_EQ(Grid_CellHeight(view.grid, 5, 1), std::int64_t{21475} * kGridMaxSize);
+  view.resize(202, 202);
+  view.show();
+  view.refresh();
+  EXPECT_EQ(view.verticalScrollBar()->maximum(), std::numeric_limits<int>::max());
+  view.verticalScrollBar()->setValue(2000000000);
+  EXPECT_EQ(view.cellAt(QPoint(10, 10)), std::make_pair(20000, 0));
+  EXPECT_EQ(view.cellRect(20000, 0).top(), 0);
+  EXPECT_FALSE(view.viewport()->grab().isNull());
 }
