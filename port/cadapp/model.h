@@ -142,7 +142,7 @@ const std::vector<DimVariableRow>& Model_DimVariables();
 // (at once when there is no event loop).
 void Model_Changed(const std::shared_ptr<DocumentData>& doc);
 
-// ---- DXF (dxf_file.cpp) ----------------------------------------------------------------------
+// ---- DXF (dxf_write.cpp, dxf_read.cpp) -------------------------------------------------------
 // Writes the drawing as DXF R2000, GBK texts; error text, empty on success.
 std::string Dxf_WriteDrawing(const DocumentData& doc, const std::string& path);
 // Reads a DXF file into the (empty) drawing; error text, empty on success.
