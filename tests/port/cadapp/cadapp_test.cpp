@@ -315,6 +315,10 @@ TEST_F(CadFixture, DimensionsKeepTheStyleAndVariablesTheyWereDrawnWith) {
   ms.AddDimAngular(P(0, 3000), P(1000, 3000), P(0, 4000), P(500, 3500));
   doc.SetVariable("DIMSCALE", 8.0);  // changes nothing drawn before
   ASSERT_TRUE(doc.Save());
+  // The drawing shows the third one as the file has it: its text 100 high stands
+  // above the dimension line at 1900, out of a window that ends at 2000.
+  EXPECT_TRUE(CadApp_EntitiesInRectangle(doc, -100, 1800, 1100, 2000, false).empty());
+  EXPECT_EQ(CadApp_EntitiesInRectangle(doc, -100, 1800, 1100, 2000, true).size(), 1u);
 
   std::string bytes = Test_ReadFile(doc.FullName());
   std::size_t first = bytes.find("DSTYLE");
