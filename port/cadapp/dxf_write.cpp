@@ -66,6 +66,32 @@ struct ObjectHandles {
       modelLayout, paperLayout;
 };
 
+struct GroupRow {
+  int code;
+  const char* value;
+};
+
+// The one viewport of the model space, as CAD programs start a drawing.
+constexpr std::initializer_list<GroupRow> kActiveViewport = {
+    {10, "0.0"},  {20, "0.0"},   {11, "1.0"},   {21, "1.0"},  {12, "286.3055555555555"}, {22, "148.5"},
+    {13, "0.0"},  {23, "0.0"},   {14, "10.0"},  {24, "10.0"}, {15, "10.0"},  {25, "10.0"}, {16, "0.0"},
+    {26, "0.0"},  {36, "1.0"},   {17, "0.0"},   {27, "0.0"},  {37, "0.0"},   {40, "297.0"}, {41, "1.92798353909465"},
+    {42, "50.0"}, {43, "0.0"},   {44, "0.0"},   {50, "0.0"},  {51, "0.0"},   {71, "0"},    {72, "100"},
+    {73, "1"},    {74, "3"},     {75, "1"},     {76, "1"},    {77, "0"},     {78, "0"},    {281, "0"},
+    {65, "1"},    {110, "0.0"},  {120, "0.0"},  {130, "0.0"}, {111, "1.0"},  {121, "0.0"}, {131, "0.0"},
+    {112, "0.0"}, {122, "1.0"},  {132, "0.0"},  {79, "0"},    {146, "0.0"},
+};
+
+// The layouts of the model space and of the one paper space.
+struct LayoutRow {
+  const char *name, *order, *plotFlags, *plotType, *standardScale;
+  double limitX, limitY, extentsMin, extentsMax;
+};
+constexpr LayoutRow kLayouts[] = {
+    {"Model", "0", "1712", "0", "0", 12, 9, 0, 0},
+    {"Layout1", "1", "688", "5", "16", 420, 297, 1e20, -1e20},
+};
+
 struct DimensionBlock {
   std::string name;  // "*D1", "*D2", …
   int record;
@@ -350,13 +376,13 @@ struct Writer {
     dw.dxfString(2, name);
     dw.dxfInt(70, 0);
   }
+  void groups(std::initializer_list<GroupRow> rows) {
+    for (const auto& row : rows) dw.dxfString(row.code, row.value);
+  }
   void viewports() {
     int t = table("VPORT", 1);
     entry("VPORT", t, "AcDbViewportTableRecord", "*Active");
-    dw.dxfReal(12, 0);
-    dw.dxfReal(22, 0);
-    dw.dxfReal(40, 1000);
-    dw.dxfReal(41, 1.5);
+    groups(kActiveViewport);
     dw.tableEnd();
   }
   void linetypes() {
@@ -521,17 +547,23 @@ struct Writer {
       dw.dxfHex(350, item);
     }
   }
-  void layout(int h, const char* name, int order, int blockRecord) {
+  void layout(int h, const LayoutRow& l, int blockRecord) {
     object("LAYOUT", h, objects.layouts, "AcDbPlotSettings");
-    dw.dxfString(1, "");
-    dw.dxfString(2, "none_device");
-    dw.dxfString(4, "");
-    dw.dxfString(6, "");
-    dw.dxfInt(70, order == 0 ? 1712 : 688);
-    dw.dxfString(100, "AcDbLayout");
-    dw.dxfString(1, name);
-    dw.dxfInt(70, 1);
-    dw.dxfInt(71, order);
+    groups({{1, ""}, {2, "none_device"}, {4, ""}, {6, ""}});
+    for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141}) dw.dxfReal(code, 0);
+    groups({{142, "1.0"}, {143, "1.0"}, {70, l.plotFlags}, {72, "0"}, {73, "0"}, {74, l.plotType}, {7, ""},
+            {75, l.standardScale}, {147, "1.0"}, {148, "0.0"}, {149, "0.0"}, {100, "AcDbLayout"}, {1, l.name},
+            {70, "1"}, {71, l.order}});
+    dw.coord(10, 0, 0);
+    dw.coord(11, l.limitX, l.limitY);
+    dw.coord(12, 0, 0);
+    dw.coord(14, l.extentsMin, l.extentsMin, l.extentsMin);
+    dw.coord(15, l.extentsMax, l.extentsMax, l.extentsMax);
+    dw.dxfReal(146, 0);
+    dw.coord(13, 0, 0);
+    dw.coord(16, 1, 0);
+    dw.coord(17, 0, 1);
+    dw.dxfInt(76, 0);
     dw.dxfHex(330, blockRecord);
   }
   void objectsSection() {
@@ -569,8 +601,8 @@ struct Writer {
       dw.dxfInt(62, 256);
       dw.dxfString(6, "BYLAYER");
     }
-    layout(o.modelLayout, "Model", 0, modelRecord);
-    layout(o.paperLayout, "Layout1", 1, paperRecord);
+    layout(o.modelLayout, kLayouts[0], modelRecord);
+    layout(o.paperLayout, kLayouts[1], paperRecord);
     dw.sectionEnd();
   }
 
