@@ -118,23 +118,25 @@ void Angular(const DocumentData& doc, const EntityData& e, DimPicture& p) {
   const Sizes s = SizesOf(doc, e);
   V2 v = Flat(e.points[0]), t = Flat(e.points[3]);
   double z = e.points[3].z;
-  V2 first = Flat(e.points[1]), second = Flat(e.points[2]);
-  double from = std::atan2(first.y - v.y, first.x - v.x);
-  double span = Turn(std::atan2(second.y - v.y, second.x - v.x) - from);
+  p.first = e.points[1];
+  p.second = e.points[2];
+  auto angleOf = [&](const Vec3& q) { return std::atan2(q.y - v.y, q.x - v.x); };
+  double from = angleOf(p.first);
+  double span = Turn(angleOf(p.second) - from);
   // The angle measured is the one the arc point lies in.
   if (Turn(std::atan2(t.y - v.y, t.x - v.x) - from) > span) {
-    std::swap(first, second);
-    from = std::atan2(first.y - v.y, first.x - v.x);
+    std::swap(p.first, p.second);
+    from = angleOf(p.first);
     span = 2 * M_PI - span;
   }
-  p.first = At(first, e.points[1].z);
-  p.second = At(second, e.points[2].z);
+  V2 first = Flat(p.first), second = Flat(p.second);
   p.definition = At(t, z);
   p.measurement = span * 180 / M_PI;
   double radius = Length(t - v);
   for (V2 end : {first, second}) {
     V2 dir = Unit(end - v, {1, 0});
-    if (radius > Length(end - v)) p.lines.push_back({At(end + dir * s.offset, z), At(v + dir * (radius + s.beyond), z)});
+    if (radius <= Length(end - v)) continue;  // the arc meets the line itself
+    p.lines.push_back({At(end + dir * s.offset, z), At(v + dir * (radius + s.beyond), z)});
   }
   if (radius > 0) {
     p.arcs.push_back({At(v, z), radius, from, from + span});

@@ -44,11 +44,8 @@ std::string PostDrawing(const TempRunFolder& run) {
 }
 
 QJsonObject EzdxfDimensions(const std::string& file) {
-  std::string out = Sys_TempFile(".json");
-  std::string command = std::string(kSystemPython) + " '" VORLAN_SOURCE_DIR "/tests/cad/ezdxf_dimensions.py' '" +
-                        file + "' > '" + out + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return QJsonDocument::fromJson(QByteArray::fromStdString(Test_ReadFile(out))).object();
+  std::string json = Test_RunSystemPython("tests/cad/ezdxf_dimensions.py", file);
+  return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
 }
 
 std::vector<std::string> Texts(const QJsonValue& array) {

@@ -46,6 +46,12 @@ std::string EzdxfCheck(const std::string& file) {
   return Test_ReadFile(out);
 }
 
+// The dimensions, texts and audit of a drawing as ezdxf reads them (JSON).
+QJsonObject EzdxfDimensions(const std::string& file) {
+  std::string json = Test_RunSystemPython("tests/cad/ezdxf_dimensions.py", file);
+  return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+}
+
 // Draws one of every entity kind, a layer, a text style, a linetype and a block with
 // a long Chinese comment referenced with non-uniform scales and rotations.
 void DrawEverything(Document doc, const std::string& comment) {
@@ -324,11 +330,7 @@ TEST_F(CadFixture, DimensionsKeepTheStyleAndVariablesTheyWereDrawnWith) {
   std::size_t first = bytes.find("DSTYLE");
   EXPECT_NE(first, std::string::npos);
   EXPECT_EQ(bytes.find("DSTYLE", first + 1), std::string::npos) << "one dimension differs from its style";
-  std::string out = Sys_TempFile(".json");
-  std::string command = std::string(kSystemPython) + " '" VORLAN_SOURCE_DIR "/tests/cad/ezdxf_dimensions.py' '" +
-                        doc.FullName() + "' > '" + out + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  QJsonObject r = QJsonDocument::fromJson(QByteArray::fromStdString(Test_ReadFile(out))).object();
+  QJsonObject r = EzdxfDimensions(doc.FullName());
   EXPECT_EQ(r["fixes"].toArray().size(), 0);
   const struct {
     const char* style;
@@ -345,4 +347,24 @@ TEST_F(CadFixture, DimensionsKeepTheStyleAndVariablesTheyWereDrawnWith) {
   }
   EXPECT_DOUBLE_EQ(dims[3].toObject()["measurement"].toDouble(), 90);
   EXPECT_EQ(dims[3].toObject()["geometry_text"].toString().toStdString(), "90°");
+}
+
+// An angular dimension measures the angle its arc point lies in, and draws
+// extension lines out to an arc that runs beyond its end points.
+TEST_F(CadFixture, AngularDimensionsMeasureTheSideOfTheirArcPoint) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Document doc = running.application().ActiveDocument();
+  Block ms = doc.ModelSpace();
+  ms.AddDimAngular(P(0, 0), P(100, 0), P(0, 100), P(50, 50));
+  ms.AddDimAngular(P(0, 0), P(100, 0), P(0, 100), P(-300, -300));
+  ASSERT_TRUE(doc.Save());
+  QJsonObject r = EzdxfDimensions(doc.FullName());
+  EXPECT_EQ(r["fixes"].toArray().size(), 0);
+  QJsonArray dims = r["dimensions"].toArray();
+  ASSERT_EQ(dims.size(), 2);
+  EXPECT_DOUBLE_EQ(dims[0].toObject()["measurement"].toDouble(), 90);
+  EXPECT_EQ(dims[0].toObject()["geometry_kinds"].toArray().size(), 3);  // ARC, MTEXT, SOLID
+  EXPECT_DOUBLE_EQ(dims[1].toObject()["measurement"].toDouble(), 270);
+  EXPECT_EQ(dims[1].toObject()["geometry_text"].toString().toStdString(), "270°");
+  EXPECT_EQ(dims[1].toObject()["geometry_kinds"].toArray().size(), 4);  // and the extension LINEs
 }
