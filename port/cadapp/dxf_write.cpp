@@ -623,7 +623,21 @@ struct Writer {
     dw.dxfString(7, Text(doc.activeTextStyle));
     dw.dxfString(9, "$DIMSTYLE");
     dw.dxfString(2, Text(doc.activeDimStyle));
+    dimVariables();
     dw.sectionEnd();
+  }
+  // The drawing's current DIM variables, what the next dimension is drawn with; in
+  // the header reals are group 40, lineweights 370 and the other integers 70.
+  void dimVariables() {
+    for (const auto& row : kDimCodes) {
+      auto it = doc.variables.find(row.name);
+      if (it == doc.variables.end() || it->second.isText) continue;
+      dw.dxfString(9, std::string("$") + row.name);
+      if (IsRealCode(row.code))
+        dw.dxfReal(40, it->second.number);
+      else
+        dw.dxfInt(row.code == 371 || row.code == 372 ? 370 : 70, static_cast<int>(std::lround(it->second.number)));
+    }
   }
 };
 

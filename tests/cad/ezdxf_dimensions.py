@@ -2,7 +2,7 @@
 # what the audit fixed or found, the handle seed against the handles of the file,
 # every dimension as a reader resolves it (measurement, style, text height from
 # the style with its overrides, and the text of its geometry block), the texts and
-# the block references of the model space.
+# the block references of the model space, the current DIM variables.
 import json
 import sys
 
@@ -71,4 +71,5 @@ print(json.dumps({
     "mtexts": [u(e.plain_text()) for e in doc.modelspace().query("MTEXT")],
     "inserts": [[e.dxf.name, e.dxf.xscale, e.dxf.yscale, e.dxf.zscale] for e in doc.modelspace().query("INSERT")],
     "dimstyles": {s.dxf.name: s.dxf.get("dimscale", 1) for s in doc.dimstyles},
+    "current": {name: doc.header.get("$" + name.upper()) for name in ("dimscale", "dimtxt", "dimtad", "dimlwd")},
 }))

@@ -346,6 +346,12 @@ TEST_F(CadFixture, DimensionsKeepTheStyleAndVariablesTheyWereDrawnWith) {
     EXPECT_DOUBLE_EQ(d["arrow_size"].toDouble(), expected[i].height) << i;  // DIMASZ 2.5 like DIMTXT
   }
   EXPECT_DOUBLE_EQ(dims[3].toObject()["measurement"].toDouble(), 90);
+  // What the next dimension would be drawn with stands in the header.
+  QJsonObject current = r["current"].toObject();
+  EXPECT_EQ(current["dimscale"].toDouble(), 8);
+  EXPECT_EQ(current["dimtxt"].toDouble(), 2.5);
+  EXPECT_EQ(current["dimtad"].toInt(), 1);
+  EXPECT_EQ(current["dimlwd"].toInt(), -2);
   EXPECT_EQ(dims[3].toObject()["geometry_text"].toString().toStdString(), "90°");
 }
 
