@@ -68,18 +68,6 @@ struct Painter {
     m.color = color;
     picture.texts.push_back(m);
   }
-  double dimTextHeight() const {
-    auto get = [&](const char* n) {
-      auto it = doc.variables.find(n);
-      return it == doc.variables.end() ? 0.0 : it->second.number;
-    };
-    double h = get("DIMTXT") * (get("DIMSCALE") > 0 ? get("DIMSCALE") : 1);
-    return h > 0 ? h : 2.5;
-  }
-  int dimDecimals() const {
-    auto it = doc.variables.find("DIMDEC");
-    return it == doc.variables.end() ? 2 : std::clamp(static_cast<int>(it->second.number), 0, 8);
-  }
 };
 
 // Single-line alignment codes as the attachment point of a mark (1 top left .. 9 bottom right).
@@ -90,42 +78,17 @@ int AttachmentOfAlignment(int alignment) {
 
 void Draw(Painter& p, const EntityData& e);
 
-void DrawDimRotated(Painter& p, const EntityData& e) {
-  if (e.points.size() < 3) return;
-  const Vec3 &a = e.points[0], &b = e.points[1], &c = e.points[2];
-  double ux = std::cos(e.dimRotation), uy = std::sin(e.dimRotation);
-  double ta = (a.x - c.x) * ux + (a.y - c.y) * uy, tb = (b.x - c.x) * ux + (b.y - c.y) * uy;
-  double ax = c.x + ux * ta, ay = c.y + uy * ta, bx = c.x + ux * tb, by = c.y + uy * tb;
-  p.segment(a.x, a.y, ax, ay);
-  p.segment(b.x, b.y, bx, by);
-  p.segment(ax, ay, bx, by);
-  std::string label = e.textOverride;
-  if (label.empty()) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", p.dimDecimals(), std::fabs(tb - ta));
-    label = buf;
+// A dimension as it is written to the file: the picture of its style's sizes.
+void DrawDimension(Painter& p, const EntityData& e) {
+  const DimPicture picture = Model_DimPicture(p.doc, e);
+  for (const auto& l : picture.lines) p.segment(l.a.x, l.a.y, l.b.x, l.b.y);
+  for (const auto& a : picture.arcs) p.arc(a.center.x, a.center.y, a.radius, a.from, a.to);
+  for (const auto& a : picture.arrows) {
+    p.segment(a.tip.x, a.tip.y, a.base1.x, a.base1.y);
+    p.segment(a.base1.x, a.base1.y, a.base2.x, a.base2.y);
+    p.segment(a.base2.x, a.base2.y, a.tip.x, a.tip.y);
   }
-  double h = p.dimTextHeight();
-  p.text((ax + bx) / 2 - uy * h * 0.2, (ay + by) / 2 + ux * h * 0.2, h, e.dimRotation, label, 2);
-}
-
-void DrawDimAngular(Painter& p, const EntityData& e) {
-  if (e.points.size() < 4) return;
-  const Vec3 &v = e.points[0], &a = e.points[1], &b = e.points[2], &t = e.points[3];
-  double r = std::hypot(t.x - v.x, t.y - v.y);
-  double from = std::atan2(a.y - v.y, a.x - v.x), to = std::atan2(b.y - v.y, b.x - v.x);
-  p.segment(v.x, v.y, a.x, a.y);
-  p.segment(v.x, v.y, b.x, b.y);
-  if (r > 0) p.arc(v.x, v.y, r, from, to);
-  std::string label = e.textOverride;
-  if (label.empty()) {
-    double span = to - from;
-    while (span < 0) span += 2 * M_PI;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f%%%%d", span * 180 / M_PI);
-    label = buf;
-  }
-  p.text(t.x, t.y, p.dimTextHeight(), 0, label, 8);
+  p.text(picture.textMiddle.x, picture.textMiddle.y, picture.textHeight, picture.textRotation, picture.text, 5);
 }
 
 void DrawBlockRef(Painter& p, const EntityData& e) {
@@ -173,8 +136,8 @@ void Draw(Painter& outer, const EntityData& e) {
       break;
     }
     case EntityKind::MText: p.text(e.insertion.x, e.insertion.y, e.height, 0, e.text, e.attachmentPoint); break;
-    case EntityKind::DimRotated: DrawDimRotated(p, e); break;
-    case EntityKind::DimAngular: DrawDimAngular(p, e); break;
+    case EntityKind::DimRotated:
+    case EntityKind::DimAngular: DrawDimension(p, e); break;
     case EntityKind::BlockRef: DrawBlockRef(p, e); break;
   }
 }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "port/sys/sys.h"
+
 namespace fs = std::filesystem;
 
 TempRunFolder::TempRunFolder(bool copyBuilt) {
@@ -53,6 +55,14 @@ void Test_WriteFile(std::string_view path, std::string_view contents) {
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary);
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+}
+
+std::string Test_RunSystemPython(std::string_view script, std::string_view file) {
+  std::string out = Sys_TempFile(".txt");
+  std::string command = std::string(kSystemPython) + " '" + VORLAN_SOURCE_DIR + "/" + std::string(script) +
+                        "' '" + std::string(file) + "' > '" + out + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return Test_ReadFile(out);
 }
 
 std::string Test_ReadFile(std::string_view path) {

@@ -35,3 +35,6 @@ void Test_WriteFile(std::string_view path, std::string_view contents);
 std::string Test_ReadFile(std::string_view path);
 // Debian's own Python, which has ezdxf, openpyxl and poppler's tools beside it.
 inline constexpr const char* kSystemPython = "/usr/bin/python3";
+// Runs a script of the source tree (path below it) with that Python on a file; what
+// it printed. A failed run fails the test.
+std::string Test_RunSystemPython(std::string_view script, std::string_view file);
