@@ -380,6 +380,7 @@ class Application {
 inline constexpr double kCadAppLargestValue = 1e15;
 bool CadApp_ValidNumber(double value);
 // An arc angle the CAD takes, radians: finite and within ±1e6 degrees.
+inline constexpr double kLargestArcAngle = 1e6;  // degrees
 bool CadApp_ValidArcAngle(double radians);
 
 // ---- Settings and the running applications ------------------------------------------------

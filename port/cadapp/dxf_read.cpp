@@ -101,9 +101,9 @@ struct Reader {
   Vec3 point(const Record& r, int code) { return {real(r, code), real(r, code + 10), real(r, code + 20)}; }
   // An arc's angle in degrees: refused beyond a million degrees either way.
   double arcAngle(const Record& r, int code) {
-    double radians = real(r, code) * kDegree;
-    if (!CadApp_ValidArcAngle(radians)) damaged = true;
-    return radians;
+    double degrees = real(r, code);
+    if (!(std::fabs(degrees) <= kLargestArcAngle)) damaged = true;
+    return degrees * kDegree;
   }
 
   std::string utf8(const std::string& s) const { return gbk ? Text_GbkToUtf8(s) : s; }

@@ -8,7 +8,7 @@
 #include "port/sys/sys.h"
 
 bool CadApp_ValidNumber(double value) { return std::fabs(value) <= kCadAppLargestValue; }
-bool CadApp_ValidArcAngle(double radians) { return std::fabs(radians) <= 1e6 * M_PI / 180; }
+bool CadApp_ValidArcAngle(double radians) { return std::fabs(radians) <= kLargestArcAngle * M_PI / 180; }
 
 namespace cadapp {
 
