@@ -70,22 +70,31 @@ std::string FreshDrawingFolder(const char* name) {
   return folder;
 }
 
-void BM_ExportInsertions(benchmark::State& state) {
+// The host's run: start the application in the module, connect, insert, then the
+// write: the idle moment of the event loop (inEventLoop) or the quitting of the application.
+void InsertThroughExports(benchmark::State& state, const char* folderName, bool inEventLoop) {
   if (!Module()) return state.SkipWithError(dlerror());
   const std::string parts = PartsDrawing();
   auto start = CAD_EXPORT(CadHost_StartApplication);
   auto close = CAD_EXPORT(CadHost_CloseApplication);
   auto connect = CAD_EXPORT(连接CAD);
   auto insert = CAD_EXPORT(模型_插入块);
+  const std::string drawing = Folder() + "/" + folderName + "/Drawing1.dxf";
   for (auto _ : state) {
-    std::string folder = FreshDrawingFolder("导出");
+    std::string folder = FreshDrawingFolder(folderName);
     intptr_t cad = start(kCadAppClassName, folder.c_str());
     connect();
     for (int i = 0; i < kInsertions; ++i) insert({X(i), Y(i), 0, parts.c_str(), 1, 1, 1, 0, "807392"});
-    close(cad);  // the host quits the application: the drawing is written
+    if (inEventLoop) {
+      QCoreApplication::processEvents();  // the idle moment after the host's command
+      if (!Sys_FileExists(drawing)) return state.SkipWithError("not written at the idle moment");
+    }
+    close(cad);
   }
-  if (!HoldsEveryInsertion(Folder() + "/导出/Drawing1.dxf")) state.SkipWithError("drawing not written whole");
+  if (!HoldsEveryInsertion(drawing)) state.SkipWithError("drawing not written whole");
 }
+
+void BM_ExportInsertions(benchmark::State& state) { InsertThroughExports(state, "导出", false); }
 
 // The same drawing made by the CAD application's members and written by one Save.
 void BM_LayerOneSave(benchmark::State& state) {
@@ -104,26 +113,11 @@ void BM_LayerOneSave(benchmark::State& state) {
 
 // The exports called inside an event loop: the drawing is written at its idle moment.
 void BM_ExportInsertionsInEventLoop(benchmark::State& state) {
-  if (!Module()) return state.SkipWithError(dlerror());
   static int argc = 1;
   static char name[] = "bench_cad_exports";
   static char* argv[] = {name, nullptr};
   static QCoreApplication qt(argc, argv);
-  const std::string parts = PartsDrawing();
-  auto start = CAD_EXPORT(CadHost_StartApplication);
-  auto close = CAD_EXPORT(CadHost_CloseApplication);
-  auto connect = CAD_EXPORT(连接CAD);
-  auto insert = CAD_EXPORT(模型_插入块);
-  for (auto _ : state) {
-    std::string folder = FreshDrawingFolder("事件循环");
-    intptr_t cad = start(kCadAppClassName, folder.c_str());
-    connect();
-    for (int i = 0; i < kInsertions; ++i) insert({X(i), Y(i), 0, parts.c_str(), 1, 1, 1, 0, "807392"});
-    QCoreApplication::processEvents();  // the idle moment after the host's command
-    if (!Sys_FileExists(folder + "/Drawing1.dxf")) return state.SkipWithError("not written at the idle moment");
-    close(cad);
-  }
-  if (!HoldsEveryInsertion(Folder() + "/事件循环/Drawing1.dxf")) state.SkipWithError("drawing not written whole");
+  InsertThroughExports(state, "事件循环", true);
 }
 
 BENCHMARK(BM_ExportInsertions)->Unit(benchmark::kMillisecond)->Iterations(5);
