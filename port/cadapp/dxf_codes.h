@@ -1,10 +1,19 @@
-// What the DXF writer and reader of the application share: the angle unit, the
-// group codes of the DIM variables and the text justifications.
+// What the DXF writer and reader of the application share: the code page of the
+// texts, the angle unit, the group codes of the DIM variables and the text
+// justifications.
 #pragma once
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace cadapp {
+
+// Texts of the file (code page ANSI_936): UTF-8 to GBK with \U+XXXX for what GBK
+// cannot hold ("?" above U+FFFF), and back (dxf_text.cpp).
+std::string Dxf_TextFromUtf8(std::string_view utf8);
+std::string Dxf_TextToUtf8(std::string_view gbk);
+
 namespace dxf {
 
 constexpr double kDegree = M_PI / 180;

@@ -1,19 +1,21 @@
-// The DXF writer of the application: drawings are written as DXF R2000
-// through dxflib, in the code page ANSI_936 (every text in GBK, as Chinese CAD
-// installations write it).
+// The DXF writer of the application: drawings are written as DXF R2000 in the
+// code page ANSI_936 (every text in GBK, as Chinese CAD installations write it,
+// with \U+XXXX for what GBK cannot hold).
 //
-// dxflib writes the header, the tables it knows and the block and entity frames;
-// what it has no call for (the block description, group 4; polyline widths;
-// oblique texts; multi-line texts cut at GBK character boundaries) goes through
-// its low-level writer in the same stream.
-#include <dxflib/dl_dxf.h>
+// The groups go through dxflib's writer interface into memory, and the file is
+// written once at the end, beside the drawing and renamed over it. Every record
+// carries its handle and its owner (group 330) as the readers check them: the
+// tables, the block records, the blocks, the entities, the objects of the layouts;
+// each dimension draws itself in an anonymous block "*D…" in the sizes of its
+// style. The header comes last into the buffer's front, once the handle seed is
+// known.
 #include <dxflib/dl_writer_ascii.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
-#include <unistd.h>
 
 #include "common/text.h"
 #include "port/cadapp/dxf_codes.h"
@@ -26,218 +28,385 @@ namespace {
 
 using namespace dxf;
 
-std::string Gbk(std::string_view utf8) { return Text_Utf8ToGbk(utf8); }
+std::string Text(std::string_view utf8) { return Dxf_TextFromUtf8(utf8); }
 
-// ---- Writer -----------------------------------------------------------------------------------
+// dxflib's ASCII writer with its groups kept in a string: the file it would open
+// has no name, so it writes nothing itself.
+class BufferWriter : public DL_WriterA {
+ public:
+  explicit BufferWriter(std::string& out) : DL_WriterA("", DL_Codes::AC1015), out_(&out) {}
+  void dxfReal(int gc, double value) const override {
+    std::string text = Text_FromDouble(value);
+    if (text.find('.') == std::string::npos) text += ".0";
+    line(gc, text);
+  }
+  void dxfInt(int gc, int value) const override { line(gc, std::to_string(value)); }
+  void dxfHex(int gc, int value) const override {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%X", static_cast<unsigned>(value));
+    line(gc, buffer);
+  }
+  void dxfString(int gc, const char* value) const override { line(gc, value); }
+  void dxfString(int gc, const std::string& value) const override { line(gc, value); }
+
+ private:
+  void line(int gc, std::string_view value) const {
+    char code[16];
+    std::snprintf(code, sizeof code, "%3d\n", gc);
+    out_->append(code);
+    out_->append(value);
+    out_->push_back('\n');
+  }
+  std::string* out_;
+};
+
+// The handles of the records that others point at, given out before writing.
+struct ObjectHandles {
+  int root, groups, layouts, mlineStyles, mlineStandard, plotSettings, plotStyles, plotNormal, variables,
+      modelLayout, paperLayout;
+};
+
+struct DimensionBlock {
+  std::string name;  // "*D1", "*D2", …
+  int record;
+  DimPicture picture;
+};
+
 struct Writer {
-  DL_Dxf& dxf;
+  Writer(DL_WriterA& writer, const DocumentData& drawing) : dw(writer), doc(drawing) {}
   DL_WriterA& dw;
   const DocumentData& doc;
+  int next = 1;
+  ObjectHandles objects{};
+  int modelRecord = 0, paperRecord = 0;
+  std::map<const BlockData*, int> records;
+  std::map<const EntityData*, DimensionBlock> dimensions;
+  std::vector<const EntityData*> dimensionOrder;
 
-  DL_Attributes attributes(const EntityData& e) const {
-    return DL_Attributes(Gbk(e.layer), e.color, -1, e.linetype, e.linetypeScale);
-  }
-  void common(const char* type, const EntityData& e, const char* subclass) {
-    dw.entity(type);
-    dw.subClass("AcDbEntity");
-    dw.entityAttributes(attributes(e));
-    if (subclass) dw.subClass(subclass);
+  int handle() { return next++; }
+  int record(int code = 5) {
+    int h = handle();
+    dw.dxfHex(code, h);
+    return h;
   }
 
-  void line(const EntityData& e) {
-    dxf.writeLine(dw, DL_LineData(e.points[0].x, e.points[0].y, e.points[0].z, e.points[1].x, e.points[1].y,
-                                  e.points[1].z),
-                  attributes(e));
+  // ---- Entities ---------------------------------------------------------------------------------
+  int begin(const char* type, int owner, const std::string& layer, int color, const std::string& linetype,
+            double linetypeScale) {
+    dw.dxfString(0, type);
+    int h = record();
+    dw.dxfHex(330, owner);
+    dw.dxfString(100, "AcDbEntity");
+    dw.dxfString(8, Text(layer));
+    if (linetype != "BYLAYER") dw.dxfString(6, Text(linetype));
+    if (color != 256) dw.dxfInt(62, color);
+    if (linetypeScale != 1) dw.dxfReal(48, linetypeScale);
+    return h;
+  }
+  int common(const char* type, const EntityData& e, int owner, const char* subclass) {
+    int h = begin(type, owner, e.layer, e.color, e.linetype, e.linetypeScale);
+    if (subclass) dw.dxfString(100, subclass);
+    return h;
+  }
+  void point(int code, const Vec3& p) { dw.coord(code, p.x, p.y, p.z); }
+
+  void line(const EntityData& e, int owner) {
+    common("LINE", e, owner, "AcDbLine");
+    point(10, e.points[0]);
+    point(11, e.points[1]);
   }
   // Old-style 2D polyline: the CAD's AddPolyline makes one, and its vertices carry
-  // the widths of their segments.
-  void polyline(const EntityData& e) {
-    common("POLYLINE", e, "AcDb2dPolyline");
+  // the widths of their segments. The vertices and the SEQEND belong to it.
+  void polyline(const EntityData& e, int owner) {
+    int h = common("POLYLINE", e, owner, "AcDb2dPolyline");
     dw.dxfInt(66, 1);
     dw.coord(10, 0, 0, e.points.empty() ? 0 : e.points[0].z);
     dw.dxfInt(70, e.closed ? 1 : 0);
     for (std::size_t i = 0; i < e.points.size(); ++i) {
-      dw.entity("VERTEX");
-      dw.subClass("AcDbEntity");
-      dw.entityAttributes(attributes(e));
-      dw.subClass("AcDbVertex");
-      dw.subClass("AcDb2dVertex");
-      dw.coord(10, e.points[i].x, e.points[i].y, e.points[i].z);
+      common("VERTEX", e, h, "AcDbVertex");
+      dw.dxfString(100, "AcDb2dVertex");
+      point(10, e.points[i]);
       if (i < e.startWidths.size() && e.startWidths[i] != 0) dw.dxfReal(40, e.startWidths[i]);
       if (i < e.endWidths.size() && e.endWidths[i] != 0) dw.dxfReal(41, e.endWidths[i]);
       dw.dxfInt(70, 0);
     }
-    dw.entity("SEQEND");
-    dw.subClass("AcDbEntity");
-    dw.entityAttributes(attributes(e));
+    common("SEQEND", e, h, nullptr);
   }
-  void text(const EntityData& e) {
-    common("TEXT", e, "AcDbText");
-    dw.coord(10, e.insertion.x, e.insertion.y, e.insertion.z);
+  void circle(const EntityData& e, int owner) {
+    common(e.kind == EntityKind::Arc ? "ARC" : "CIRCLE", e, owner, "AcDbCircle");
+    point(10, e.center);
+    dw.dxfReal(40, e.radius);
+    if (e.kind != EntityKind::Arc) return;
+    dw.dxfString(100, "AcDbArc");
+    dw.dxfReal(50, e.startAngle / kDegree);
+    dw.dxfReal(51, e.endAngle / kDegree);
+  }
+  void text(const EntityData& e, int owner) {
+    common("TEXT", e, owner, "AcDbText");
+    point(10, e.insertion);
     dw.dxfReal(40, e.height);
-    dw.dxfString(1, Gbk(e.text));
+    dw.dxfString(1, Text(e.text));
     if (e.rotation != 0) dw.dxfReal(50, e.rotation / kDegree);
     if (e.scaleFactor != 1) dw.dxfReal(41, e.scaleFactor);
     if (e.oblique != 0) dw.dxfReal(51, e.oblique / kDegree);
-    dw.dxfString(7, Gbk(e.style));
+    dw.dxfString(7, Text(e.style));
     const JustRow j = kJustification[std::clamp(e.alignment, 0, 14)];
     if (j.h != 0) dw.dxfInt(72, j.h);
-    if (e.alignment != 0) dw.coord(11, e.alignmentPoint.x, e.alignmentPoint.y, e.alignmentPoint.z);
-    dw.subClass("AcDbText");
+    if (e.alignment != 0) point(11, e.alignmentPoint);
+    dw.dxfString(100, "AcDbText");
     if (j.v != 0) dw.dxfInt(73, j.v);
   }
   // The text in pieces of at most 250 bytes (group 3, the last group 1), never
-  // cutting a two-byte GBK character.
-  void mtext(const EntityData& e) {
-    common("MTEXT", e, "AcDbMText");
-    dw.coord(10, e.insertion.x, e.insertion.y, e.insertion.z);
-    dw.dxfReal(40, e.height);
-    dw.dxfReal(41, e.width);
-    dw.dxfInt(71, e.attachmentPoint);
-    dw.dxfInt(72, 1);
-    std::string gbk = Gbk(e.text);
+  // cutting a two-byte GBK character or an escape.
+  void mtextString(const std::string& text) {
+    std::string file = Text(text);
     // Line breaks of the module's texts ("\r\n") are paragraph codes in DXF.
     std::string coded;
-    for (std::size_t i = 0; i < gbk.size(); ++i) {
-      unsigned char c = gbk[i];
-      if (c >= 0x81 && i + 1 < gbk.size()) {
-        coded += gbk.substr(i, 2);
+    for (std::size_t i = 0; i < file.size(); ++i) {
+      unsigned char c = file[i];
+      if (c >= 0x81 && i + 1 < file.size()) {
+        coded += file.substr(i, 2);
         ++i;
-      } else if (c == '\r') {
-        if (i + 1 < gbk.size() && gbk[i + 1] == '\n') ++i;
-        coded += "\\P";
-      } else if (c == '\n') {
+      } else if (c == '\r' || c == '\n') {
+        if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
         coded += "\\P";
       } else {
         coded += static_cast<char>(c);
       }
     }
+    auto unit = [&](std::size_t at) -> std::size_t {
+      if (static_cast<unsigned char>(coded[at]) >= 0x81) return 2;
+      return coded.compare(at, 3, "\\U+") == 0 ? 7 : 1;
+    };
     std::size_t pos = 0;
     while (coded.size() - pos > 250) {
       std::size_t len = 0;
-      while (len < 249) len += static_cast<unsigned char>(coded[pos + len]) >= 0x81 ? 2 : 1;
+      while (len + unit(pos + len) <= 250) len += unit(pos + len);
       dw.dxfString(3, coded.substr(pos, len));
       pos += len;
     }
     dw.dxfString(1, coded.substr(pos));
-    dw.dxfString(7, Gbk(e.style));
   }
-  DL_DimensionData dimension(const EntityData& e, double dx, double dy, int type) const {
-    const Vec3& mid = e.points.back();
-    return DL_DimensionData(dx, dy, 0, mid.x, mid.y, 0, type, 5, 1, 1, Gbk(e.textOverride),
-                            Gbk(doc.activeDimStyle), 0);
+  void mtext(const EntityData& e, int owner) {
+    common("MTEXT", e, owner, "AcDbMText");
+    point(10, e.insertion);
+    dw.dxfReal(40, e.height);
+    dw.dxfReal(41, e.width);
+    dw.dxfInt(71, e.attachmentPoint);
+    dw.dxfInt(72, 1);
+    mtextString(e.text);
+    dw.dxfString(7, Text(e.style));
   }
-  void dimRotated(const EntityData& e) {
-    const Vec3 &a = e.points[0], &b = e.points[1], &c = e.points[2];
-    double ux = std::cos(e.dimRotation), uy = std::sin(e.dimRotation);
-    double tb = (b.x - c.x) * ux + (b.y - c.y) * uy, ta = (a.x - c.x) * ux + (a.y - c.y) * uy;
-    DL_DimensionData data(c.x + ux * tb, c.y + uy * tb, 0, c.x + ux * (ta + tb) / 2, c.y + uy * (ta + tb) / 2, 0,
-                          0, 5, 1, 1, Gbk(e.textOverride), Gbk(doc.activeDimStyle), 0);
-    dxf.writeDimLinear(dw, data, DL_DimLinearData(a.x, a.y, a.z, b.x, b.y, b.z, e.dimRotation / kDegree, 0),
-                       attributes(e));
+  void insert(const EntityData& e, int owner) {
+    common("INSERT", e, owner, "AcDbBlockReference");
+    dw.dxfString(2, Text(e.blockName));
+    point(10, e.insertion);
+    dw.dxfReal(41, e.scale.x);
+    dw.dxfReal(42, e.scale.y);
+    dw.dxfReal(43, e.scale.z);
+    if (e.rotation != 0) dw.dxfReal(50, e.rotation / kDegree);
   }
-  void dimAngular(const EntityData& e) {
-    const Vec3 &v = e.points[0], &a = e.points[1], &b = e.points[2], &t = e.points[3];
-    dxf.writeDimAngular3P(dw, dimension(e, t.x, t.y, 5),
-                          DL_DimAngular3PData(a.x, a.y, a.z, b.x, b.y, b.z, v.x, v.y, v.z), attributes(e));
+
+  // ---- Dimensions -----------------------------------------------------------------------------
+  // The DIM variables in which the dimension differs from its style, as the CAD
+  // keeps them: extended data of the application "ACAD".
+  void dimOverrides(const EntityData& e) {
+    bool any = false;
+    for (const auto& row : kDimCodes) {
+      auto it = e.dimOverrides.find(row.name);
+      if (it == e.dimOverrides.end()) continue;
+      if (!any) {
+        dw.dxfString(1001, "ACAD");
+        dw.dxfString(1000, "DSTYLE");
+        dw.dxfString(1002, "{");
+        any = true;
+      }
+      dw.dxfInt(1070, row.code);
+      if (IsRealCode(row.code))
+        dw.dxfReal(1040, it->second);
+      else
+        dw.dxfInt(1070, static_cast<int>(std::lround(it->second)));
+    }
+    if (any) dw.dxfString(1002, "}");
   }
-  void insert(const EntityData& e) {
-    dxf.writeInsert(dw,
-                    DL_InsertData(Gbk(e.blockName), e.insertion.x, e.insertion.y, e.insertion.z, e.scale.x,
-                                  e.scale.y, e.scale.z, e.rotation / kDegree, 1, 1, 0, 0),
-                    attributes(e));
+  void dimension(const EntityData& e, int owner) {
+    const DimensionBlock& block = dimensions.at(&e);
+    const DimPicture& p = block.picture;
+    bool angular = e.kind == EntityKind::DimAngular;
+    common("DIMENSION", e, owner, "AcDbDimension");
+    dw.dxfString(2, block.name);
+    point(10, p.definition);
+    point(11, p.textMiddle);
+    dw.dxfInt(70, (angular ? 5 : 0) | 32);  // 32: the block belongs to this dimension alone
+    dw.dxfInt(71, 5);
+    if (!e.textOverride.empty()) dw.dxfString(1, Text(e.textOverride));
+    dw.dxfString(3, Text(e.dimStyle));
+    if (angular) {
+      dw.dxfString(100, "AcDb3PointAngularDimension");
+      point(13, p.first);
+      point(14, p.second);
+      point(15, e.points[0]);
+    } else {
+      dw.dxfString(100, "AcDbAlignedDimension");
+      point(13, e.points[0]);
+      point(14, e.points[1]);
+      dw.dxfReal(50, e.dimRotation / kDegree);
+      dw.dxfString(100, "AcDbRotatedDimension");
+    }
+    dimOverrides(e);
   }
-  void entity(const EntityData& e) {
+  // The picture's pieces on layer 0, coloured by block: they take the dimension's
+  // layer and colour where it is drawn.
+  int piece(const char* type, int owner, const char* subclass) {
+    int h = begin(type, owner, "0", 0, "BYLAYER", 1);
+    dw.dxfString(100, subclass);
+    return h;
+  }
+  void dimensionPicture(const DimensionBlock& block) {
+    const DimPicture& p = block.picture;
+    for (const auto& l : p.lines) {
+      piece("LINE", block.record, "AcDbLine");
+      point(10, l.a);
+      point(11, l.b);
+    }
+    for (const auto& a : p.arcs) {
+      piece("ARC", block.record, "AcDbCircle");
+      point(10, a.center);
+      dw.dxfReal(40, a.radius);
+      dw.dxfString(100, "AcDbArc");
+      dw.dxfReal(50, a.from / kDegree);
+      dw.dxfReal(51, a.to / kDegree);
+    }
+    for (const auto& a : p.arrows) {
+      piece("SOLID", block.record, "AcDbTrace");
+      point(10, a.tip);
+      point(11, a.base1);
+      point(12, a.base2);
+      point(13, a.base2);
+    }
+    piece("MTEXT", block.record, "AcDbMText");
+    point(10, p.textMiddle);
+    dw.dxfReal(40, p.textHeight);
+    dw.dxfReal(41, 0);
+    dw.dxfInt(71, 5);  // middle centre
+    dw.dxfInt(72, 1);
+    mtextString(p.text);
+    dw.dxfString(7, "Standard");
+    dw.coord(11, std::cos(p.textRotation), std::sin(p.textRotation), 0);
+  }
+
+  void entity(const EntityData& e, int owner) {
     switch (e.kind) {
-      case EntityKind::Line: line(e); break;
-      case EntityKind::Polyline: polyline(e); break;
+      case EntityKind::Line: line(e, owner); break;
+      case EntityKind::Polyline: polyline(e, owner); break;
       case EntityKind::Circle:
-        dxf.writeCircle(dw, DL_CircleData(e.center.x, e.center.y, e.center.z, e.radius), attributes(e));
-        break;
-      case EntityKind::Arc:
-        dxf.writeArc(dw,
-                     DL_ArcData(e.center.x, e.center.y, e.center.z, e.radius, e.startAngle / kDegree,
-                                e.endAngle / kDegree),
-                     attributes(e));
-        break;
-      case EntityKind::Text: text(e); break;
-      case EntityKind::MText: mtext(e); break;
-      case EntityKind::DimRotated: dimRotated(e); break;
-      case EntityKind::DimAngular: dimAngular(e); break;
-      case EntityKind::BlockRef: insert(e); break;
+      case EntityKind::Arc: circle(e, owner); break;
+      case EntityKind::Text: text(e, owner); break;
+      case EntityKind::MText: mtext(e, owner); break;
+      case EntityKind::DimRotated:
+      case EntityKind::DimAngular: dimension(e, owner); break;
+      case EntityKind::BlockRef: insert(e, owner); break;
     }
   }
 
-  void header() {
-    dxf.writeHeader(dw);
-    dw.dxfString(9, "$DWGCODEPAGE");
-    dw.dxfString(3, "ANSI_936");
-    dw.dxfString(9, "$INSUNITS");
-    dw.dxfInt(70, 4);  // millimetres
-    dw.dxfString(9, "$CLAYER");
-    dw.dxfString(8, Gbk(doc.activeLayer));
-    dw.dxfString(9, "$TEXTSTYLE");
-    dw.dxfString(7, Gbk(doc.activeTextStyle));
-    dw.dxfString(9, "$DIMSTYLE");
-    dw.dxfString(2, Gbk(doc.activeDimStyle));
-    dw.sectionEnd();
+  // ---- Handles given out first: objects, block records, dimension blocks -----------------------------
+  void plan() {
+    int* all[] = {&objects.root,         &objects.groups,       &objects.layouts,    &objects.mlineStyles,
+                  &objects.mlineStandard, &objects.plotSettings, &objects.plotStyles, &objects.plotNormal,
+                  &objects.variables,     &objects.modelLayout,  &objects.paperLayout};
+    for (int* h : all) *h = handle();
+    modelRecord = handle();
+    paperRecord = handle();
+    records[doc.modelSpace.get()] = modelRecord;
+    for (const auto& b : doc.blocks) records[b.get()] = handle();
+    auto collect = [&](const BlockData& b) {
+      for (const auto& e : b.entities) {
+        if (e->kind != EntityKind::DimRotated && e->kind != EntityKind::DimAngular) continue;
+        std::string name = "*D" + std::to_string(dimensionOrder.size() + 1);
+        dimensions[e.get()] = {name, handle(), Model_DimPicture(doc, *e)};
+        dimensionOrder.push_back(e.get());
+      }
+    };
+    collect(*doc.modelSpace);
+    for (const auto& b : doc.blocks) collect(*b);
+  }
+
+  // ---- Tables -------------------------------------------------------------------------------------
+  int table(const char* name, std::size_t count) {
+    dw.dxfString(0, "TABLE");
+    dw.dxfString(2, name);
+    int h = record();
+    dw.dxfHex(330, 0);
+    dw.dxfString(100, "AcDbSymbolTable");
+    dw.dxfInt(70, static_cast<int>(count));
+    return h;
+  }
+  void entry(const char* type, int owner, const char* subclass, const std::string& name, int code = 5) {
+    dw.dxfString(0, type);
+    record(code);
+    dw.dxfHex(330, owner);
+    dw.dxfString(100, "AcDbSymbolTableRecord");
+    dw.dxfString(100, subclass);
+    dw.dxfString(2, name);
+    dw.dxfInt(70, 0);
+  }
+  void viewports() {
+    int t = table("VPORT", 1);
+    entry("VPORT", t, "AcDbViewportTableRecord", "*Active");
+    dw.dxfReal(12, 0);
+    dw.dxfReal(22, 0);
+    dw.dxfReal(40, 1000);
+    dw.dxfReal(41, 1.5);
+    dw.tableEnd();
   }
   void linetypes() {
-    dw.tableLinetypes(static_cast<int>(doc.linetypes.size()));
+    int t = table("LTYPE", doc.linetypes.size());
     for (const auto& lt : doc.linetypes) {
+      entry("LTYPE", t, "AcDbLinetypeTableRecord", Text(lt->name));
       double length = 0;
       for (double d : lt->pattern) length += std::fabs(d);
-      std::vector<double> pattern = lt->pattern;
-      dxf.writeLinetype(dw, DL_LinetypeData(lt->name, Gbk(lt->description), 0, static_cast<int>(pattern.size()),
-                                            length, pattern.empty() ? nullptr : pattern.data()));
+      dw.dxfString(3, Text(lt->description));
+      dw.dxfInt(72, 65);
+      dw.dxfInt(73, static_cast<int>(lt->pattern.size()));
+      dw.dxfReal(40, length);
+      for (double d : lt->pattern) {
+        dw.dxfReal(49, d);
+        dw.dxfInt(74, 0);
+      }
     }
     dw.tableEnd();
   }
   void layers() {
-    dw.tableLayers(static_cast<int>(doc.layers.size()));
+    int t = table("LAYER", doc.layers.size());
     for (const auto& l : doc.layers) {
-      dw.tableLayerEntry();
-      dw.dxfString(2, Gbk(l->name));
-      dw.dxfInt(70, 0);
+      entry("LAYER", t, "AcDbLayerTableRecord", Text(l->name));
       dw.dxfInt(62, l->color);
-      dw.dxfString(6, l->linetype);
+      dw.dxfString(6, Text(l->linetype));
       if (!l->plottable) dw.dxfInt(290, 0);
       dw.dxfInt(370, l->lineweight);
-      dw.dxfString(390, "F");  // the default plot style of the drawing
+      dw.dxfHex(390, objects.plotNormal);  // the default plot style of the drawing
     }
     dw.tableEnd();
   }
-  // Written here rather than by dxflib, which keeps the font of R2000 styles in
-  // extended data only and leaves the big font out.
   void styles() {
-    dw.tableStyle(static_cast<int>(doc.textStyles.size()));
+    int t = table("STYLE", doc.textStyles.size());
     for (const auto& s : doc.textStyles) {
-      dw.dxfString(0, "STYLE");
-      dw.handle();
-      dw.dxfString(100, "AcDbSymbolTableRecord");
-      dw.dxfString(100, "AcDbTextStyleTableRecord");
-      dw.dxfString(2, Gbk(s->name));
-      dw.dxfInt(70, 0);
+      entry("STYLE", t, "AcDbTextStyleTableRecord", Text(s->name));
       dw.dxfReal(40, s->height);
       dw.dxfReal(41, s->width);
       dw.dxfReal(50, s->oblique);
       dw.dxfInt(71, 0);
       dw.dxfReal(42, 2.5);
-      dw.dxfString(3, Gbk(s->fontFile));
-      dw.dxfString(4, Gbk(s->bigFontFile));
+      dw.dxfString(3, Text(s->fontFile));
+      dw.dxfString(4, Text(s->bigFontFile));
     }
     dw.tableEnd();
   }
   void dimStyles() {
-    dw.table("DIMSTYLE", static_cast<int>(doc.dimStyles.size()), 0x0A);
+    int t = table("DIMSTYLE", doc.dimStyles.size());
     dw.dxfString(100, "AcDbDimStyleTable");
     for (const auto& s : doc.dimStyles) {
-      dw.dxfString(0, "DIMSTYLE");
-      dw.handle(105);
-      dw.dxfString(100, "AcDbSymbolTableRecord");
-      dw.dxfString(100, "AcDbDimStyleTableRecord");
-      dw.dxfString(2, Gbk(s->name));
-      dw.dxfInt(70, 0);
+      entry("DIMSTYLE", t, "AcDbDimStyleTableRecord", Text(s->name), 105);
       for (const auto& row : kDimCodes) {
         auto it = s->variables.find(row.name);
         if (it == s->variables.end() || it->second.isText) continue;
@@ -249,71 +418,203 @@ struct Writer {
     }
     dw.tableEnd();
   }
+  void blockRecord(int table, int h, const std::string& name, int layout) {
+    dw.dxfString(0, "BLOCK_RECORD");
+    dw.dxfHex(5, h);
+    dw.dxfHex(330, table);
+    dw.dxfString(100, "AcDbSymbolTableRecord");
+    dw.dxfString(100, "AcDbBlockTableRecord");
+    dw.dxfString(2, name);
+    dw.dxfHex(340, layout);
+  }
+  void blockRecords() {
+    int t = table("BLOCK_RECORD", 2 + doc.blocks.size() + dimensionOrder.size());
+    blockRecord(t, modelRecord, "*Model_Space", objects.modelLayout);
+    blockRecord(t, paperRecord, "*Paper_Space", objects.paperLayout);
+    for (const auto& b : doc.blocks) blockRecord(t, records.at(b.get()), Text(b->name), 0);
+    for (const EntityData* e : dimensionOrder) {
+      const DimensionBlock& d = dimensions.at(e);
+      blockRecord(t, d.record, d.name, 0);
+    }
+    dw.tableEnd();
+  }
   void tables() {
     dw.sectionTables();
-    dxf.writeVPort(dw);
+    viewports();
     linetypes();
     layers();
     styles();
-    dxf.writeView(dw);
-    dxf.writeUcs(dw);
-    dw.tableAppid(1);
-    dxf.writeAppid(dw, "ACAD");
+    table("VIEW", 0);
+    dw.tableEnd();
+    table("UCS", 0);
+    dw.tableEnd();
+    int apps = table("APPID", 1);
+    entry("APPID", apps, "AcDbRegAppTableRecord", "ACAD");
     dw.tableEnd();
     dimStyles();
-    dxf.writeBlockRecord(dw);
-    for (const auto& b : doc.blocks) dxf.writeBlockRecord(dw, Gbk(b->name));
-    dw.tableEnd();
+    blockRecords();
     dw.sectionEnd();
   }
+
+  // ---- Blocks and entities ------------------------------------------------------------------------
+  // The frame of a block (BLOCK or ENDBLK), owned by its block record.
+  void blockFrame(const char* type, int owner, bool paper, const char* subclass) {
+    dw.dxfString(0, type);
+    record();
+    dw.dxfHex(330, owner);
+    dw.dxfString(100, "AcDbEntity");
+    if (paper) dw.dxfInt(67, 1);
+    dw.dxfString(8, "0");
+    dw.dxfString(100, subclass);
+  }
+  // flags 1: anonymous; paper: the block of the paper space.
+  void block(const std::string& name, int owner, const Vec3& base, int flags, const std::string& description,
+             bool paper = false) {
+    blockFrame("BLOCK", owner, paper, "AcDbBlockBegin");
+    dw.dxfString(2, name);
+    dw.dxfInt(70, flags);
+    point(10, base);
+    dw.dxfString(3, name);
+    dw.dxfString(1, "");
+    // The block's comment: the BLOCK description.
+    if (!description.empty()) dw.dxfString(4, Text(description));
+  }
+  void endBlock(int owner, bool paper = false) { blockFrame("ENDBLK", owner, paper, "AcDbBlockEnd"); }
   void blocks() {
     dw.sectionBlocks();
-    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-      dxf.writeBlock(dw, DL_BlockData(name, 0, 0, 0, 0));
-      dxf.writeEndBlock(dw, name);
-    }
+    block("*Model_Space", modelRecord, {}, 0, "");
+    endBlock(modelRecord);
+    block("*Paper_Space", paperRecord, {}, 0, "", true);
+    endBlock(paperRecord, true);
     for (const auto& b : doc.blocks) {
-      dxf.writeBlock(dw, DL_BlockData(Gbk(b->name), 0, b->base.x, b->base.y, b->base.z));
-      // The block's comment: the BLOCK description, which dxflib has no field for.
-      if (!b->comments.empty()) dw.dxfString(4, Gbk(b->comments));
-      for (const auto& e : b->entities) entity(*e);
-      dxf.writeEndBlock(dw, Gbk(b->name));
+      int owner = records.at(b.get());
+      block(Text(b->name), owner, b->base, 0, b->comments);
+      for (const auto& e : b->entities) entity(*e, owner);
+      endBlock(owner);
+    }
+    for (const EntityData* e : dimensionOrder) {
+      const DimensionBlock& d = dimensions.at(e);
+      block(d.name, d.record, {}, 1, "");
+      dimensionPicture(d);
+      endBlock(d.record);
     }
     dw.sectionEnd();
   }
   void entities() {
     dw.sectionEntities();
-    for (const auto& e : doc.modelSpace->entities) entity(*e);
+    for (const auto& e : doc.modelSpace->entities) entity(*e, modelRecord);
     dw.sectionEnd();
   }
-  void objects() {
-    dxf.writeObjects(dw);
-    dxf.writeObjectsEnd(dw);
+
+  // ---- Objects: the dictionaries and layouts every R2000 drawing has ----------------------------------
+  void object(const char* type, int h, int owner, const char* subclass) {
+    dw.dxfString(0, type);
+    dw.dxfHex(5, h);
+    dw.dxfHex(330, owner);
+    if (subclass) dw.dxfString(100, subclass);
+  }
+  void dictionary(int h, int owner, std::initializer_list<std::pair<const char*, int>> items) {
+    object("DICTIONARY", h, owner, "AcDbDictionary");
+    dw.dxfInt(281, 1);
+    for (const auto& [name, item] : items) {
+      dw.dxfString(3, name);
+      dw.dxfHex(350, item);
+    }
+  }
+  void layout(int h, const char* name, int order, int blockRecord) {
+    object("LAYOUT", h, objects.layouts, "AcDbPlotSettings");
+    dw.dxfString(1, "");
+    dw.dxfString(2, "none_device");
+    dw.dxfString(4, "");
+    dw.dxfString(6, "");
+    dw.dxfInt(70, order == 0 ? 1712 : 688);
+    dw.dxfString(100, "AcDbLayout");
+    dw.dxfString(1, name);
+    dw.dxfInt(70, 1);
+    dw.dxfInt(71, order);
+    dw.dxfHex(330, blockRecord);
+  }
+  void objectsSection() {
+    const ObjectHandles& o = objects;
+    dw.sectionObjects();
+    dictionary(o.root, 0,
+               {{"ACAD_GROUP", o.groups},
+                {"ACAD_LAYOUT", o.layouts},
+                {"ACAD_MLINESTYLE", o.mlineStyles},
+                {"ACAD_PLOTSETTINGS", o.plotSettings},
+                {"ACAD_PLOTSTYLENAME", o.plotStyles},
+                {"AcDbVariableDictionary", o.variables}});
+    dictionary(o.groups, o.root, {});
+    dictionary(o.layouts, o.root, {{"Layout1", o.paperLayout}, {"Model", o.modelLayout}});
+    dictionary(o.mlineStyles, o.root, {{"Standard", o.mlineStandard}});
+    dictionary(o.plotSettings, o.root, {});
+    dictionary(o.variables, o.root, {});
+    object("ACDBDICTIONARYWDFLT", o.plotStyles, o.root, "AcDbDictionary");
+    dw.dxfInt(281, 1);
+    dw.dxfString(3, "Normal");
+    dw.dxfHex(350, o.plotNormal);
+    dw.dxfString(100, "AcDbDictionaryWithDefault");
+    dw.dxfHex(340, o.plotNormal);
+    object("ACDBPLACEHOLDER", o.plotNormal, o.plotStyles, nullptr);
+    object("MLINESTYLE", o.mlineStandard, o.mlineStyles, "AcDbMlineStyle");
+    dw.dxfString(2, "Standard");
+    dw.dxfInt(70, 0);
+    dw.dxfString(3, "");
+    dw.dxfInt(62, 256);
+    dw.dxfReal(51, 90);
+    dw.dxfReal(52, 90);
+    dw.dxfInt(71, 2);
+    for (double offset : {0.5, -0.5}) {
+      dw.dxfReal(49, offset);
+      dw.dxfInt(62, 256);
+      dw.dxfString(6, "BYLAYER");
+    }
+    layout(o.modelLayout, "Model", 0, modelRecord);
+    layout(o.paperLayout, "Layout1", 1, paperRecord);
+    dw.sectionEnd();
+  }
+
+  // Written last, in front of the rest: the handle seed lies above every handle given.
+  void header() {
+    dw.sectionHeader();
+    dw.dxfString(9, "$ACADVER");
+    dw.dxfString(1, "AC1015");
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, "ANSI_936");
+    dw.dxfString(9, "$HANDSEED");
+    dw.dxfHex(5, next);
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 4);  // millimetres
+    dw.dxfString(9, "$CLAYER");
+    dw.dxfString(8, Text(doc.activeLayer));
+    dw.dxfString(9, "$TEXTSTYLE");
+    dw.dxfString(7, Text(doc.activeTextStyle));
+    dw.dxfString(9, "$DIMSTYLE");
+    dw.dxfString(2, Text(doc.activeDimStyle));
+    dw.sectionEnd();
   }
 };
 
 }  // namespace
 
 std::string Dxf_WriteDrawing(const DocumentData& doc, const std::string& path) {
-  // Written beside the drawing and renamed over it: a failed write keeps the old file.
-  std::string temp = path + ".tmp" + std::to_string(::getpid());
+  std::string body, head;
   {
-    DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> dw(dxf.out(temp.c_str(), DL_Codes::AC1015));
-    if (!dw) return "无法写入图形文件：" + path;
-    Writer w{dxf, *dw, doc};
-    w.header();
+    BufferWriter bodyWriter(body);
+    Writer w(bodyWriter, doc);
+    w.plan();
     w.tables();
     w.blocks();
     w.entities();
-    w.objects();
-    dw->dxfEOF();
-    dw->close();
+    w.objectsSection();
+    bodyWriter.dxfEOF();
+    BufferWriter headWriter(head);
+    Writer h(headWriter, doc);
+    h.next = w.next;
+    h.header();
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    Sys_RemoveFile(temp);
-    return "无法写入图形文件：" + path;
-  }
+  // Written beside the drawing and renamed over it: a failed write keeps the old file.
+  if (!Sys_WriteFileAtomic(path, head + body)) return "无法写入图形文件：" + path;
   return {};
 }
 

@@ -504,6 +504,7 @@ Entity Block::AddDimRotated(const PointArray& ext1, const PointArray& ext2, cons
   if (e) {
     e->points = {a, b, c};
     e->dimRotation = rotation;
+    Model_TakeDimStyle(*e->doc.lock(), *e);
   }
   return Entity(e);
 }
@@ -512,7 +513,10 @@ Entity Block::AddDimAngular(const PointArray& vertex, const PointArray& end1, co
   Vec3 v, a, b, t;
   if (!ToVec(vertex, v) || !ToVec(end1, a) || !ToVec(end2, b) || !ToVec(textPoint, t)) return Entity();
   auto e = Append(d_.lock(), EntityKind::DimAngular);
-  if (e) e->points = {v, a, b, t};
+  if (e) {
+    e->points = {v, a, b, t};
+    Model_TakeDimStyle(*e->doc.lock(), *e);
+  }
   return Entity(e);
 }
 Entity Block::InsertBlock(const PointArray& point, std::string_view name, double xScale, double yScale,

@@ -40,6 +40,10 @@ struct EntityData {
   double rotation = 0, scaleFactor = 1, oblique = 0;
   std::string textOverride;                    // dimensions
   double dimRotation = 0;
+  // The dimension style the dimension was drawn in, and the DIM variables of the
+  // drawing that differed from that style then (the dimension's own overrides).
+  std::string dimStyle = "Standard";
+  std::map<std::string, double> dimOverrides;
   std::string blockName;                       // block reference
   Vec3 scale{1, 1, 1};
 };
@@ -152,6 +156,36 @@ void Model_WriteChangedDrawings(ApplicationData& app);
 // Makes the drawing the active one; the changed drawings are written first when
 // another drawing was active.
 void Model_Activate(ApplicationData& app, const std::shared_ptr<DocumentData>& doc);
+
+// ---- Dimension pictures (dimension_picture.cpp) ------------------------------------------------
+// A DIM variable as the dimension uses it: its override, else the value of its style.
+double Model_DimVariable(const DocumentData& doc, const EntityData& e, const std::string& name);
+// Sets the style of a new dimension to the drawing's current one, and its overrides
+// to the drawing's DIM variables that differ from that style.
+void Model_TakeDimStyle(const DocumentData& doc, EntityData& e);
+// What a dimension shows, in drawing units and in the sizes of its style.
+struct DimPicture {
+  struct Line {
+    Vec3 a, b;
+  };
+  struct Arrow {  // a filled triangle (closed filled arrowhead)
+    Vec3 tip, base1, base2;
+  };
+  struct Arc {
+    Vec3 center;
+    double radius = 0, from = 0, to = 0;  // radians, counter-clockwise
+  };
+  std::vector<Line> lines;
+  std::vector<Arrow> arrows;
+  std::vector<Arc> arcs;
+  std::string text;     // the measurement as shown, or the override with it
+  Vec3 textMiddle;
+  double textHeight = 0, textRotation = 0;  // drawing units, radians
+  Vec3 definition;      // rotated: the dimension line at the second extension line; angular: on the arc
+  Vec3 first, second;   // angular: the end points, counter-clockwise as measured
+  double measurement = 0;  // drawing units, or degrees for an angular dimension
+};
+DimPicture Model_DimPicture(const DocumentData& doc, const EntityData& e);
 
 // ---- DXF (dxf_write.cpp, dxf_read.cpp) -------------------------------------------------------
 // Writes the drawing as DXF R2000, GBK texts; error text, empty on success.
