@@ -91,7 +91,8 @@ std::string DrawingFileOf(std::string_view name) {
 }
 
 // Defines a block from a drawing file: its model space becomes the block's
-// contents, its blocks, layers and linetypes join the drawing where missing.
+// contents, its blocks, layers, linetypes and styles join the drawing where
+// missing (its texts and dimensions name them).
 std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& doc, const std::string& file,
                                           const std::string& blockName) {
   if (!Sys_FileExists(file)) return nullptr;
@@ -105,6 +106,12 @@ std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& d
     if (!Model_FindLayer(*doc, l->name)) doc->layers.push_back(l);
   for (auto& t : source.linetypes)
     if (!Model_FindLinetype(*doc, t->name)) doc->linetypes.push_back(t);
+  for (auto& t : source.textStyles)
+    if (!Model_FindTextStyle(*doc, t->name)) doc->textStyles.push_back(t);
+  for (auto& d : source.dimStyles) {
+    auto same = [&](const auto& s) { return s->name == d->name; };
+    if (std::none_of(doc->dimStyles.begin(), doc->dimStyles.end(), same)) doc->dimStyles.push_back(d);
+  }
   auto block = std::make_shared<BlockData>();
   block->name = blockName;
   block->doc = doc;

@@ -25,7 +25,8 @@ void* BuiltModule() {
   return handle;
 }
 
-// A drawing file whose model space is one post, inserted by the exports as a block.
+// A drawing file whose model space is one post with its label, inserted by the
+// exports as a block.
 std::string PostDrawing(const TempRunFolder& run) {
   CadAppSettings settings;
   settings.drawingFolder = run.file("立柱图");
@@ -33,6 +34,9 @@ std::string PostDrawing(const TempRunFolder& run) {
   cadapp::Document doc = maker.application().ActiveDocument();
   doc.ModelSpace().AddPolyline({0, 0, 0, 0, 1000, 0, 80, 1000, 0}).Closed(true);
   doc.ModelSpace().AddLine({0, 0, 0}, {0, 0, 500});
+  // A text in a style of the post's drawing only: the style comes along with the block.
+  doc.ActiveTextStyle(doc.TextStyles().Add("立柱字"));
+  doc.ModelSpace().AddText("立柱", {0, 1100, 0}, 50);
   EXPECT_TRUE(doc.Save());
   std::string file = run.file("立柱.dxf");
   std::filesystem::copy_file(doc.FullName(), file);

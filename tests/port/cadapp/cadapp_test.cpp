@@ -2,6 +2,9 @@
 // the DXF files (read back by our reader and by ezdxf).
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 #include <filesystem>
 
@@ -295,4 +298,47 @@ TEST_F(CadFixture, ScriptedPicksFillSelectionSets) {
   set.Delete();
   EXPECT_EQ(sets.Count(), 1);
   EXPECT_TRUE(sets.Item("123456").empty());
+}
+
+// A dimension keeps the style current when it was drawn, with the drawing's DIM
+// variables that differ from that style as its own overrides: what is set before
+// a dimension is what it shows, in our drawing and in other readers.
+TEST_F(CadFixture, DimensionsKeepTheStyleAndVariablesTheyWereDrawnWith) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Document doc = running.application().ActiveDocument();
+  Block ms = doc.ModelSpace();
+  ms.AddDimRotated(P(0, 0), P(1000, 0), P(500, -100), 0);
+  doc.SetVariable("DIMSCALE", 40.0);  // set, but saved in no style
+  ms.AddDimRotated(P(0, 1000), P(1000, 1000), P(500, 900), 0);
+  doc.SendCommand("-DIMSTYLE s 新40\r");
+  ms.AddDimRotated(P(0, 2000), P(1000, 2000), P(500, 1900), 0);
+  ms.AddDimAngular(P(0, 3000), P(1000, 3000), P(0, 4000), P(500, 3500));
+  doc.SetVariable("DIMSCALE", 8.0);  // changes nothing drawn before
+  ASSERT_TRUE(doc.Save());
+
+  std::string bytes = Test_ReadFile(doc.FullName());
+  std::size_t first = bytes.find("DSTYLE");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(bytes.find("DSTYLE", first + 1), std::string::npos) << "one dimension differs from its style";
+  std::string out = Sys_TempFile(".json");
+  std::string command = std::string(kSystemPython) + " '" VORLAN_SOURCE_DIR "/tests/cad/ezdxf_dimensions.py' '" +
+                        doc.FullName() + "' > '" + out + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  QJsonObject r = QJsonDocument::fromJson(QByteArray::fromStdString(Test_ReadFile(out))).object();
+  EXPECT_EQ(r["fixes"].toArray().size(), 0);
+  const struct {
+    const char* style;
+    double height;
+  } expected[] = {{"Standard", 2.5}, {"Standard", 100}, {"新40", 100}, {"新40", 100}};
+  QJsonArray dims = r["dimensions"].toArray();
+  ASSERT_EQ(dims.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    QJsonObject d = dims[i].toObject();
+    EXPECT_EQ(d["style"].toString().toStdString(), expected[i].style) << i;
+    EXPECT_DOUBLE_EQ(d["text_height"].toDouble(), expected[i].height) << i;
+    EXPECT_DOUBLE_EQ(d["geometry_text_height"].toDouble(), expected[i].height) << i;
+    EXPECT_DOUBLE_EQ(d["arrow_size"].toDouble(), expected[i].height) << i;  // DIMASZ 2.5 like DIMTXT
+  }
+  EXPECT_DOUBLE_EQ(dims[3].toObject()["measurement"].toDouble(), 90);
+  EXPECT_EQ(dims[3].toObject()["geometry_text"].toString().toStdString(), "90°");
 }
