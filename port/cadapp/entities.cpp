@@ -98,20 +98,9 @@ std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& d
   if (!Sys_FileExists(file)) return nullptr;
   DocumentData source;
   if (!Dxf_ReadDrawing(file, source).empty()) return nullptr;
-  const std::size_t blocksBefore = doc->blocks.size(), layersBefore = doc->layers.size(),
-                    linetypesBefore = doc->linetypes.size();
+  const std::size_t blocksBefore = doc->blocks.size();
   for (auto& b : source.blocks)
     if (!Model_FindBlock(*doc, b->name)) doc->blocks.push_back(b);
-  for (auto& l : source.layers)
-    if (!Model_FindLayer(*doc, l->name)) doc->layers.push_back(l);
-  for (auto& t : source.linetypes)
-    if (!Model_FindLinetype(*doc, t->name)) doc->linetypes.push_back(t);
-  for (auto& t : source.textStyles)
-    if (!Model_FindTextStyle(*doc, t->name)) doc->textStyles.push_back(t);
-  for (auto& d : source.dimStyles) {
-    auto same = [&](const auto& s) { return s->name == d->name; };
-    if (std::none_of(doc->dimStyles.begin(), doc->dimStyles.end(), same)) doc->dimStyles.push_back(d);
-  }
   auto block = std::make_shared<BlockData>();
   block->name = blockName;
   block->doc = doc;
@@ -122,9 +111,17 @@ std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& d
   // another in a ring, the file is not taken and the drawing stays as it was.
   if (Model_HasBlockCycle(*doc)) {
     doc->blocks.resize(blocksBefore);
-    doc->layers.resize(layersBefore);
-    doc->linetypes.resize(linetypesBefore);
     return nullptr;
+  }
+  for (auto& l : source.layers)
+    if (!Model_FindLayer(*doc, l->name)) doc->layers.push_back(l);
+  for (auto& t : source.linetypes)
+    if (!Model_FindLinetype(*doc, t->name)) doc->linetypes.push_back(t);
+  for (auto& t : source.textStyles)
+    if (!Model_FindTextStyle(*doc, t->name)) doc->textStyles.push_back(t);
+  for (auto& d : source.dimStyles) {
+    auto same = [&](const auto& s) { return s->name == d->name; };
+    if (std::none_of(doc->dimStyles.begin(), doc->dimStyles.end(), same)) doc->dimStyles.push_back(d);
   }
   Model_Adopt(doc);
   return block;

@@ -175,7 +175,8 @@ TEST_F(DamagedFileFixture, ABlockTakesNoReferenceThatWouldMakeItInsertItself) {
   // A drawing file whose blocks would ring with the drawing's by name: block C of
   // the drawing refers to a block "环" it lacks, and the file 环.dxf inserts C.
   std::string ring = run.file("环.dxf");
-  Test_WriteFile(ring, Dxf(Insert("C"), BlockDef("C", Line("0", "0"))));
+  Test_WriteFile(ring, Dxf(Insert("C"), BlockDef("C", Line("0", "0")),
+                           G(0, "LAYER") + G(2, "环层") + G(0, "STYLE") + G(2, "环字")));
   std::string holder = run.file("持有.dxf");
   Test_WriteFile(holder, Dxf(Line("0", "0"), BlockDef("C", Insert("环"))));
   CadReadResult read = CadApp_OpenDrawing(app, holder);
@@ -185,6 +186,8 @@ TEST_F(DamagedFileFixture, ABlockTakesNoReferenceThatWouldMakeItInsertItself) {
   EXPECT_TRUE(d.ModelSpace().InsertBlock(P(0, 0), ring, 1, 1, 1, 0).empty());
   EXPECT_EQ(d.Blocks().Count(), blocks);
   EXPECT_TRUE(d.Blocks().Item("环").empty());
+  EXPECT_TRUE(d.Layers().Item("环层").empty());
+  EXPECT_TRUE(d.TextStyles().Item("环字").empty());
 }
 
 }  // namespace
