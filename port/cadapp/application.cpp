@@ -1,6 +1,6 @@
 // The application, its drawings and the registry of running applications.
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QTimer>
 #include <cstdlib>
 
 #include "port/cadapp/model.h"
@@ -35,23 +35,37 @@ void Model_Adopt(const std::shared_ptr<DocumentData>& doc) {
   for (auto& b : doc->blocks) adoptBlock(*b);
 }
 
+// A drawing is not rewritten at every change: a change only marks it, and the
+// marked drawing is written at the next of these moments, whichever comes first:
+// the next idle moment of the event loop (a zero timer, where a QCoreApplication
+// exists), its Save, the activation of a drawing, its Close, the quitting of the
+// application, and the end of the process (for a host that runs no event loop).
 void Model_Changed(const std::shared_ptr<DocumentData>& doc) {
   if (doc->savePending) return;
   doc->savePending = true;
-  // Inside the event loop a command of the module runs in one handler: the drawing
-  // is written once that handler has returned. Without an event loop it is written
-  // by Save and when the application quits.
   if (QCoreApplication::instance() == nullptr) return;
   std::weak_ptr<DocumentData> weak = doc;
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [weak] {
-        auto d = weak.lock();
-        if (!d || !d->savePending) return;
-        Document(d).Save();
-        if (auto a = d->app.lock()) Window_Refresh(*a);
-      },
-      Qt::QueuedConnection);
+  QTimer::singleShot(0, QCoreApplication::instance(), [weak] {
+    auto d = weak.lock();
+    if (!d || !Model_WriteChanged(d)) return;
+    if (auto a = d->app.lock()) Window_Refresh(*a);
+  });
+}
+
+bool Model_WriteChanged(const std::shared_ptr<DocumentData>& doc) {
+  if (!doc->savePending) return false;
+  Document(doc).Save();
+  return true;
+}
+
+void Model_WriteChangedDrawings(ApplicationData& app) {
+  for (auto& doc : app.documents) Model_WriteChanged(doc);
+}
+
+void Model_Activate(ApplicationData& app, const std::shared_ptr<DocumentData>& doc) {
+  if (app.active.lock() != doc) Model_WriteChangedDrawings(app);
+  app.active = doc;
+  Window_ZoomExtents(app);
 }
 
 // ---- Application ----------------------------------------------------------------------
@@ -77,8 +91,7 @@ void Application::ActiveDocument(const Document& document) {
   auto a = d_.lock();
   auto doc = document.data().lock();
   if (!a || !doc || doc->app.lock() != a) return;
-  a->active = doc;
-  Window_ZoomExtents(*a);
+  Model_Activate(*a, doc);
 }
 std::string Application::DrawingFolder() const {
   auto a = d_.lock();
@@ -100,9 +113,8 @@ Document Documents::add() {
   if (!a) return Document();
   auto doc = Model_NewDocument(a);
   a->documents.push_back(doc);
-  a->active = doc;
+  Model_Activate(*a, doc);
   Model_Changed(doc);
-  Window_ZoomExtents(*a);
   return Document(doc);
 }
 
@@ -130,6 +142,13 @@ std::vector<Registration>& Registry() {
   return registry;
 }
 
+// At the end of the process the drawings of the applications still running are
+// written: a host without an event loop that never quits its application loses nothing.
+void WriteChangedDrawingsAtExit() {
+  for (const auto& r : Registry())
+    if (auto app = r.app.lock()) cadapp::Model_WriteChangedDrawings(*app);
+}
+
 }  // namespace
 
 CadRunningApplication::CadRunningApplication(std::string_view className, CadAppSettings settings)
@@ -137,6 +156,10 @@ CadRunningApplication::CadRunningApplication(std::string_view className, CadAppS
   if (settings.drawingFolder.empty()) settings.drawingFolder = CadApp_DefaultDrawingFolder("");
   if (settings.templateFolder.empty()) settings.templateFolder = Sys_RunPath("模板");
   Sys_MakeFolders(settings.drawingFolder);
+  // The registry is made before the exit handler is registered, so it outlives the handler.
+  Registry();
+  static const bool writesAtExit = std::atexit(WriteChangedDrawingsAtExit) == 0;
+  (void)writesAtExit;
   app_->self = app_;
   app_->settings = std::move(settings);
   if (app_->settings.openFirstDrawing) application().Documents().add();
@@ -152,11 +175,7 @@ void CadRunningApplication::Close() {
   auto& registry = Registry();
   std::erase_if(registry, [this](const Registration& r) { return r.app.lock() == app_ || r.app.expired(); });
   // Drawings still waiting for their write are written before the application goes.
-  for (auto& doc : app_->documents)
-    if (doc->savePending) {
-      doc->savePending = false;
-      cadapp::Document(doc).Save();
-    }
+  cadapp::Model_WriteChangedDrawings(*app_);
   cadapp::Window_Destroy(*app_);
   app_.reset();
 }

@@ -328,10 +328,15 @@ class Document {
   // optional "y\r", "z e "); any other text is ignored.
   void SendCommand(std::string_view commands);
   void Regen(int viewports);
-  // Writes the drawing to its DXF file now; false (old file kept) when that fails.
-  // A changed drawing is also written when the event loop next runs (after the
-  // command that changed it) and when the application quits.
+  // Writes the drawing to its DXF file now; false (old file kept, the drawing still
+  // marked changed) when that fails. A change by itself writes nothing: a changed
+  // drawing is written at the next idle moment of the event loop, at Save or Close,
+  // when a drawing is activated, when the application quits and at process end.
   bool Save();
+  // Writes the drawing when it has changed, then closes it: it leaves the
+  // application's drawings (the last one left becomes active) and its handles go
+  // stale. A drawing whose changes cannot be written stays open.
+  void Close();
   std::weak_ptr<DocumentData> data() const { return d_; }
  private:
   std::weak_ptr<DocumentData> d_;
@@ -367,6 +372,16 @@ class Application {
 };
 
 }  // namespace cadapp
+
+// ---- Values a drawing takes -----------------------------------------------------------------
+// A coordinate, length, scale, height or system variable the CAD takes: finite and
+// within ±1e15. The members refuse any other value as a failed call (nothing drawn,
+// nothing changed); a drawing file holding one is refused as damaged.
+inline constexpr double kCadAppLargestValue = 1e15;
+bool CadApp_ValidNumber(double value);
+// An arc angle the CAD takes, radians: finite and within ±1e6 degrees.
+inline constexpr double kLargestArcAngle = 1e6;  // degrees
+bool CadApp_ValidArcAngle(double radians);
 
 // ---- Settings and the running applications ------------------------------------------------
 struct CadAppSettings {

@@ -185,6 +185,7 @@ DimStyle Document::ActiveDimStyle() const {
 void Document::SetVariable(std::string_view name, double value) {
   auto d = d_.lock();
   if (!d || name.empty()) return;
+  if (!CadApp_ValidNumber(value)) return;  // refused: the variable keeps its value
   auto& v = d->variables[Upper(name)];
   if (v.isText) return;  // the CAD refuses a number for a text variable
   v.number = value;
@@ -199,7 +200,7 @@ void Document::SetVariable(std::string_view name, std::string_view value) {
     std::string text(value);
     char* end = nullptr;
     double number = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return;  // no number: refused, the value stays
+    if (end == text.c_str() || !CadApp_ValidNumber(number)) return;  // refused, the value stays
     it->second.number = number;
   } else {
     d->variables[key] = Variable{true, 0, std::string(value)};
@@ -249,7 +250,23 @@ bool Document::Save() {
   d->savePending = false;
   auto slash = d->path.find_last_of('/');
   if (slash != std::string::npos) Sys_MakeFolders(d->path.substr(0, slash));
-  return Dxf_WriteDrawing(*d, d->path).empty();
+  if (Dxf_WriteDrawing(*d, d->path).empty()) return true;
+  d->savePending = true;  // written again at the next moment
+  return false;
+}
+
+void Document::Close() {
+  auto d = d_.lock();
+  if (!d) return;
+  // A drawing whose changes cannot be written stays open: nothing is lost.
+  if (Model_WriteChanged(d) && d->savePending) return;
+  auto app = d->app.lock();
+  if (!app) return;
+  std::erase(app->documents, d);
+  if (app->active.lock() == d) {
+    app->active = app->documents.empty() ? std::weak_ptr<DocumentData>() : app->documents.back();
+    Window_ZoomExtents(*app);
+  }
 }
 
 // ---- Picks -------------------------------------------------------------------------------------
@@ -323,8 +340,7 @@ CadReadResult CadApp_OpenDrawing(const cadapp::Application& app, std::string_vie
   doc->path = file;
   cadapp::Model_Adopt(doc);
   a->documents.push_back(doc);
-  a->active = doc;
-  cadapp::Window_ZoomExtents(*a);
+  cadapp::Model_Activate(*a, doc);
   result.document = cadapp::Document(doc);
   return result;
 }

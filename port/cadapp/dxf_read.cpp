@@ -1,9 +1,12 @@
 // The DXF reader of the application: our own group-code reader of DXF files,
 // texts taken from the code page the header names (ANSI_936 is GBK).
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/text.h"
 #include "port/cadapp/dxf_codes.h"
@@ -57,20 +60,58 @@ struct Record {
     auto v = find(code);
     return v ? static_cast<int>(std::strtol(v->c_str(), nullptr, 10)) : fallback;
   }
-  Vec3 point(int code) const { return {real(code), real(code + 10), real(code + 20)}; }
 };
 
+// Names of a table looked up while reading, so that a file of many entries reads in
+// linear time. Linetype names compare without regard to case.
+template <typename T>
+using NameIndex = std::unordered_map<std::string, std::shared_ptr<T>>;
+std::string LinetypeKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
 struct Reader {
+  explicit Reader(DocumentData& drawing) : doc(drawing) {}
   DocumentData& doc;
   bool gbk = false;
   std::shared_ptr<EntityData> openPolyline;
+  // Set by a value the drawing cannot take: the file is refused as damaged.
+  bool damaged = false;
+  NameIndex<LayerData> layers;
+  NameIndex<LinetypeData> linetypes;
+  NameIndex<TextStyleData> textStyles;
+  NameIndex<DimStyleData> dimStyles;
+
+  void indexDefaults() {
+    for (const auto& l : doc.layers) layers.emplace(l->name, l);
+    for (const auto& lt : doc.linetypes) linetypes.emplace(LinetypeKey(lt->name), lt);
+    for (const auto& t : doc.textStyles) textStyles.emplace(t->name, t);
+    for (const auto& d : doc.dimStyles) dimStyles.emplace(d->name, d);
+  }
+
+  // Every number of the file is one the drawing takes: finite and within ±1e15.
+  double checked(double v) {
+    if (!CadApp_ValidNumber(v)) damaged = true;
+    return v;
+  }
+  double real(const Record& r, int code, double fallback = 0) { return checked(r.real(code, fallback)); }
+  double number(const std::string& text) { return checked(std::strtod(text.c_str(), nullptr)); }
+  Vec3 point(const Record& r, int code) { return {real(r, code), real(r, code + 10), real(r, code + 20)}; }
+  // An arc's angle in degrees: refused beyond a million degrees either way.
+  double arcAngle(const Record& r, int code) {
+    double degrees = real(r, code);
+    if (!(std::fabs(degrees) <= kLargestArcAngle)) damaged = true;
+    return degrees * kDegree;
+  }
 
   std::string utf8(const std::string& s) const { return gbk ? Text_GbkToUtf8(s) : s; }
 
-  void commonOf(const Record& r, EntityData& e) const {
+  void commonOf(const Record& r, EntityData& e) {
     e.layer = utf8(r.text(8, "0"));
     e.linetype = r.text(6, "BYLAYER");
-    e.linetypeScale = r.real(48, 1);
+    e.linetypeScale = real(r, 48, 1);
     e.color = r.integer(62, 256);
   }
 
@@ -80,39 +121,36 @@ struct Reader {
     const std::string& t = r.type;
     if (t == "LINE") {
       e->kind = EntityKind::Line;
-      e->points = {r.point(10), r.point(11)};
+      e->points = {point(r, 10), point(r, 11)};
     } else if (t == "POLYLINE") {
       e->kind = EntityKind::Polyline;
       e->closed = (r.integer(70) & 1) != 0;
     } else if (t == "LWPOLYLINE") {
       e->kind = EntityKind::Polyline;
       e->closed = (r.integer(70) & 1) != 0;
-      for (int i = 0; r.find(10, i); ++i) {
-        e->points.push_back({std::strtod(r.find(10, i)->c_str(), nullptr),
-                             r.find(20, i) ? std::strtod(r.find(20, i)->c_str(), nullptr) : 0, r.real(38)});
-      }
+      lightweightVertices(r, *e);
     } else if (t == "CIRCLE" || t == "ARC") {
       e->kind = t == "CIRCLE" ? EntityKind::Circle : EntityKind::Arc;
-      e->center = r.point(10);
-      e->radius = r.real(40);
-      e->startAngle = r.real(50) * kDegree;
-      e->endAngle = r.real(51) * kDegree;
+      e->center = point(r, 10);
+      e->radius = real(r, 40);
+      e->startAngle = arcAngle(r, 50);
+      e->endAngle = arcAngle(r, 51);
     } else if (t == "TEXT") {
       e->kind = EntityKind::Text;
-      e->insertion = r.point(10);
-      e->alignmentPoint = r.find(11) ? r.point(11) : e->insertion;
-      e->height = r.real(40);
+      e->insertion = point(r, 10);
+      e->alignmentPoint = r.find(11) ? point(r, 11) : e->insertion;
+      e->height = real(r, 40);
       e->text = utf8(r.text(1));
-      e->rotation = r.real(50) * kDegree;
-      e->scaleFactor = r.real(41, 1);
-      e->oblique = r.real(51) * kDegree;
+      e->rotation = real(r, 50) * kDegree;
+      e->scaleFactor = real(r, 41, 1);
+      e->oblique = real(r, 51) * kDegree;
       e->style = utf8(r.text(7, "Standard"));
       e->alignment = AlignmentOf(r.integer(72), r.integer(73));
     } else if (t == "MTEXT") {
       e->kind = EntityKind::MText;
-      e->insertion = r.point(10);
-      e->height = r.real(40);
-      e->width = r.real(41);
+      e->insertion = point(r, 10);
+      e->height = real(r, 40);
+      e->width = real(r, 41);
       e->attachmentPoint = r.integer(71, 1);
       std::string raw;
       for (const auto& g : r.groups)
@@ -125,13 +163,26 @@ struct Reader {
     } else if (t == "INSERT") {
       e->kind = EntityKind::BlockRef;
       e->blockName = utf8(r.text(2));
-      e->insertion = r.point(10);
-      e->scale = {r.real(41, 1), r.real(42, 1), r.real(43, 1)};
-      e->rotation = r.real(50) * kDegree;
+      if (e->blockName.empty()) damaged = true;  // a reference to no block
+      e->insertion = point(r, 10);
+      e->scale = {real(r, 41, 1), real(r, 42, 1), real(r, 43, 1)};
+      e->rotation = real(r, 50) * kDegree;
     } else {
       return nullptr;  // kinds this application does not draw are left out
     }
     return e;
+  }
+
+  // The vertices of a lightweight polyline in one pass over its groups: each 10 opens
+  // a vertex, the 20 after it is its y; the elevation (38) is the z of all.
+  void lightweightVertices(const Record& r, EntityData& e) {
+    double z = real(r, 38);
+    for (const auto& g : r.groups) {
+      if (g.code == 10)
+        e.points.push_back({number(g.value), 0, z});
+      else if (g.code == 20 && !e.points.empty())
+        e.points.back().y = number(g.value);
+    }
   }
 
   static std::string MTextPlain(const std::string& s) {
@@ -147,17 +198,17 @@ struct Reader {
     return out;
   }
 
-  void dimension(const Record& r, EntityData& e) const {
+  void dimension(const Record& r, EntityData& e) {
     int type = r.integer(70) & 7;
     std::string over = utf8(r.text(1));
     e.textOverride = over == "<>" ? std::string() : over;
     if (type == 5) {
       e.kind = EntityKind::DimAngular;
-      e.points = {r.point(15), r.point(13), r.point(14), r.point(10)};
+      e.points = {point(r, 15), point(r, 13), point(r, 14), point(r, 10)};
     } else {
       e.kind = EntityKind::DimRotated;
-      e.dimRotation = r.real(50) * kDegree;
-      e.points = {r.point(13), r.point(14), r.point(10)};
+      e.dimRotation = real(r, 50) * kDegree;
+      e.points = {point(r, 13), point(r, 14), point(r, 10)};
     }
   }
 
@@ -169,37 +220,38 @@ struct Reader {
       l->linetype = r.text(6, "Continuous");
       l->plottable = r.integer(290, 1) != 0;
       l->lineweight = r.integer(370, -3);
-      if (auto existing = Model_FindLayer(doc, l->name))
-        *existing = *l;
-      else
+      auto [at, added] = layers.emplace(l->name, l);
+      if (added)
         doc.layers.push_back(l);
+      else
+        *at->second = *l;
     } else if (r.type == "LTYPE") {
       auto name = r.text(2);
-      if (Model_FindLinetype(doc, name)) return;
+      if (linetypes.count(LinetypeKey(name))) return;
       auto lt = std::make_shared<LinetypeData>();
       lt->name = name;
       lt->description = utf8(r.text(3));
       for (const auto& g : r.groups)
-        if (g.code == 49) lt->pattern.push_back(std::strtod(g.value.c_str(), nullptr));
+        if (g.code == 49) lt->pattern.push_back(number(g.value));
+      linetypes.emplace(LinetypeKey(name), lt);
       doc.linetypes.push_back(lt);
     } else if (r.type == "STYLE") {
       auto s = std::make_shared<TextStyleData>();
       s->name = utf8(r.text(2));
       if (s->name.empty()) return;
-      s->height = r.real(40);
-      s->width = r.real(41, 1);
-      s->oblique = r.real(50);
+      s->height = real(r, 40);
+      s->width = real(r, 41, 1);
+      s->oblique = real(r, 50);
       s->fontFile = utf8(r.text(3));
       s->bigFontFile = utf8(r.text(4));
-      if (auto existing = Model_FindTextStyle(doc, s->name))
-        *existing = *s;
-      else
+      auto [at, added] = textStyles.emplace(s->name, s);
+      if (added)
         doc.textStyles.push_back(s);
+      else
+        *at->second = *s;
     } else if (r.type == "DIMSTYLE") {
       std::string name = utf8(r.text(2));
-      std::shared_ptr<DimStyleData> s;
-      for (auto& existing : doc.dimStyles)
-        if (existing->name == name) s = existing;
+      std::shared_ptr<DimStyleData>& s = dimStyles[name];
       if (!s) {
         s = std::make_shared<DimStyleData>();
         s->name = name;
@@ -207,16 +259,16 @@ struct Reader {
         doc.dimStyles.push_back(s);
       }
       for (const auto& row : kDimCodes)
-        if (auto v = r.find(row.code)) s->variables[row.name] = Variable{false, std::strtod(v->c_str(), nullptr), ""};
+        if (auto v = r.find(row.code)) s->variables[row.name] = Variable{false, number(*v), ""};
     }
   }
 
   void add(BlockData& target, const Record& r) {
     if (r.type == "VERTEX") {
       if (!openPolyline) return;
-      openPolyline->points.push_back(r.point(10));
-      openPolyline->startWidths.push_back(r.real(40));
-      openPolyline->endWidths.push_back(r.real(41));
+      openPolyline->points.push_back(point(r, 10));
+      openPolyline->startWidths.push_back(real(r, 40));
+      openPolyline->endWidths.push_back(real(r, 41));
       return;
     }
     if (r.type == "SEQEND") {
@@ -260,7 +312,7 @@ struct Reader {
         if (r.type == "BLOCK") {
           block = std::make_shared<BlockData>();
           block->name = utf8(r.text(2));
-          block->base = r.point(10);
+          block->base = point(r, 10);
           block->comments = utf8(r.text(4));
         } else if (r.type == "ENDBLK") {
           if (block && !block->name.empty() && block->name.front() != '*') doc.blocks.push_back(block);
@@ -273,7 +325,11 @@ struct Reader {
         add(*doc.modelSpace, r);
       }
     }
-    return sawEof ? std::string() : "图形文件不完整";
+    if (!sawEof) return "图形文件不完整";
+    // A value the drawing cannot take, or blocks that insert themselves (which would
+    // expand without end), make the file one that is not taken at all.
+    if (damaged || Model_HasBlockCycle(doc)) return "图形文件已损坏";
+    return {};
   }
 
   // The header record holds all header variables as one list of groups.
@@ -304,7 +360,8 @@ std::string Dxf_ReadDrawing(const std::string& path, DocumentData& doc) {
   doc.dimStyles.clear();
   doc.blocks.clear();
   Model_AddDefaults(doc);
-  Reader reader{doc, false, nullptr};
+  Reader reader(doc);
+  reader.indexDefaults();
   std::string error = reader.read(groups);
   return error.empty() ? error : error + "：" + path;
 }

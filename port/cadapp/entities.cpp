@@ -1,19 +1,27 @@
 // Entities, block definitions (and the model space) and the Blocks collection.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "port/cadapp/model.h"
 #include "port/sys/sys.h"
+
+bool CadApp_ValidNumber(double value) { return std::fabs(value) <= kCadAppLargestValue; }
+bool CadApp_ValidArcAngle(double radians) { return std::fabs(radians) <= kLargestArcAngle * M_PI / 180; }
 
 namespace cadapp {
 
 namespace {
 
+// A point the CAD takes: three numbers, each finite and within the drawing's range.
 bool ToVec(const PointArray& a, Vec3& v) {
-  if (a.size() < 3) return false;
+  if (a.size() < 3 || !CadApp_ValidNumber(a[0]) || !CadApp_ValidNumber(a[1]) || !CadApp_ValidNumber(a[2]))
+    return false;
   v = {a[0], a[1], a[2]};
   return true;
 }
+bool Positive(double v) { return v > 0 && CadApp_ValidNumber(v); }
 PointArray ToArray(const Vec3& v) { return {v.x, v.y, v.z}; }
 
 void Changed(const EntityData& e) {
@@ -90,8 +98,21 @@ std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& d
   if (!Sys_FileExists(file)) return nullptr;
   DocumentData source;
   if (!Dxf_ReadDrawing(file, source).empty()) return nullptr;
+  const std::size_t blocksBefore = doc->blocks.size();
   for (auto& b : source.blocks)
     if (!Model_FindBlock(*doc, b->name)) doc->blocks.push_back(b);
+  auto block = std::make_shared<BlockData>();
+  block->name = blockName;
+  block->doc = doc;
+  block->base = source.modelSpace->base;
+  block->entities = source.modelSpace->entities;
+  doc->blocks.push_back(block);
+  // The file's blocks meet the drawing's by name: where they would insert one
+  // another in a ring, the file is not taken and the drawing stays as it was.
+  if (Model_HasBlockCycle(*doc)) {
+    doc->blocks.resize(blocksBefore);
+    return nullptr;
+  }
   for (auto& l : source.layers)
     if (!Model_FindLayer(*doc, l->name)) doc->layers.push_back(l);
   for (auto& t : source.linetypes)
@@ -102,12 +123,6 @@ std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& d
     auto same = [&](const auto& s) { return s->name == d->name; };
     if (std::none_of(doc->dimStyles.begin(), doc->dimStyles.end(), same)) doc->dimStyles.push_back(d);
   }
-  auto block = std::make_shared<BlockData>();
-  block->name = blockName;
-  block->doc = doc;
-  block->base = source.modelSpace->base;
-  block->entities = source.modelSpace->entities;
-  doc->blocks.push_back(block);
   Model_Adopt(doc);
   return block;
 }
@@ -130,6 +145,71 @@ std::shared_ptr<BlockData> ResolveBlock(const std::shared_ptr<DocumentData>& doc
 }
 
 }  // namespace
+
+namespace {
+
+// The blocks of the drawing by name; the first of one name is the one that counts.
+std::unordered_map<std::string_view, const BlockData*> BlocksByName(const DocumentData& doc) {
+  std::unordered_map<std::string_view, const BlockData*> byName;
+  for (const auto& b : doc.blocks) byName.emplace(b->name, b.get());
+  return byName;
+}
+
+}  // namespace
+
+bool Model_BlockReaches(const DocumentData& doc, const BlockData& from, const BlockData& target) {
+  const auto byName = BlocksByName(doc);
+  std::unordered_set<const BlockData*> seen{&from};
+  std::vector<const BlockData*> open{&from};
+  while (!open.empty()) {
+    const BlockData* b = open.back();
+    open.pop_back();
+    if (b == &target) return true;
+    for (const auto& e : b->entities) {
+      if (e->kind != EntityKind::BlockRef) continue;
+      auto it = byName.find(e->blockName);
+      if (it != byName.end() && seen.insert(it->second).second) open.push_back(it->second);
+    }
+  }
+  return false;
+}
+
+bool Model_HasBlockCycle(const DocumentData& doc) {
+  const auto byName = BlocksByName(doc);
+  // Depth-first over the references, each block entered once: a block met again while
+  // it is still open lies on a ring.
+  enum class Mark { Open, Done };
+  std::unordered_map<const BlockData*, Mark> marks;
+  struct Step {
+    const BlockData* block;
+    std::size_t next;
+  };
+  for (const auto& root : doc.blocks) {
+    if (marks.count(root.get())) continue;
+    std::vector<Step> path{{root.get(), 0}};
+    marks[root.get()] = Mark::Open;
+    while (!path.empty()) {
+      Step& step = path.back();
+      if (step.next == step.block->entities.size()) {
+        marks[step.block] = Mark::Done;
+        path.pop_back();
+        continue;
+      }
+      const EntityData& e = *step.block->entities[step.next++];
+      if (e.kind != EntityKind::BlockRef) continue;
+      auto it = byName.find(e.blockName);
+      if (it == byName.end()) continue;
+      auto mark = marks.find(it->second);
+      if (mark == marks.end()) {
+        marks[it->second] = Mark::Open;
+        path.push_back({it->second, 0});
+      } else if (mark->second == Mark::Open) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 // ---- Colour ------------------------------------------------------------------------------
 void Color::ColorIndex(int index) {
@@ -177,7 +257,7 @@ double Entity::LinetypeScale() const {
 }
 void Entity::LinetypeScale(double scale) {
   auto e = d_.lock();
-  if (!e || !(scale > 0) || !std::isfinite(scale)) return;  // the CAD takes positive scales only
+  if (!e || !Positive(scale)) return;  // the CAD takes positive scales only
   e->linetypeScale = scale;
   Changed(*e);
 }
@@ -208,7 +288,9 @@ void Entity::SetWidth(int segment, double startWidth, double endWidth) {
   auto e = d_.lock();
   if (!e || e->kind != EntityKind::Polyline) return;
   int segments = static_cast<int>(e->points.size());  // a closed polyline has one more
-  if (segment < 0 || segment >= segments || startWidth < 0 || endWidth < 0) return;
+  if (segment < 0 || segment >= segments || !(startWidth >= 0) || !(endWidth >= 0) ||
+      !CadApp_ValidNumber(startWidth) || !CadApp_ValidNumber(endWidth))
+    return;
   e->startWidths.resize(segments, 0);
   e->endWidths.resize(segments, 0);
   e->startWidths[segment] = startWidth;
@@ -259,7 +341,7 @@ double Entity::ScaleFactor() const {
 }
 void Entity::ScaleFactor(double factor) {
   auto e = d_.lock();
-  if (!e || e->kind != EntityKind::Text || !(factor > 0) || !std::isfinite(factor)) return;
+  if (!e || e->kind != EntityKind::Text || !Positive(factor)) return;
   e->scaleFactor = factor;
   Changed(*e);
 }
@@ -280,7 +362,7 @@ double Entity::Height() const {
 }
 void Entity::Height(double height) {
   auto e = d_.lock();
-  if (!e || !IsText(*e) || !(height > 0) || !std::isfinite(height)) return;
+  if (!e || !IsText(*e) || !Positive(height)) return;
   e->height = height;
   Changed(*e);
 }
@@ -364,6 +446,8 @@ Entity Block::AddLine(const PointArray& start, const PointArray& end) {
 Entity Block::AddPolyline(const PointArray& vertices) {
   // The CAD refuses a polyline of fewer than two vertices or a ragged array.
   if (vertices.size() < 6 || vertices.size() % 3 != 0) return Entity();
+  for (double v : vertices)
+    if (!CadApp_ValidNumber(v)) return Entity();
   auto e = Append(d_.lock(), EntityKind::Polyline);
   if (!e) return Entity();
   for (std::size_t i = 0; i < vertices.size(); i += 3) e->points.push_back({vertices[i], vertices[i + 1], vertices[i + 2]});
@@ -371,7 +455,7 @@ Entity Block::AddPolyline(const PointArray& vertices) {
 }
 Entity Block::AddCircle(const PointArray& center, double radius) {
   Vec3 c;
-  if (!ToVec(center, c) || !(radius > 0) || !std::isfinite(radius)) return Entity();
+  if (!ToVec(center, c) || !Positive(radius)) return Entity();
   auto e = Append(d_.lock(), EntityKind::Circle);
   if (e) {
     e->center = c;
@@ -381,7 +465,9 @@ Entity Block::AddCircle(const PointArray& center, double radius) {
 }
 Entity Block::AddArc(const PointArray& center, double radius, double startAngle, double endAngle) {
   Vec3 c;
-  if (!ToVec(center, c) || !(radius > 0) || !std::isfinite(radius)) return Entity();
+  if (!ToVec(center, c) || !Positive(radius) || !CadApp_ValidArcAngle(startAngle) ||
+      !CadApp_ValidArcAngle(endAngle))
+    return Entity();
   auto e = Append(d_.lock(), EntityKind::Arc);
   if (e) {
     e->center = c;
@@ -393,7 +479,7 @@ Entity Block::AddArc(const PointArray& center, double radius, double startAngle,
 }
 Entity Block::AddText(std::string_view text, const PointArray& insertion, double height) {
   Vec3 p;
-  if (!ToVec(insertion, p) || !(height > 0) || !std::isfinite(height)) return Entity();
+  if (!ToVec(insertion, p) || !Positive(height)) return Entity();
   auto e = Append(d_.lock(), EntityKind::Text);
   if (e) {
     e->text = std::string(text);
@@ -404,7 +490,7 @@ Entity Block::AddText(std::string_view text, const PointArray& insertion, double
 }
 Entity Block::AddMText(const PointArray& insertion, double width, std::string_view text) {
   Vec3 p;
-  if (!ToVec(insertion, p) || !(width >= 0) || !std::isfinite(width)) return Entity();
+  if (!ToVec(insertion, p) || !(width >= 0) || !CadApp_ValidNumber(width)) return Entity();
   auto e = Append(d_.lock(), EntityKind::MText);
   if (e) {
     e->text = std::string(text);
@@ -443,12 +529,13 @@ Entity Block::InsertBlock(const PointArray& point, std::string_view name, double
   auto b = d_.lock();
   auto doc = DocOf(b);
   if (!doc || !ToVec(point, p)) return Entity();
-  // The CAD refuses a scale of zero and values that are not numbers.
+  // The CAD refuses a scale of zero and values that are not numbers or out of range.
   for (double v : {xScale, yScale, zScale})
-    if (v == 0 || !std::isfinite(v)) return Entity();
+    if (v == 0 || !CadApp_ValidNumber(v)) return Entity();
   if (!std::isfinite(rotation)) return Entity();
   auto block = ResolveBlock(doc, name);
-  if (!block || block == b) return Entity();
+  // Nor does a block take a reference that would make it insert itself.
+  if (!block || (b != doc->modelSpace && Model_BlockReaches(*doc, *block, *b))) return Entity();
   auto e = Append(b, EntityKind::BlockRef);
   e->blockName = block->name;
   e->insertion = p;

@@ -51,7 +51,12 @@ struct Painter {
     picture.segments.push_back(s);
   }
   void arc(double cx, double cy, double r, double from, double to) {
-    while (to <= from) to += 2 * M_PI;
+    // Counter-clockwise from `from` to `to`, at most one turn, whatever the angles' size.
+    double span = std::fmod(to - from, 2 * M_PI);
+    if (!(span > 0)) span += 2 * M_PI;
+    if (!(span > 0) || !(span <= 2 * M_PI)) return;  // angles that are no numbers
+    from = std::fmod(from, 2 * M_PI);
+    to = from + span;
     int n = std::max(2, static_cast<int>(std::ceil(kCircleSegments * (to - from) / (2 * M_PI))));
     for (int i = 0; i < n; ++i) {
       double a1 = from + (to - from) * i / n, a2 = from + (to - from) * (i + 1) / n;

@@ -134,6 +134,10 @@ std::shared_ptr<BlockData> Model_FindBlock(const DocumentData& doc, std::string_
 std::shared_ptr<LinetypeData> Model_FindLinetype(const DocumentData& doc, std::string_view name);
 std::shared_ptr<TextStyleData> Model_FindTextStyle(const DocumentData& doc, std::string_view name);
 bool Model_ValidLineweight(int weight);
+// True when block `from` is `target` or inserts it, directly or through other blocks.
+bool Model_BlockReaches(const DocumentData& doc, const BlockData& from, const BlockData& target);
+// True when some block of the drawing inserts itself, directly or through others.
+bool Model_HasBlockCycle(const DocumentData& doc);
 // The DIM variables of a drawing, with their initial values.
 struct DimVariableRow {
   const char* name;
@@ -142,9 +146,16 @@ struct DimVariableRow {
   const char* text;
 };
 const std::vector<DimVariableRow>& Model_DimVariables();
-// Marks the drawing changed; it is written once the current command has ended
-// (at once when there is no event loop).
+// Marks the drawing changed. A changed drawing is written at the next idle moment of
+// the event loop, its Save or Close, the activation of a drawing, the quitting of the
+// application or the end of the process, whichever comes first.
 void Model_Changed(const std::shared_ptr<DocumentData>& doc);
+// Writes the drawing when it is marked changed; true when it was.
+bool Model_WriteChanged(const std::shared_ptr<DocumentData>& doc);
+void Model_WriteChangedDrawings(ApplicationData& app);
+// Makes the drawing the active one; the changed drawings are written first when
+// another drawing was active.
+void Model_Activate(ApplicationData& app, const std::shared_ptr<DocumentData>& doc);
 
 // ---- Dimension pictures (dimension_picture.cpp) ------------------------------------------------
 // A DIM variable as the dimension uses it: its override, else the value of its style.

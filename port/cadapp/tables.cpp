@@ -231,7 +231,7 @@ double TextStyle::Height() const {
 }
 void TextStyle::Height(double height) {
   auto s = d_.lock();
-  if (s && height >= 0 && std::isfinite(height)) s->height = height;
+  if (s && height >= 0 && CadApp_ValidNumber(height)) s->height = height;
 }
 double TextStyle::Width() const {
   auto s = d_.lock();
@@ -239,7 +239,7 @@ double TextStyle::Width() const {
 }
 void TextStyle::Width(double factor) {
   auto s = d_.lock();
-  if (s && factor > 0 && std::isfinite(factor)) s->width = factor;
+  if (s && factor > 0 && CadApp_ValidNumber(factor)) s->width = factor;
 }
 double TextStyle::ObliqueAngle() const {
   auto s = d_.lock();

@@ -74,11 +74,6 @@ void Cad_SetVariableText(int n, std::string_view name, std::string_view value) {
 
 void Cad_SendCommand(std::string_view commandLine) { CadActiveDocument.SendCommand(commandLine); }
 
-void Cad_SaveDrawings() {
-  cadapp::Documents documents = CadApplication.handle.Documents();
-  for (int i = 0; i < documents.Count(); ++i) documents.Item(i).Save();
-}
-
 void Cad_ReleaseSession() {
   CadApplication = {};
   CadDocuments = {};

@@ -55,9 +55,7 @@ void Cad_SetVariable(int n, std::string_view name, double value);
 void Cad_SetVariableText(int n, std::string_view name, std::string_view value);
 void Cad_SendCommand(std::string_view commandLine);  // blanks and carriage returns answer prompts
 
-// ---- Saving and release ----------------------------------------------------------------------------
-// Writes every drawing of the attached application to its file now. A CAD command
-// run outside an event loop calls it at its end.
-void Cad_SaveDrawings();
+// ---- Release ------------------------------------------------------------------------------------------
+// The CAD application writes the drawings the layer changes (port/cadapp/cadapp.h).
 // Empties every holder of the layer (module unload, and between tests).
 void Cad_ReleaseSession();

@@ -103,8 +103,11 @@ TEST(CadModule, TheHostsCadApplicationDrawsWhatTheExportsAsk) {
   EXPECT_EQ(CAD_EXPORT(Application_是否已运行)("空"), 1);
   EXPECT_EQ(CAD_EXPORT(Application_是否已运行)("17"), 0);
 
-  // Written by the exports themselves: the host runs no event loop here.
+  // The exports write no file; the drawing is written when the host quits the
+  // application (the host runs no event loop here).
   std::string drawing = folder + "/Drawing1.dxf";
+  EXPECT_FALSE(Sys_FileExists(drawing));
+  CAD_EXPORT(CadHost_CloseApplication)(cad);
   ASSERT_TRUE(Sys_FileExists(drawing));
   CadAppSettings settings;
   settings.drawingFolder = run.file("读图");
@@ -159,7 +162,6 @@ TEST(CadModule, TheHostsCadApplicationDrawsWhatTheExportsAsk) {
   for (const char* line : expected) EXPECT_TRUE(Has(lines, line)) << line << "\nezdxf read:\n" << ::testing::PrintToString(lines);
 
   // After the application has quit, the exports draw nothing and stay quiet.
-  CAD_EXPORT(CadHost_CloseApplication)(cad);
   BlockInsertRecord late{0, 0, 0, "立柱A", 1, 1, 1, 0, "958"};
   CAD_EXPORT(模型_插入块)(late);
   CAD_EXPORT(置系统变量)(0, "DIMSCALE", 10);

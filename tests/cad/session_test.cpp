@@ -59,7 +59,6 @@ TEST_F(CadSession, AfterTheApplicationQuitsTheWritersCallsAreQuiet) {
   Cad_AddText("文字", {0, 0, 0}, 5, 0, 0, 1, 0, "");
   Cad_CreateSelectionSet("123456");
   EXPECT_EQ(Cad_DeleteSelectionSet("123456"), 1);
-  Cad_SaveDrawings();
   EXPECT_EQ(balloons().size(), 1u);  // no tip from any writer's call
   EXPECT_TRUE(CadLastBlockRef.empty());
   EXPECT_TRUE(CadLastText.empty());
