@@ -106,7 +106,7 @@ struct Reader {
     return degrees * kDegree;
   }
 
-  std::string utf8(const std::string& s) const { return gbk ? Text_GbkToUtf8(s) : s; }
+  std::string utf8(const std::string& s) const { return gbk ? Dxf_TextToUtf8(s) : s; }
 
   void commonOf(const Record& r, EntityData& e) {
     e.layer = utf8(r.text(8, "0"));
@@ -202,6 +202,8 @@ struct Reader {
     int type = r.integer(70) & 7;
     std::string over = utf8(r.text(1));
     e.textOverride = over == "<>" ? std::string() : over;
+    e.dimStyle = utf8(r.text(3, "Standard"));
+    dimOverrides(r, e);
     if (type == 5) {
       e.kind = EntityKind::DimAngular;
       e.points = {point(r, 15), point(r, 13), point(r, 14), point(r, 10)};
@@ -210,6 +212,28 @@ struct Reader {
       e.dimRotation = real(r, 50) * kDegree;
       e.points = {point(r, 13), point(r, 14), point(r, 10)};
     }
+  }
+
+  // The dimension's own DIM variables: the extended data ACAD / DSTYLE, pairs of a
+  // 1070 group code and its value (1040 for reals, 1070 for integers).
+  void dimOverrides(const Record& r, EntityData& e) {
+    const auto& g = r.groups;
+    std::size_t i = 0;
+    while (i < g.size() && !(g[i].code == 1000 && g[i].value == "DSTYLE")) ++i;
+    if (++i < g.size() && g[i].code == 1002 && g[i].value == "{") ++i;
+    for (; i + 1 < g.size() && g[i].code == 1070; i += 2)
+      if (const DimCodeRow* row = dimCodeRow(std::atoi(g[i].value.c_str())))
+        e.dimOverrides[row->name] = number(g[i + 1].value);
+  }
+  static const DimCodeRow* dimCodeRow(int code) {
+    for (const auto& row : kDimCodes)
+      if (row.code == code) return &row;
+    return nullptr;
+  }
+  static const DimCodeRow* dimCodeRow(const std::string& name) {
+    for (const auto& row : kDimCodes)
+      if (name == row.name) return &row;
+    return nullptr;
   }
 
   void table(const Record& r) {
@@ -341,7 +365,13 @@ struct Reader {
       if (name == "$DWGCODEPAGE") gbk = value == "ANSI_936";
       if (name == "$CLAYER") doc.activeLayer = utf8(value);
       if (name == "$TEXTSTYLE") doc.activeTextStyle = utf8(value);
-      if (name == "$DIMSTYLE") doc.activeDimStyle = utf8(value);
+      if (name == "$DIMSTYLE") {
+        doc.activeDimStyle = utf8(value);
+        doc.variables["DIMSTYLE"] = Variable{true, 0, doc.activeDimStyle};
+      }
+      // The drawing's current DIM variables, what its next dimension is drawn with.
+      if (name.rfind("$DIM", 0) == 0)
+        if (const DimCodeRow* row = dimCodeRow(name.substr(1))) doc.variables[row->name] = Variable{false, number(value), ""};
     }
   }
 };

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include "common/text.h"
 #include "port/cadapp/cadapp.h"
@@ -373,4 +374,49 @@ TEST_F(CadFixture, AngularDimensionsMeasureTheSideOfTheirArcPoint) {
   EXPECT_DOUBLE_EQ(dims[1].toObject()["measurement"].toDouble(), 270);
   EXPECT_EQ(dims[1].toObject()["geometry_text"].toString().toStdString(), "270°");
   EXPECT_EQ(dims[1].toObject()["geometry_kinds"].toArray().size(), 4);  // and the extension LINEs
+}
+
+// A drawing file's lines with the rounding noise of computed geometry (values below
+// 1e-9, such as the cosine of a right angle) read as zero.
+std::string WithoutRoundingNoise(const std::string& file) {
+  std::string out, line;
+  std::istringstream in(file);
+  while (std::getline(in, line)) {
+    char* end = nullptr;
+    double value = std::strtod(line.c_str(), &end);
+    bool number = !line.empty() && end == line.c_str() + line.size();
+    out += number && std::fabs(value) < 1e-9 ? "0" : line;
+    out += '\n';
+  }
+  return out;
+}
+
+// A drawing read back by our own reader and saved again is the same file: escaped
+// texts, dimension styles, a dimension's own overrides and the current DIM
+// variables all survive the round trip.
+TEST_F(CadFixture, ReopenedDrawingSavesTheSameFile) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Document doc = running.application().ActiveDocument();
+  Block ms = doc.ModelSpace();
+  Block mark = doc.Blocks().add(P(0, 0), "标记");
+  mark.AddLine(P(0, 0), P(10, 0));
+  mark.Comments("Ø20 2m² 5€");
+  ms.AddText("Ø20 2m² 5€", P(0, 0), 5);
+  doc.SetVariable("DIMSCALE", 40.0);
+  doc.SendCommand("-DIMSTYLE s 新40\r");
+  ms.AddDimRotated(P(0, 0), P(2000, 0), P(1000, -300), M_PI / 2);
+  doc.SetVariable("DIMTXT", 3.0);  // the next dimension's own override
+  ms.AddDimRotated(P(0, 0), P(1500, 0), P(700, -300), 0);
+  ASSERT_TRUE(doc.Save());
+  const std::string file = doc.FullName();
+  const std::string first = WithoutRoundingNoise(Test_ReadFile(file));
+
+  CadReadResult back = CadApp_OpenDrawing(running.application(), file);
+  ASSERT_EQ(back.error, "");
+  EXPECT_EQ(back.document.Blocks().Item("标记").Comments(), "Ø20 2m² 5€");
+  EXPECT_EQ(back.document.ModelSpace().Item(0).TextString(), "Ø20 2m² 5€");
+  EXPECT_EQ(back.document.ActiveDimStyle().Name(), "新40");
+  EXPECT_EQ(back.document.GetVariable("DIMTXT"), 3.0);
+  ASSERT_TRUE(back.document.Save());
+  EXPECT_EQ(WithoutRoundingNoise(Test_ReadFile(file)), first);
 }
