@@ -43,6 +43,7 @@ struct DbConnection {
   std::unordered_map<std::string, std::int64_t> nextIds;  // next free ID per table
   std::unordered_map<std::string, std::shared_ptr<DbCachedStatement>> statements;  // prepared once, reused
   // What the change notifications of the file report while a statement runs.
+  bool tracking = false;                   // the changes of a statement are being read in
   bool collecting = false;                 // a statement of ours runs: note its rows to read again
   bool rolledBack = false;                 // the file took back a transaction
   std::uint32_t authorized = 0;            // what the statements prepared since the last reset do

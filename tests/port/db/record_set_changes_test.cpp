@@ -109,6 +109,8 @@ const ChangeCase kCases[] = {
        run(c, "update or replace 物体库 set ID=9 where ID=8");
      }, false, true},
     {"schema change", [](DbConnection& c, DbRecordSet&) {
+       run(c, "create table 另表 (ID INTEGER PRIMARY KEY, 名 TEXT)");
+       run(c, "drop table 另表");
        run(c, "alter table 物体库 add column 备注 TEXT DEFAULT '无'");
        run(c, "update 物体库 set 备注='有' where ID=15");
      }, false, true},
@@ -169,10 +171,17 @@ const ChangeCase kCases[] = {
        ASSERT_TRUE(Db_CommitTransaction(c));
      }, false, false},
     {"a statement that fails half way", [](DbConnection& c, DbRecordSet&) {
-       ASSERT_TRUE(Db_ExecuteScript(c, "create unique index 图号唯一 on 物体库(图号)"));
-       // Row 1 is changed before row 2 collides: the file takes the statement back.
-       EXPECT_FALSE(Db_Execute(c, "update 物体库 set 图号='A-2' where ID in (1,2)"));
-     }, false, true},
+       // Rows 101 and 102 are written before the ID 5 collides: the file takes the statement back.
+       EXPECT_FALSE(Db_Execute(c, "insert into 物体库 (ID,物体名称,物体编号) select ID+100,'x',5 from 物体库 where ID<3 "
+                                  "union all select 5,'y',5"));
+     }, false, false},
+    {"a statement that fails half way in a transaction", [](DbConnection& c, DbRecordSet&) {
+       ASSERT_TRUE(Db_BeginTransaction(c));
+       run(c, "update 物体库 set 物体编号=5 where ID=3");
+       EXPECT_FALSE(Db_Execute(c, "insert into 物体库 (ID,物体名称,物体编号) select ID+100,'x',5 from 物体库 where ID<3 "
+                                  "union all select 5,'y',5"));
+       ASSERT_TRUE(Db_CommitTransaction(c));
+     }, false, false},
 };
 
 struct RecordSetChanges : ::testing::TestWithParam<ChangeCase> {};
