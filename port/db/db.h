@@ -64,7 +64,9 @@ bool Db_IsOpen(const DbConnection& connection);
 
 // ---- Statements --------------------------------------------------------------------
 // Runs one statement whose values are all bound (the text holds "?" for each). Pending
-// rows of the record sets are saved first. False with lastError on failure.
+// rows of the record sets are saved first. False with lastError on failure. The open
+// record sets show its changes at once, under their filters; a cursor keeps its row,
+// or reads as after a Delete when the statement removed it.
 bool Db_Execute(DbConnection& connection, std::string_view sql, const std::vector<DbValue>& parameters = {});
 // The rows of a query, each a list of values in column order.
 bool Db_Query(DbConnection& connection, std::string_view sql, const std::vector<DbValue>& parameters,
@@ -75,6 +77,8 @@ bool Db_ExecuteScript(DbConnection& connection, std::string_view script);
 // ---- The one transaction -------------------------------------------------------
 // Begin fails while one is open (there is never a second one). Commit and rollback
 // with none open do nothing and succeed. The state is what the connection says.
+// After a rollback the record sets show the rows as they are again, under their
+// filters, each at its first row.
 bool Db_BeginTransaction(DbConnection& connection);
 bool Db_CommitTransaction(DbConnection& connection);
 bool Db_RollbackTransaction(DbConnection& connection);
