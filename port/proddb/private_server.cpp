@@ -87,6 +87,30 @@ intptr_t waitForAnswer(long pid, const std::string& socket) {
   return 0;
 }
 
+// Installs the data folder when needed, starts the server on server.socket and waits
+// for its answer: the connection, or 0 with the error in server (nothing left running).
+intptr_t launchServer(const ServerFiles& files, ProdDbServer& server) {
+  std::string socketFolder = fs::path(server.socket).parent_path().string();
+  if (!Sys_MakeFolders(files.temp) || (!socketFolder.empty() && !Sys_MakeFolders(socketFolder))) {
+    server.error = "cannot create the folder " + files.temp + " or " + socketFolder;
+    return 0;
+  }
+  server.error = installDataFolder(files);
+  if (!server.error.empty()) return 0;
+  long pid = startServer(files, server.socket);
+  if (pid < 0) {
+    server.error = std::string("cannot start ") + kServerProgram;
+    return 0;
+  }
+  server.pid = pid;
+  intptr_t connection = waitForAnswer(pid, server.socket);
+  if (!connection) {
+    server.error = "the private database server did not answer on " + server.socket + "; see " + files.serverLog;
+    ProdDb_StopPrivateServer(server);
+  }
+  return connection;
+}
+
 std::string applySchema(intptr_t connection, const std::string& schemaFile) {
   std::string schema;
   if (!Sys_ReadFile(schemaFile, schema)) return "cannot read the production schema " + schemaFile;
@@ -111,28 +135,9 @@ ProdDbServer ProdDb_StartPrivateServer(const std::string& dataFolder, const std:
                    " bytes";
     return server;
   }
-  ServerFiles files = serverFiles(dataFolder);
   intptr_t connection = connectLocal(socket);
-  if (!connection) {
-    std::string socketFolder = fs::path(socket).parent_path().string();
-    if (!Sys_MakeFolders(files.temp) || (!socketFolder.empty() && !Sys_MakeFolders(socketFolder))) {
-      server.error = "cannot create the folder " + files.temp + " or " + socketFolder;
-      return server;
-    }
-    if (server.error = installDataFolder(files); !server.error.empty()) return server;
-    server.pid = startServer(files, socket);
-    if (server.pid < 0) {
-      server.pid = 0;
-      server.error = std::string("cannot start ") + kServerProgram;
-      return server;
-    }
-    connection = waitForAnswer(server.pid, socket);
-    if (!connection) {
-      server.error = "the private database server did not answer on " + socket + "; see " + files.serverLog;
-      ProdDb_StopPrivateServer(server);
-      return server;
-    }
-  }
+  if (!connection) connection = launchServer(serverFiles(dataFolder), server);
+  if (!connection) return server;
   server.error = applySchema(connection, schemaFile);
   ProdDb_Close(connection);
   if (!server.error.empty()) {
