@@ -1,8 +1,12 @@
 #include "support/proddb/test_server.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -15,7 +19,40 @@ struct TestServer {
   std::string folder;
   ProdDbServer server;
   intptr_t connection = 0;
+  int watcher = -1;  // write end of the watcher's pipe
 };
+
+// A program that ends without its exit handlers (an abort, a crash, a kill on time-out)
+// must not leave its server running: a forked watcher waits on a pipe that only this
+// process holds open and ends the server when the pipe closes unannounced. A byte
+// written at a normal exit lets it go without a signal.
+int watchServer(long pid) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+  pid_t watcher = fork();
+  if (watcher == 0) {
+    close(ends[1]);
+    char byte = 0;
+    ssize_t got = 0;
+    do got = read(ends[0], &byte, 1);
+    while (got < 0 && errno == EINTR);
+    if (got == 0) kill(static_cast<pid_t>(pid), SIGTERM);
+    _exit(0);
+  }
+  close(ends[0]);
+  if (watcher < 0) {
+    close(ends[1]);
+    return -1;
+  }
+  return ends[1];
+}
+
+void releaseWatcher(int watcher) {
+  if (watcher < 0) return;
+  char byte = 1;
+  (void)!write(watcher, &byte, 1);
+  close(watcher);
+}
 
 // Folders made by this program, removed at exit after the server has stopped.
 std::vector<std::string>& madeFolders() {
@@ -34,9 +71,11 @@ TestServer& testServer() {
     auto* made = new TestServer();
     made->folder = TestProdDb_NewFolder();
     made->server = ProdDb_StartPrivateServer(made->folder + "/db", made->folder + "/db.sock", TestProdDb_SchemaFile());
+    if (made->server.pid > 0) made->watcher = watchServer(made->server.pid);
     std::atexit([] {
       ProdDb_Close(started->connection);
       ProdDb_StopPrivateServer(started->server);
+      releaseWatcher(started->watcher);
       removeMadeFolders();
     });
     return made;
