@@ -46,6 +46,12 @@ bool ProdDb_Failed(intptr_t connection) {
   return false;
 }
 
+bool ProdDb_Connected(intptr_t connection) {
+  if (connection) return true;
+  ProdDb_SetLastError(connection, "no connection");
+  return false;
+}
+
 intptr_t ProdDb_ConnectWithOptionFile(const std::string& optionFile, const std::string& group, std::string& error) {
   MYSQL* mysql = newClient();
   if (!mysql) {
@@ -84,10 +90,12 @@ std::string ProdDb_LastError(intptr_t connection) {
 }
 
 bool ProdDb_Begin(intptr_t connection) {
+  if (!ProdDb_Connected(connection)) return false;
   return mysql_autocommit(ProdDb_Handle(connection), 0) == 0 || ProdDb_Failed(connection);
 }
 
 bool ProdDb_Commit(intptr_t connection) {
+  if (!ProdDb_Connected(connection)) return false;
   bool committed = mysql_commit(ProdDb_Handle(connection)) == 0 || ProdDb_Failed(connection);
   // A failed commit has rolled nothing forward: its rows stay out, autocommit comes back.
   if (!committed) mysql_rollback(ProdDb_Handle(connection));
@@ -95,11 +103,13 @@ bool ProdDb_Commit(intptr_t connection) {
 }
 
 bool ProdDb_Rollback(intptr_t connection) {
+  if (!ProdDb_Connected(connection)) return false;
   bool rolledBack = mysql_rollback(ProdDb_Handle(connection)) == 0 || ProdDb_Failed(connection);
   return mysql_autocommit(ProdDb_Handle(connection), 1) == 0 ? rolledBack : ProdDb_Failed(connection);
 }
 
 bool ProdDb_RunScript(intptr_t connection, const std::string& script) {
+  if (!ProdDb_Connected(connection)) return false;
   MYSQL* mysql = ProdDb_Handle(connection);
   mysql_set_server_option(mysql, MYSQL_OPTION_MULTI_STATEMENTS_ON);
   bool ok = mysql_real_query(mysql, script.data(), script.size()) == 0;

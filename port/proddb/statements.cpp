@@ -26,6 +26,7 @@ bool statementFailed(intptr_t connection, MYSQL_STMT* statement) {
 
 // Prepares sql, binds the texts and runs it; null when anything fails.
 Statement runStatement(intptr_t connection, std::string_view sql, const std::vector<std::string>& texts) {
+  if (!ProdDb_Connected(connection)) return nullptr;
   Statement statement(mysql_stmt_init(ProdDb_Handle(connection)));
   if (!statement) {
     ProdDb_Failed(connection);

@@ -120,3 +120,13 @@ TEST(ProdDbStatements, DistinctValuesComeInTheServersOrder) {
   EXPECT_EQ(ProdDb_Text(result, 1, "组名称"), "焊接");
   EXPECT_EQ(ProdDb_Text(result, 2, "组名称"), "喷粉");
 }
+
+TEST(ProdDbStatements, TheHandleZeroNamesNoConnection) {
+  ProdDbResult result;
+  EXPECT_FALSE(ProdDb_Execute(0, "SELECT 1", {}));
+  EXPECT_FALSE(ProdDb_Query(0, "SELECT 1", {}, result));
+  EXPECT_FALSE(ProdDb_Begin(0));
+  EXPECT_FALSE(ProdDb_Rollback(0));
+  EXPECT_FALSE(ProdDb_Ping(0));
+  EXPECT_EQ(ProdDb_LastError(0), "no connection");
+}
