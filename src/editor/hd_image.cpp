@@ -137,7 +137,7 @@ QImage renderTiles(int n, QSize board, std::string& error) {
     error = "图像太大，无法生成 (" + std::to_string(full.width()) + " x " + std::to_string(full.height()) + ")";
     return {};
   }
-  // The page starts as the background so that no pixel of it is left undefined.
+  // The page starts filled, so that no pixel of it is ever left undefined.
   page.fill(Qt::black);
   if (ExportHooks.makeCurrent) ExportHooks.makeCurrent();
   const SavedGlView saved = saveGlView();
