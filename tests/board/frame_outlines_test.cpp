@@ -116,14 +116,45 @@ void expectNumbers(const NumberingCase& c, const std::vector<std::int64_t>& ids)
     EXPECT_EQ(FrameOutlineTest::listOf(ids[i]), c.rows[i].after) << c.name << ", row " << i + 1;
 }
 
+// The frame outline lists and the 3D model number the files alike.
 TEST_F(FrameOutlineTest, TheRackFileNumbersFollowTheTable) {
-  for (const NumberingCase& c : kNumberingCases) {
-    ObjectTable_RunSql("delete from 物体库 where ID>?", {std::int64_t{0}});
-    ObjectTable_Open();
-    const auto ids = addNumberingRows(c);
-    Board_BuildFrameOutlineLists();
-    expectNumbers(c, ids);
+  for (void (*numbering)() : {Board_BuildFrameOutlineLists, Scene3D_BuildObjectLists}) {
+    for (const NumberingCase& c : kNumberingCases) {
+      ObjectTable_RunSql("delete from 物体库 where ID>?", {std::int64_t{0}});
+      ObjectTable_Open();
+      const auto ids = addNumberingRows(c);
+      numbering();
+      expectNumbers(c, ids);
+    }
   }
+}
+
+// The 3D model numbers the record set as it stands: rows that a filter hides still
+// take the number of their file.
+TEST_F(FrameOutlineTest, RowsHiddenByAFilterAreNumberedToo) {
+  const NumberingCase& c = kNumberingCases[1];
+  const auto ids = addNumberingRows(c);
+  ObjectTable_FindId(ids[1]);
+  ObjectTable_SetField("物体编号", 5);
+  ObjectTable_Update();
+  ASSERT_TRUE(ObjectTable_Filter("物体编号=5"));
+  Scene3D_BuildObjectLists();
+  expectNumbers(c, ids);
+}
+
+// After the numbering the record set, not reopened, reads the numbers of the file.
+TEST_F(FrameOutlineTest, TheRecordSetShowsTheWrittenNumbers) {
+  const NumberingCase& c = kNumberingCases[4];
+  const auto ids = addNumberingRows(c);
+  ObjectTable_Open();
+  const auto files = Board_NumberRackFiles();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].name, "B.sv");
+  EXPECT_EQ(files[1].list, 10000020);
+  std::size_t i = 0;
+  for (ObjectTable_First(); !ObjectTable_AtEnd(); ObjectTable_Next(), ++i)
+    EXPECT_EQ(ObjectTable_GetInt("绘图列表号"), c.rows[i].after) << "row " << i + 1;
+  EXPECT_EQ(i, ids.size());
 }
 
 TEST_F(FrameOutlineTest, TheNumbersBelongToTheOpenUndoStep) {
