@@ -262,3 +262,10 @@ int Db_Compact(std::string_view path, std::string_view password) {
   if (Db_WriteFailsOnPurpose() || !simpleStatement(connection, "vacuum")) return 2;
   return 0;
 }
+
+int Db_CompactOpen(DbConnection& connection) {
+  if (!connection.handle) return 1;
+  if (!Db_SavePendingRows(connection)) return 2;
+  if (Db_WriteFailsOnPurpose() || !simpleStatement(connection, "vacuum")) return 2;
+  return 0;
+}

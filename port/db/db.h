@@ -76,6 +76,11 @@ bool Db_InTransaction(const DbConnection& connection);
 // never lost: a failure leaves the file as it was. Result codes: 0 compacted, 1 the
 // file could not be opened with the key, 2 the compaction reported an error.
 int Db_Compact(std::string_view path, std::string_view password);
+// The same on the open connection's file, without closing it. VACUUM keeps every
+// row with its ID (the rowid of the tables), so the tables in memory stay valid and
+// the record sets stay open; pending rows are saved first. 0 compacted, 1 not open,
+// 2 the compaction reported an error (the file as it was).
+int Db_CompactOpen(DbConnection& connection);
 
 // ---- Record set --------------------------------------------------------------------
 // Cursor on a 0-based position of the rows it shows; position == RowCount is after

@@ -54,7 +54,8 @@ std::string toBase64(std::string_view bytes) {
 }
 
 bool fromBase64(std::string_view text, std::string& bytes) {
-  auto decoded = QByteArray::fromBase64Encoding(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+  // The piece is decoded where it lies in the plain content, without a copy of it.
+  auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
                                                 QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded) return false;
   bytes = decoded.decoded.toStdString();
@@ -99,30 +100,52 @@ std::string collectSheets(LayoutContent& content) {
   return {};
 }
 
-// Step 9: close, compact, read, reopen. The reopening's failure leaves the editor
-// without a record set, as after a failed open; the bytes read are still saved.
+// Step 9: compact, read, and the table open again at its first row. On the open
+// connection the compaction keeps the rows, so the table in memory is not read
+// again; without one: compact the file, read it, reopen (a failed reopening leaves
+// the editor without a record set, as after a failed open; the bytes read are
+// still saved).
 std::string collectDatabase(std::string& bytes) {
   if (!Sys_FileExists(DocDatabasePath)) return "数据库文件不存在，无法保存：" + DocDatabasePath;
-  Doc_CloseDatabase();
+  const bool open = Db_IsOpen(数据库连接) && 数据库连接.path == DocDatabasePath;
   std::string password;
-  Doc_DatabasePassword(password);
-  Doc_CompactDatabase(DocDatabasePath, password, true);
+  if (open) {
+    Db_CompactOpen(数据库连接);
+  } else {
+    Doc_CloseDatabase();
+    Doc_DatabasePassword(password);
+    Doc_CompactDatabase(DocDatabasePath, password, true);
+  }
   const bool read = Sys_ReadFile(DocDatabasePath, bytes);
-  if (Db_Open(数据库连接, DocDatabasePath, password)) ObjectTable_Open();
+  if (open || Db_Open(数据库连接, DocDatabasePath, password)) ObjectTable_Open();
   return read ? std::string() : "无法读取数据库文件：" + DocDatabasePath;
 }
 
+// The rows in ID order, hashed one by one from the table in memory, through a
+// record set of its own (the shared one keeps its filter and cursor).
 std::size_t hashRows() {
-  std::vector<std::vector<DbValue>> rows;
-  if (!Db_Query(数据库连接, "SELECT * FROM 物体库 ORDER BY ID", {}, rows)) return 0;
-  std::string all;
-  for (const auto& row : rows)
-    for (const DbValue& value : row) {
-      all += static_cast<char>('0' + value.index());
-      all += Db_ValueText(value);
-      all += '\x1f';
+  DbRecordSet rows;
+  if (!Db_OpenTable(rows, 数据库连接, kObjectTableName)) return 0;
+  const std::vector<std::string> names = Db_ColumnNames(rows);
+  std::vector<DbColumnKind> kinds;
+  for (const std::string& name : names) kinds.push_back(Db_ColumnKind(rows, name));
+  std::size_t hash = 0;
+  std::string text;
+  for (Db_MoveFirst(rows); !Db_AtEnd(rows); Db_MoveNext(rows)) {
+    text.clear();
+    for (std::size_t c = 0; c < names.size(); ++c) {
+      if (kinds[c] == DbColumnKind::Text) {
+        text += Db_GetText(rows, names[c]) + '\x1f';
+        continue;
+      }
+      const double number = kinds[c] == DbColumnKind::Float || kinds[c] == DbColumnKind::Double
+                                ? Db_GetDouble(rows, names[c])
+                                : static_cast<double>(Db_GetInt(rows, names[c]));
+      text.append(reinterpret_cast<const char*>(&number), sizeof number);
     }
-  return std::hash<std::string>{}(all);
+    hash = hash * 1000003 ^ std::hash<std::string>{}(text);
+  }
+  return hash;
 }
 
 std::size_t layoutFingerprint() {
@@ -151,8 +174,9 @@ std::string Doc_JoinLayout(const LayoutContent& content) {
 }
 
 std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
-  // Split by hand: an empty piece still counts as a piece here.
-  std::vector<std::string> pieces;
+  // Split by hand: an empty piece still counts as a piece here. The pieces are
+  // views of the plain content: the database piece is the size of the file.
+  std::vector<std::string_view> pieces;
   const std::string_view separator = kDocPieceSeparator;
   for (std::size_t start = 0;;) {
     const std::size_t end = plain.find(separator, start);
@@ -179,9 +203,12 @@ std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
 }
 
 std::string Doc_ReadLayoutFile(std::string_view path, LayoutContent& content) {
-  std::string bytes;
-  if (!Sys_ReadFile(path, bytes)) return readError(path) + "文件不存在或无法读取。";
-  CipherResult plain = Cipher_DecryptData(bytes, DocumentPassword);
+  CipherResult plain;
+  {
+    std::string bytes;  // gone once deciphered
+    if (!Sys_ReadFile(path, bytes)) return readError(path) + "文件不存在或无法读取。";
+    plain = Cipher_DecryptData(bytes, DocumentPassword);
+  }
   if (!plain.ok) return readError(path) + "口令不符或文件已损坏。";
   std::string error = Doc_SplitLayout(plain.text, content);
   return error.empty() ? error : readError(path) + error;
