@@ -30,6 +30,19 @@ bool simpleStatement(DbConnection& connection, const char* sql) {
   return true;
 }
 
+// A statement or script of our own, with its changes read into the tables.
+bool trackedStatement(DbConnection& connection, const char* sql) {
+  connection.authorized = 0;
+  connection.updatedColumns.clear();
+  const DbTrackState state = Db_TrackBegin(connection);
+  const bool ok = simpleStatement(connection, sql);
+  DbCachedStatement effects;
+  effects.effects = connection.authorized;
+  effects.updatedColumns = connection.updatedColumns;
+  Db_TrackEnd(connection, state, &effects);
+  return ok;
+}
+
 bool bindAll(DbConnection& connection, sqlite3_stmt* statement, const std::vector<DbValue>& parameters) {
   if (sqlite3_bind_parameter_count(statement) != static_cast<int>(parameters.size())) {
     Db_SetError(connection, "the statement's parameters do not match the values given");
@@ -76,23 +89,32 @@ void Db_TestFailNthWrite(int n) {
   writesCounted = 0;
 }
 
-sqlite3_stmt* Db_CachedStatement(DbConnection& connection, const std::string& key, std::string_view sql) {
+std::shared_ptr<DbCachedStatement> Db_CachedEntry(DbConnection& connection, const std::string& key,
+                                                  std::string_view sql) {
   auto found = connection.statements.find(key);
   if (found != connection.statements.end()) {
-    sqlite3_reset(found->second);
-    sqlite3_clear_bindings(found->second);
+    sqlite3_reset(found->second->statement);
+    sqlite3_clear_bindings(found->second->statement);
     return found->second;
   }
   // Statements are few (they bind their values); a caller that builds texts anew
   // each time must not make the cache grow without end.
-  if (connection.statements.size() >= 256) {
-    for (auto& [k, s] : connection.statements) sqlite3_finalize(s);
-    connection.statements.clear();
-  }
-  sqlite3_stmt* statement = nullptr;
-  if (!prepare(connection, sql, statement)) return nullptr;
-  connection.statements.emplace(key, statement);
-  return statement;
+  if (connection.statements.size() >= 256) connection.statements.clear();
+  auto entry = std::make_shared<DbCachedStatement>();
+  // The authorizer tells what the statement does while it is prepared.
+  connection.authorized = 0;
+  connection.updatedColumns.clear();
+  if (!prepare(connection, sql, entry->statement)) return nullptr;
+  entry->effects = connection.authorized;
+  entry->updatedColumns = std::move(connection.updatedColumns);
+  connection.updatedColumns.clear();
+  connection.statements.emplace(key, entry);
+  return entry;
+}
+
+sqlite3_stmt* Db_CachedStatement(DbConnection& connection, const std::string& key, std::string_view sql) {
+  const auto entry = Db_CachedEntry(connection, key, sql);
+  return entry ? entry->statement : nullptr;
 }
 
 void Db_Bind(sqlite3_stmt* statement, int slot, const DbValue& value) {
@@ -156,6 +178,7 @@ bool Db_Open(DbConnection& connection, std::string_view path, std::string_view p
   connection.handle = handle;
   connection.path = file;
   connection.lastError.clear();
+  Db_InstallTracking(connection);
   return true;
 }
 
@@ -163,7 +186,6 @@ void Db_Close(DbConnection& connection) {
   if (!connection.handle) return;
   while (!connection.recordSets.empty()) Db_CloseTable(*connection.recordSets.back());
   Db_ForgetTables(connection);
-  for (auto& [key, statement] : connection.statements) sqlite3_finalize(statement);
   connection.statements.clear();
   // Closing with a transaction open discards it.
   if (!sqlite3_get_autocommit(connection.handle)) sqlite3_exec(connection.handle, "rollback", nullptr, nullptr, nullptr);
@@ -178,17 +200,19 @@ bool Db_IsOpen(const DbConnection& connection) { return connection.handle != nul
 bool Db_Execute(DbConnection& connection, std::string_view sql, const std::vector<DbValue>& parameters) {
   if (!connection.handle) return Db_SetError(connection, "the database is not open"), false;
   if (!Db_SavePendingRows(connection)) return false;
-  sqlite3_stmt* statement = Db_CachedStatement(connection, "sql:" + std::string(sql), sql);
-  if (!statement || !bindAll(connection, statement, parameters)) return false;
+  const auto entry = Db_CachedEntry(connection, "sql:" + std::string(sql), sql);
+  if (!entry || !bindAll(connection, entry->statement, parameters)) return false;
+  sqlite3_stmt* statement = entry->statement;
   const bool writes = !sqlite3_stmt_readonly(statement);
   if (writes && Db_WriteFailsOnPurpose()) return Db_SetError(connection, "disk full (test)"), false;
+  const DbTrackState state = Db_TrackBegin(connection);
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
   }
   sqlite3_reset(statement);
-  if (writes) Db_ForgetTables(connection);
-  if (rc != SQLITE_DONE) return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
-  return true;
+  if (rc != SQLITE_DONE) Db_SetError(connection, sqlite3_errmsg(connection.handle));
+  Db_TrackEnd(connection, state, entry.get());
+  return rc == SQLITE_DONE;
 }
 
 bool Db_Query(DbConnection& connection, std::string_view sql, const std::vector<DbValue>& parameters,
@@ -197,8 +221,17 @@ bool Db_Query(DbConnection& connection, std::string_view sql, const std::vector<
   if (!connection.handle) return Db_SetError(connection, "the database is not open"), false;
   if (!Db_SavePendingRows(connection)) return false;
   sqlite3_stmt* statement = nullptr;
+  connection.authorized = 0;
+  connection.updatedColumns.clear();
   if (!prepare(connection, sql, statement)) return false;
   if (!bindAll(connection, statement, parameters)) return sqlite3_finalize(statement), false;
+  // A query that writes (a pragma, a returning clause) is tracked like a statement.
+  const bool writes = !sqlite3_stmt_readonly(statement);
+  DbCachedStatement effects;
+  effects.effects = connection.authorized;
+  effects.updatedColumns = connection.updatedColumns;
+  DbTrackState state;
+  if (writes) state = Db_TrackBegin(connection);
   int rc;
   const int columns = sqlite3_column_count(statement);
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -206,16 +239,15 @@ bool Db_Query(DbConnection& connection, std::string_view sql, const std::vector<
     for (int c = 0; c < columns; ++c) row.push_back(columnValue(statement, c));
   }
   sqlite3_finalize(statement);
-  if (rc != SQLITE_DONE) return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
-  return true;
+  if (rc != SQLITE_DONE) Db_SetError(connection, sqlite3_errmsg(connection.handle));
+  if (writes) Db_TrackEnd(connection, state, &effects);
+  return rc == SQLITE_DONE;
 }
 
 bool Db_ExecuteScript(DbConnection& connection, std::string_view script) {
   if (!connection.handle) return Db_SetError(connection, "the database is not open"), false;
   if (!Db_SavePendingRows(connection)) return false;
-  const bool ok = simpleStatement(connection, std::string(script).c_str());
-  Db_ForgetTables(connection);
-  return ok;
+  return trackedStatement(connection, std::string(script).c_str());
 }
 
 // ---- The one transaction ---------------------------------------------------------------
@@ -228,7 +260,9 @@ bool Db_BeginTransaction(DbConnection& connection) {
   if (Db_InTransaction(connection)) return Db_SetError(connection, "a transaction is already open"), false;
   // Rows written before belong to the file, not to the new step.
   if (!Db_SavePendingRows(connection)) return false;
-  return simpleStatement(connection, "begin");
+  if (!simpleStatement(connection, "begin")) return false;
+  for (const auto& table : connection.tables) table->noted.clear();
+  return true;
 }
 
 bool Db_CommitTransaction(DbConnection& connection) {
@@ -236,21 +270,15 @@ bool Db_CommitTransaction(DbConnection& connection) {
   if (!Db_SavePendingRows(connection)) return false;
   if (!Db_InTransaction(connection)) return true;
   if (Db_WriteFailsOnPurpose()) return Db_SetError(connection, "disk full (test)"), false;
-  return simpleStatement(connection, "commit");
+  return trackedStatement(connection, "commit");
 }
 
 bool Db_RollbackTransaction(DbConnection& connection) {
   if (!connection.handle || !Db_InTransaction(connection)) return true;
   // A pending row is part of the step that is taken back.
   Db_SavePendingRows(connection);
-  const bool ok = simpleStatement(connection, "rollback");
-  Db_ForgetTables(connection);
-  // The record sets show the rows as they are again.
-  std::vector<std::pair<DbRecordSet*, std::string>> reopen;
-  for (DbRecordSet* set : connection.recordSets)
-    if (set->table) reopen.emplace_back(set, set->table->name);
-  for (auto& [set, name] : reopen) Db_OpenTable(*set, connection, name);
-  return ok;
+  // The rows noted since the begin are read again; the record sets stand on their first row.
+  return trackedStatement(connection, "rollback");
 }
 
 // ---- Compaction -----------------------------------------------------------------------

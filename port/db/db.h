@@ -5,7 +5,9 @@
 // A record set holds its table in memory (rows in ascending ID), so walking every
 // row for each frame of the board costs no database round trip. Writes go to the
 // file: a written row is saved when the cursor leaves it, when the record set
-// closes, by Update, or before any statement runs on the connection.
+// closes, by Update, or before any statement runs on the connection. A statement
+// that changes rows keeps the tables in memory: the rows it inserted, changed or
+// deleted are read again, and the open record sets show them at once.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -31,14 +33,20 @@ std::string Db_ValueText(const DbValue& value);
 enum class DbColumnKind { Integer, Bool, Float, Double, Text };
 
 // ---- Connection -----------------------------------------------------------------
+struct DbCachedStatement;
 struct DbConnection {
   sqlite3* handle = nullptr;
   std::string path;
   std::string lastError;                   // text of the last failed call
   std::vector<DbRecordSet*> recordSets;    // open record sets, flushed before statements
-  std::vector<std::shared_ptr<DbTable>> tables;  // tables read into memory, valid until a statement changes the file
+  std::vector<std::shared_ptr<DbTable>> tables;  // tables read into memory, kept equal to the file
   std::unordered_map<std::string, std::int64_t> nextIds;  // next free ID per table
-  std::unordered_map<std::string, sqlite3_stmt*> statements;  // prepared once, reused
+  std::unordered_map<std::string, std::shared_ptr<DbCachedStatement>> statements;  // prepared once, reused
+  // What the change notifications of the file report while a statement runs.
+  bool collecting = false;                 // a statement of ours runs: note its rows to read again
+  bool rolledBack = false;                 // the file took back a transaction
+  std::uint32_t authorized = 0;            // what the statements prepared since the last reset do
+  std::vector<std::pair<std::string, std::string>> updatedColumns;  // (table, column) they set
   DbConnection() = default;
   DbConnection(const DbConnection&) = delete;
   DbConnection& operator=(const DbConnection&) = delete;
@@ -92,6 +100,7 @@ struct DbRecordSet {
   std::shared_ptr<DbTable> table;
   std::vector<std::uint32_t> visible;  // rows shown (indexes into the table), in ID order
   std::size_t position = 0;
+  std::string filter;                  // criterion of the rows shown, empty for all
   std::int64_t pendingRow = -1;        // table row with unsaved writes, or -1
   bool pendingAdded = false;           // the pending row is not in the file yet
   std::uint64_t pendingColumns = 0;    // bit per column written since the last save
@@ -154,3 +163,5 @@ DbColumnKind Db_ColumnKind(const DbRecordSet& set, std::string_view column);
 // From now on the n-th write to a file (a saved row, a delete, a statement, a
 // commit; counted from 1) fails as a full disk would; 0 switches this off.
 void Db_TestFailNthWrite(int n);
+// How many times a table was read whole from a file since the program started.
+std::size_t Db_TestWholeTableReads();

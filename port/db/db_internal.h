@@ -1,5 +1,6 @@
-// Inside port/db: the in-memory table that record sets share, the statement cache
-// and the write counter of the failure test back end.
+// Inside port/db: the in-memory table that record sets share, its cells, the
+// statement cache, the change tracking that keeps the tables equal to the file and
+// the write counter of the failure test back end.
 #pragma once
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -35,14 +36,65 @@ struct DbTable {
   std::vector<DbColumn> columns;
   std::unordered_map<std::string, int, DbNameHash, std::equal_to<>> index;
   int idColumn = -1;
-  std::size_t rowCount = 0;
-  std::vector<char> deleted;  // per row: removed from the file
+  bool idIsRowid = false;       // ID is the INTEGER PRIMARY KEY: a reported rowid is an ID
+  bool hasUniqueIndex = false;  // REPLACE may remove rows of other IDs without a report
+  std::size_t rowCount = 0;     // slots of rows, live and deleted
+  std::vector<char> deleted;    // per slot: removed from the file
+  std::vector<std::uint32_t> order;      // live slots in ascending ID
+  std::vector<std::uint32_t> freeSlots;  // deleted slots that a row read again may take
+  // Change tracking (change_tracking.cpp).
+  std::vector<std::int64_t> changed;  // rowids reported while a statement of ours ran
+  std::vector<std::int64_t> noted;    // rowids reported since the transaction began
+  bool reloadNow = false;             // changed without a report: read the whole table again
+  bool reloadAtRollback = false;      // rows in memory hold changes a rollback takes back unreported
 };
 
+// A statement kept on the connection, with what it does beyond its reported rows.
+struct DbCachedStatement {
+  sqlite3_stmt* statement = nullptr;
+  std::uint32_t effects = 0;  // kDbEffect... bits of its preparation
+  std::vector<std::pair<std::string, std::string>> updatedColumns;  // (table, column) it sets
+  ~DbCachedStatement() { sqlite3_finalize(statement); }
+};
+// A statement that takes back to a savepoint: the rows since then are unreported.
+constexpr std::uint32_t kDbEffectSavepointRollback = 1;
+
+// ---- Criteria (record_set.cpp) ------------------------------------------------------
+struct DbCriterion {
+  int column = -1;
+  bool all = false;  // the empty criterion
+  double number = 0;
+  std::string text;
+};
+bool Db_ParseCriterion(const DbTable& table, std::string_view text, DbCriterion& out);
+bool Db_Matches(const DbTable& table, const DbCriterion& criterion, std::size_t row);
+
+// ---- Cells (table_cells.cpp) ----------------------------------------------------------
+void Db_AppendCellFromStatement(DbColumn& column, sqlite3_stmt* statement, int index);
+void Db_SetCellFromStatement(DbColumn& column, std::size_t row, sqlite3_stmt* statement, int index);
+void Db_AppendDefaultCell(DbColumn& column);
+DbValue Db_CellValue(const DbColumn& column, std::size_t row);
+void Db_SetCellValue(DbColumn& column, std::size_t row, const DbValue& value);
+void Db_BindCell(sqlite3_stmt* statement, int slot, const DbColumn& column, std::size_t row);
+// The row's ID; its slot in a table without an ID column.
+std::int64_t Db_CellId(const DbTable& table, std::size_t row);
+// Typed reads and writes of one cell, converted to and from the column's kind.
+double Db_CellNumber(const DbColumn& column, std::size_t row);
+std::int64_t Db_CellInt(const DbColumn& column, std::size_t row);
+std::string Db_CellText(const DbColumn& column, std::size_t row);
+bool Db_CellTextIs(const DbColumn& column, std::size_t row, std::string_view text);
+void Db_SetCellNumber(DbColumn& column, std::size_t row, double value);
+void Db_SetCellInt(DbColumn& column, std::size_t row, std::int64_t value);
+void Db_SetCellText(DbColumn& column, std::size_t row, std::string_view value);
+void Db_ReserveCells(DbColumn& column, std::size_t rows);
+
+// ---- Shared inside port/db -------------------------------------------------------------
 // Column index by name, -1 when the table has no such column.
 int Db_ColumnIndex(const DbTable& table, std::string_view column);
 // A prepared statement kept on the connection for the key given (reset, no bindings).
 sqlite3_stmt* Db_CachedStatement(DbConnection& connection, const std::string& key, std::string_view sql);
+// The same with what the statement does; held by the caller while it runs.
+std::shared_ptr<DbCachedStatement> Db_CachedEntry(DbConnection& connection, const std::string& key, std::string_view sql);
 void Db_Bind(sqlite3_stmt* statement, int slot, const DbValue& value);
 // True when this write must fail (the failure test back end).
 bool Db_WriteFailsOnPurpose();
@@ -50,10 +102,41 @@ bool Db_WriteFailsOnPurpose();
 bool Db_SavePendingRows(DbConnection& connection);
 // Saves the record set's pending row.
 bool Db_SavePending(DbRecordSet& set);
-// The file changed behind the tables in memory: the next open reads it again.
+// Drops the tables in memory (the connection closes): the next open reads the file.
 void Db_ForgetTables(DbConnection& connection);
 // The next free ID of a table (reserved by the caller).
 std::int64_t Db_ReserveId(DbConnection& connection, DbTable& table);
 // Reads a table into memory; nullptr with lastError when it does not exist.
 std::shared_ptr<DbTable> Db_LoadTable(DbConnection& connection, std::string_view name);
+// Reads a table from the file afresh, not kept on the connection.
+std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view name);
 void Db_SetError(DbConnection& connection, std::string_view text);
+
+// ---- Record sets over a changed table (record_set.cpp) ----------------------------------
+// The slot of the live row with this ID, or -1.
+std::int64_t Db_FindSlot(const DbTable& table, std::int64_t id);
+// The row at slot entered or left what the set shows; the cursor keeps its row.
+void Db_ShowRow(DbRecordSet& set, std::uint32_t slot);
+void Db_HideRow(DbRecordSet& set, std::uint32_t slot);
+// The rows shown built again from the table and the filter; the cursor keeps its row
+// (by ID, marked before the table changed), or moves to the first row when toFirst.
+struct DbCursorMark {
+  bool atEnd = true;
+  std::int64_t id = 0;
+};
+DbCursorMark Db_MarkCursor(const DbRecordSet& set);
+void Db_RebuildShownAt(DbRecordSet& set, bool toFirst, const DbCursorMark& mark);
+void Db_RebuildShown(DbRecordSet& set, bool toFirst);
+// The live slots in ascending ID, built again.
+void Db_RebuildOrder(DbTable& table);
+
+// ---- Change tracking (change_tracking.cpp) ----------------------------------------------
+// Installs the change notification, the rollback notification and the authorizer.
+void Db_InstallTracking(DbConnection& connection);
+struct DbTrackState {
+  bool inTransaction = false;
+  std::int64_t schemaVersion = 0;
+};
+// Around every statement of ours: what the file reported, read into the tables.
+DbTrackState Db_TrackBegin(DbConnection& connection);
+void Db_TrackEnd(DbConnection& connection, const DbTrackState& state, const DbCachedStatement* entry);

@@ -50,85 +50,66 @@ DbValue parseDefault(const DbValue& text) {
   return Text_ToDouble(*s);
 }
 
-double defaultNumber(const DbValue& v) {
-  if (const auto* d = std::get_if<double>(&v)) return *d;
-  if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
-  if (const auto* s = std::get_if<std::string>(&v)) return Text_ToDouble(*s);
-  return 0;
-}
-
-void appendDefault(DbColumn& column) {
-  switch (column.kind) {
-    case DbColumnKind::Integer:
-    case DbColumnKind::Bool: column.ints.push_back(std::llround(defaultNumber(column.defaultValue))); break;
-    case DbColumnKind::Float: column.reals.push_back(static_cast<float>(defaultNumber(column.defaultValue))); break;
-    case DbColumnKind::Double: column.reals.push_back(defaultNumber(column.defaultValue)); break;
-    case DbColumnKind::Text: {
-      const auto* s = std::get_if<std::string>(&column.defaultValue);
-      column.texts.push_back(s ? *s : std::string());
-      break;
-    }
-  }
-}
-
-DbValue cellValue(const DbColumn& column, std::size_t row) {
-  switch (column.kind) {
-    case DbColumnKind::Integer:
-    case DbColumnKind::Bool: return column.ints[row];
-    case DbColumnKind::Float:
-    case DbColumnKind::Double: return column.reals[row];
-    case DbColumnKind::Text: return column.texts[row];
-  }
-  return std::monostate{};
-}
-
-void restoreCell(DbColumn& column, std::size_t row, const DbValue& v) {
-  if (const auto* i = std::get_if<std::int64_t>(&v)) column.ints[row] = *i;
-  if (const auto* d = std::get_if<double>(&v)) column.reals[row] = *d;
-  if (const auto* s = std::get_if<std::string>(&v)) column.texts[row] = *s;
-}
-
+// The table's rows in ascending ID (the rowid order when it has none).
 bool readRows(DbConnection& connection, DbTable& table) {
-  std::string sql = "select ";
-  for (std::size_t c = 0; c < table.columns.size(); ++c) sql += (c ? "," : "") + table.columns[c].quoted;
-  sql += " from " + table.quoted;
-  if (table.idColumn >= 0) sql += " order by " + table.columns[table.idColumn].quoted;
+  std::string from = " from " + table.quoted;
+  std::string sql = "select count(*)" + from;
   sqlite3_stmt* statement = nullptr;
+  // Counted first, so that the columns take their room once.
+  if (sqlite3_prepare_v2(connection.handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
+  const std::int64_t count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+  sqlite3_finalize(statement);
+  if (count < 0 || count >= std::int64_t{UINT32_MAX})
+    return Db_SetError(connection, "the table " + table.name + " has too many rows"), false;
+  for (auto& column : table.columns) Db_ReserveCells(column, static_cast<std::size_t>(count));
+  sql = "select ";
+  for (std::size_t c = 0; c < table.columns.size(); ++c) sql += (c ? "," : "") + table.columns[c].quoted;
+  sql += from;
+  if (table.idColumn >= 0) sql += " order by " + table.columns[table.idColumn].quoted;
   if (sqlite3_prepare_v2(connection.handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
     return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
   const int n = static_cast<int>(table.columns.size());
   int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    for (int c = 0; c < n; ++c) {
-      DbColumn& column = table.columns[c];
-      switch (column.kind) {
-        case DbColumnKind::Integer:
-        case DbColumnKind::Bool: column.ints.push_back(sqlite3_column_int64(statement, c)); break;
-        case DbColumnKind::Float: column.reals.push_back(static_cast<float>(sqlite3_column_double(statement, c))); break;
-        case DbColumnKind::Double: column.reals.push_back(sqlite3_column_double(statement, c)); break;
-        case DbColumnKind::Text: {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-          column.texts.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
-          break;
-        }
-      }
-    }
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW && table.rowCount < UINT32_MAX - 1) {
+    for (int c = 0; c < n; ++c) Db_AppendCellFromStatement(table.columns[c], statement, c);
     ++table.rowCount;
   }
   sqlite3_finalize(statement);
   if (rc != SQLITE_DONE) return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
   table.deleted.assign(table.rowCount, 0);
+  table.order.resize(table.rowCount);
+  for (std::size_t i = 0; i < table.rowCount; ++i) table.order[i] = static_cast<std::uint32_t>(i);
   return true;
 }
 
-// ---- Criteria -------------------------------------------------------------------------
-struct Criterion {
-  int column = -1;
-  bool all = false;  // the empty criterion
-  double number = 0;
-  std::string text;
-};
+// Whether a reported rowid names the ID, and whether REPLACE may remove rows unreported.
+void readKeys(DbConnection& connection, DbTable& table) {
+  std::vector<std::vector<DbValue>> rows;
+  if (table.idColumn >= 0 && Db_Query(connection, "pragma table_info(" + table.quoted + ")", {}, rows)) {
+    int keys = 0;
+    bool idIsInteger = false;
+    for (const auto& row : rows) {
+      if (row.size() < 6 || !std::holds_alternative<std::int64_t>(row[5]) || std::get<std::int64_t>(row[5]) == 0)
+        continue;
+      ++keys;
+      std::string type = Db_ValueText(row[2]);
+      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      idIsInteger = Db_ValueText(row[1]) == "ID" && type == "INTEGER";
+    }
+    // A table without rowid has no reported rows: it is read whole after a change.
+    sqlite3_stmt* probe = nullptr;
+    const std::string sql = "select rowid from " + table.quoted;
+    const bool hasRowid = sqlite3_prepare_v2(connection.handle, sql.c_str(), -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    table.idIsRowid = keys == 1 && idIsInteger && hasRowid;
+  }
+  if (Db_Query(connection, "pragma index_list(" + table.quoted + ")", {}, rows))
+    for (const auto& row : rows)
+      if (row.size() > 2 && row[2] == DbValue(std::int64_t{1})) table.hasUniqueIndex = true;
+}
 
+// ---- Criteria -------------------------------------------------------------------------
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -148,8 +129,10 @@ bool parseNumber(std::string_view s, DbColumnKind kind, double& number) {
   return true;
 }
 
+}  // namespace
+
 // "column='value'" or "column=value"; the value is data, never part of a statement.
-bool parseCriterion(const DbTable& table, std::string_view text, Criterion& out) {
+bool Db_ParseCriterion(const DbTable& table, std::string_view text, DbCriterion& out) {
   text = trim(text);
   if (text.empty()) return out.all = true, true;
   const auto eq = text.find('=');
@@ -178,18 +161,14 @@ bool parseCriterion(const DbTable& table, std::string_view text, Criterion& out)
   return parseNumber(trim(literal), kind, out.number);
 }
 
-bool matches(const DbTable& table, const Criterion& criterion, std::size_t row) {
+bool Db_Matches(const DbTable& table, const DbCriterion& criterion, std::size_t row) {
   if (criterion.all) return true;
   const DbColumn& column = table.columns[criterion.column];
-  switch (column.kind) {
-    case DbColumnKind::Integer:
-    case DbColumnKind::Bool: return static_cast<double>(column.ints[row]) == criterion.number;
-    case DbColumnKind::Float:
-    case DbColumnKind::Double: return column.reals[row] == criterion.number;
-    case DbColumnKind::Text: return column.texts[row] == criterion.text;
-  }
-  return false;
+  if (column.kind == DbColumnKind::Text) return Db_CellTextIs(column, row, criterion.text);
+  return Db_CellNumber(column, row) == criterion.number;
 }
+
+namespace {
 
 // ---- Current row ----------------------------------------------------------------------
 bool onRow(const DbRecordSet& set) { return set.table && !set.onDeletedRow && set.position < set.visible.size(); }
@@ -217,7 +196,7 @@ DbColumn* writeColumn(DbRecordSet& set, std::string_view name, std::size_t& row)
     set.pendingAdded = false;
     set.pendingColumns = 0;
     set.pendingOriginal.clear();
-    for (const auto& column : table.columns) set.pendingOriginal.push_back(cellValue(column, row));
+    for (const auto& column : table.columns) set.pendingOriginal.push_back(Db_CellValue(column, row));
   }
   set.pendingColumns |= std::uint64_t{1} << c;
   return &table.columns[c];
@@ -236,34 +215,17 @@ std::string maskKey(const char* what, const DbTable& table, std::uint64_t mask) 
 
 bool saveAdded(DbConnection& connection, DbTable& table, std::size_t row, std::uint64_t mask) {
   const std::string key = maskKey("insert:", table, mask);
-  sqlite3_stmt* statement = nullptr;
-  auto found = connection.statements.find(key);
-  if (found != connection.statements.end()) {
-    statement = found->second;
-    sqlite3_reset(statement);
-  } else {
-    std::string names = table.columns[table.idColumn].quoted, slots = "?";
+  std::string names = table.columns[table.idColumn].quoted, slots = "?";
+  if (!connection.statements.count(key))
     for (std::size_t c = 0; c < table.columns.size(); ++c)
       if (mask >> c & 1) names += "," + table.columns[c].quoted, slots += ",?";
-    statement = Db_CachedStatement(connection, key, "insert into " + table.quoted + " (" + names + ") values (" + slots + ")");
-    if (!statement) return false;
-  }
+  sqlite3_stmt* statement =
+      Db_CachedStatement(connection, key, "insert into " + table.quoted + " (" + names + ") values (" + slots + ")");
+  if (!statement) return false;
   int slot = 1;
-  sqlite3_bind_int64(statement, slot++, table.columns[table.idColumn].ints[row]);
-  for (std::size_t c = 0; c < table.columns.size(); ++c) {
-    if (!(mask >> c & 1)) continue;
-    const DbColumn& column = table.columns[c];
-    switch (column.kind) {
-      case DbColumnKind::Integer:
-      case DbColumnKind::Bool: sqlite3_bind_int64(statement, slot++, column.ints[row]); break;
-      case DbColumnKind::Float:
-      case DbColumnKind::Double: sqlite3_bind_double(statement, slot++, column.reals[row]); break;
-      case DbColumnKind::Text:
-        sqlite3_bind_text(statement, slot++, column.texts[row].data(), static_cast<int>(column.texts[row].size()),
-                          SQLITE_STATIC);
-        break;
-    }
-  }
+  Db_BindCell(statement, slot++, table.columns[table.idColumn], row);
+  for (std::size_t c = 0; c < table.columns.size(); ++c)
+    if (mask >> c & 1) Db_BindCell(statement, slot++, table.columns[c], row);
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
   if (rc != SQLITE_DONE) return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
@@ -276,14 +238,14 @@ bool saveChanged(DbConnection& connection, DbTable& table, std::size_t row, std:
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
     if (!(mask >> c & 1)) continue;
     sets += (sets.empty() ? "" : ",") + table.columns[c].quoted + "=?";
-    values.push_back(cellValue(table.columns[c], row));
+    values.push_back(Db_CellValue(table.columns[c], row));
   }
   sqlite3_stmt* statement = Db_CachedStatement(
       connection, maskKey("update:", table, mask),
       "update " + table.quoted + " set " + sets + " where " + table.columns[table.idColumn].quoted + "=?");
   if (!statement) return false;
   for (std::size_t i = 0; i < values.size(); ++i) Db_Bind(statement, static_cast<int>(i) + 1, values[i]);
-  sqlite3_bind_int64(statement, static_cast<int>(values.size()) + 1, table.columns[table.idColumn].ints[row]);
+  sqlite3_bind_int64(statement, static_cast<int>(values.size()) + 1, Db_CellId(table, row));
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
   if (rc != SQLITE_DONE) return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
@@ -299,10 +261,27 @@ void tableWritten(DbConnection& connection, const std::shared_ptr<DbTable>& tabl
                tables.end());
 }
 
+void eraseSlot(std::vector<std::uint32_t>& slots, std::size_t row) {
+  auto it = std::find(slots.begin(), slots.end(), static_cast<std::uint32_t>(row));
+  if (it != slots.end()) slots.erase(it);
+}
+
 void forgetRow(DbRecordSet& set, std::size_t row) {
   set.table->deleted[row] = 1;
-  auto it = std::find(set.visible.begin(), set.visible.end(), static_cast<std::uint32_t>(row));
-  if (it != set.visible.end()) set.visible.erase(it);
+  eraseSlot(set.table->order, row);
+  eraseSlot(set.visible, row);
+}
+
+// The first place in slots (ascending ID) whose ID is not below id.
+std::size_t placeOf(const DbTable& table, const std::vector<std::uint32_t>& slots, std::int64_t id) {
+  return static_cast<std::size_t>(
+      std::lower_bound(slots.begin(), slots.end(), id,
+                       [&](std::uint32_t s, std::int64_t v) { return Db_CellId(table, s) < v; }) -
+      slots.begin());
+}
+
+bool filterOf(const DbRecordSet& set, DbCriterion& criterion) {
+  return Db_ParseCriterion(*set.table, set.filter, criterion);
 }
 
 }  // namespace
@@ -316,6 +295,22 @@ int Db_ColumnIndex(const DbTable& table, std::string_view column) {
 std::shared_ptr<DbTable> Db_LoadTable(DbConnection& connection, std::string_view name) {
   for (const auto& table : connection.tables)
     if (table->name == name) return table;
+  auto table = Db_ReadTable(connection, name);
+  if (!table) return nullptr;
+  // Rows changed earlier in the open transaction were not noted for a rollback.
+  table->reloadAtRollback = !sqlite3_get_autocommit(connection.handle);
+  connection.tables.push_back(table);
+  return table;
+}
+
+namespace {
+std::size_t wholeTableReads = 0;
+}  // namespace
+
+std::size_t Db_TestWholeTableReads() { return wholeTableReads; }
+
+std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view name) {
+  ++wholeTableReads;
   std::vector<std::vector<DbValue>> rows;
   if (!Db_Query(connection, "select name from sqlite_master where type='table' and name=?", {std::string(name)},
                 rows) ||
@@ -346,8 +341,8 @@ std::shared_ptr<DbTable> Db_LoadTable(DbConnection& connection, std::string_view
     }
     table->columns.push_back(std::move(column));
   }
+  readKeys(connection, *table);
   if (!readRows(connection, *table)) return nullptr;
-  connection.tables.push_back(table);
   return table;
 }
 
@@ -371,7 +366,7 @@ bool Db_SavePending(DbRecordSet& set) {
     forgetRow(set, row);  // never reached the file
     if (set.position > set.visible.size()) set.position = set.visible.size();
   } else {
-    for (std::size_t c = 0; c < table.columns.size(); ++c) restoreCell(table.columns[c], row, set.pendingOriginal[c]);
+    for (std::size_t c = 0; c < table.columns.size(); ++c) Db_SetCellValue(table.columns[c], row, set.pendingOriginal[c]);
   }
   dropPending(set);
   return ok;
@@ -388,10 +383,8 @@ bool Db_OpenTable(DbRecordSet& set, DbConnection& connection, std::string_view n
   if (!table) return false;
   set.connection = &connection;
   set.table = table;
-  set.visible.clear();
-  set.visible.reserve(table->rowCount);
-  for (std::size_t i = 0; i < table->rowCount; ++i)
-    if (!table->deleted[i]) set.visible.push_back(static_cast<std::uint32_t>(i));
+  set.visible = table->order;
+  set.filter.clear();
   set.position = 0;
   set.onDeletedRow = false;
   connection.recordSets.push_back(&set);
@@ -406,6 +399,7 @@ void Db_CloseTable(DbRecordSet& set) {
   set.connection = nullptr;
   set.table.reset();
   set.visible.clear();
+  set.filter.clear();
   set.position = 0;
   set.onDeletedRow = false;
 }
@@ -434,10 +428,10 @@ bool Db_Find(DbRecordSet& set, std::string_view text) {
   Db_SavePending(set);
   set.onDeletedRow = false;
   set.position = set.visible.size();
-  Criterion criterion;
-  if (!set.table || !parseCriterion(*set.table, text, criterion)) return false;
+  DbCriterion criterion;
+  if (!set.table || !Db_ParseCriterion(*set.table, text, criterion)) return false;
   for (std::size_t i = 0; i < set.visible.size(); ++i) {
-    if (matches(*set.table, criterion, set.visible[i])) {
+    if (Db_Matches(*set.table, criterion, set.visible[i])) {
       set.position = i;
       return true;
     }
@@ -446,14 +440,11 @@ bool Db_Find(DbRecordSet& set, std::string_view text) {
 }
 
 bool Db_Filter(DbRecordSet& set, std::string_view text) {
-  Criterion criterion;
-  if (!set.table || !parseCriterion(*set.table, text, criterion)) return false;
+  DbCriterion criterion;
+  if (!set.table || !Db_ParseCriterion(*set.table, text, criterion)) return false;
   Db_SavePending(set);
-  const DbTable& table = *set.table;
-  set.visible.clear();
-  for (std::size_t i = 0; i < table.rowCount; ++i)
-    if (!table.deleted[i] && matches(table, criterion, i)) set.visible.push_back(static_cast<std::uint32_t>(i));
-  set.position = 0;
+  set.filter = criterion.all ? std::string() : std::string(text);
+  Db_RebuildShown(set, true);
   set.onDeletedRow = false;
   return true;
 }
@@ -464,12 +455,15 @@ bool Db_AddRow(DbRecordSet& set) {
   DbTable& table = *set.table;
   if (table.idColumn < 0) return Db_SetError(*set.connection, "the table has no ID"), false;
   const std::int64_t id = Db_ReserveId(*set.connection, table);
-  for (auto& column : table.columns) appendDefault(column);
+  for (auto& column : table.columns) Db_AppendDefaultCell(column);
   const std::size_t row = table.rowCount++;
-  table.columns[table.idColumn].ints[row] = id;
+  Db_SetCellInt(table.columns[table.idColumn], row, id);
   table.deleted.push_back(0);
-  set.visible.push_back(static_cast<std::uint32_t>(row));
-  set.position = set.visible.size() - 1;
+  const auto slot = static_cast<std::uint32_t>(row);
+  table.order.insert(table.order.begin() + static_cast<std::ptrdiff_t>(placeOf(table, table.order, id)), slot);
+  // Shown under any filter until the set is filtered or opened again.
+  set.position = placeOf(table, set.visible, id);
+  set.visible.insert(set.visible.begin() + static_cast<std::ptrdiff_t>(set.position), slot);
   set.onDeletedRow = false;
   set.pendingRow = static_cast<std::int64_t>(row);
   set.pendingAdded = true;
@@ -491,12 +485,13 @@ bool Db_Delete(DbRecordSet& set) {
       connection, "delete:" + table.name,
       "delete from " + table.quoted + " where " + table.columns[table.idColumn].quoted + "=?");
   if (!statement) return false;
-  sqlite3_bind_int64(statement, 1, table.columns[table.idColumn].ints[row]);
+  sqlite3_bind_int64(statement, 1, Db_CellId(table, row));
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
   if (rc != SQLITE_DONE) return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
   tableWritten(connection, set.table);
   table.deleted[row] = 1;
+  eraseSlot(table.order, row);
   // Other record sets on the same rows lose it too.
   for (DbRecordSet* other : connection.recordSets) {
     if (other->table != set.table) continue;
@@ -510,41 +505,85 @@ bool Db_Delete(DbRecordSet& set) {
   return true;
 }
 
+// ---- Record sets over a changed table ----------------------------------------------------
+std::int64_t Db_FindSlot(const DbTable& table, std::int64_t id) {
+  const std::size_t at = placeOf(table, table.order, id);
+  if (at < table.order.size() && Db_CellId(table, table.order[at]) == id) return table.order[at];
+  return -1;
+}
+
+void Db_ShowRow(DbRecordSet& set, std::uint32_t slot) {
+  const std::size_t at = placeOf(*set.table, set.visible, Db_CellId(*set.table, slot));
+  set.visible.insert(set.visible.begin() + static_cast<std::ptrdiff_t>(at), slot);
+  // Before the cursor's row (or after the last row): the cursor moves with its row.
+  if (at <= set.position) ++set.position;
+}
+
+void Db_HideRow(DbRecordSet& set, std::uint32_t slot) {
+  auto it = std::find(set.visible.begin(), set.visible.end(), slot);
+  if (it == set.visible.end()) return;
+  const auto at = static_cast<std::size_t>(it - set.visible.begin());
+  set.visible.erase(it);
+  if (at < set.position) --set.position;
+  // The cursor's own row: it reads as after the last row, Next goes to the one after it.
+  else if (at == set.position) set.onDeletedRow = true;
+}
+
+DbCursorMark Db_MarkCursor(const DbRecordSet& set) {
+  DbCursorMark mark;
+  mark.atEnd = set.position >= set.visible.size();
+  if (!mark.atEnd) mark.id = Db_CellId(*set.table, set.visible[set.position]);
+  return mark;
+}
+
+void Db_RebuildShown(DbRecordSet& set, bool toFirst) { Db_RebuildShownAt(set, toFirst, Db_MarkCursor(set)); }
+
+void Db_RebuildShownAt(DbRecordSet& set, bool toFirst, const DbCursorMark& mark) {
+  const DbTable& table = *set.table;
+  const bool atEnd = mark.atEnd;
+  const std::int64_t id = mark.id;
+  DbCriterion criterion;
+  const bool usable = filterOf(set, criterion);
+  set.visible.clear();
+  for (std::uint32_t slot : table.order)
+    if (usable && Db_Matches(table, criterion, slot)) set.visible.push_back(slot);
+  if (toFirst) {
+    set.position = 0;
+    set.onDeletedRow = false;
+  } else if (atEnd) {
+    set.position = set.visible.size();
+  } else {
+    set.position = placeOf(table, set.visible, id);
+    const bool here = set.position < set.visible.size() && Db_CellId(table, set.visible[set.position]) == id;
+    if (!here) set.onDeletedRow = true;
+  }
+}
+
+void Db_RebuildOrder(DbTable& table) {
+  table.order.clear();
+  for (std::size_t i = 0; i < table.rowCount; ++i)
+    if (!table.deleted[i]) table.order.push_back(static_cast<std::uint32_t>(i));
+  std::stable_sort(table.order.begin(), table.order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return Db_CellId(table, a) < Db_CellId(table, b); });
+}
+
 // ---- Typed access ------------------------------------------------------------------------
 std::string Db_GetText(const DbRecordSet& set, std::string_view name) {
   std::size_t row;
   const DbColumn* column = readColumn(set, name, row);
-  if (!column) return {};
-  switch (column->kind) {
-    case DbColumnKind::Integer: return Text_FromInt(column->ints[row]);
-    case DbColumnKind::Bool: return Text_FromBool(column->ints[row] != 0);
-    case DbColumnKind::Float: return Text_FromFloat(static_cast<float>(column->reals[row]));
-    case DbColumnKind::Double: return Text_FromDouble(column->reals[row]);
-    case DbColumnKind::Text: return column->texts[row];
-  }
-  return {};
+  return column ? Db_CellText(*column, row) : std::string();
 }
 
 double Db_GetDouble(const DbRecordSet& set, std::string_view name) {
   std::size_t row;
   const DbColumn* column = readColumn(set, name, row);
-  if (!column) return 0;
-  switch (column->kind) {
-    case DbColumnKind::Integer:
-    case DbColumnKind::Bool: return static_cast<double>(column->ints[row]);
-    case DbColumnKind::Float:
-    case DbColumnKind::Double: return column->reals[row];
-    case DbColumnKind::Text: return Text_ToDouble(column->texts[row]);
-  }
-  return 0;
+  return column ? Db_CellNumber(*column, row) : 0;
 }
 
 std::int64_t Db_GetInt(const DbRecordSet& set, std::string_view name) {
   std::size_t row;
   const DbColumn* column = readColumn(set, name, row);
-  if (column && (column->kind == DbColumnKind::Integer || column->kind == DbColumnKind::Bool))
-    return column->ints[row];
-  return std::llround(Db_GetDouble(set, name));
+  return column ? Db_CellInt(*column, row) : 0;
 }
 
 float Db_GetFloat(const DbRecordSet& set, std::string_view name) { return static_cast<float>(Db_GetDouble(set, name)); }
@@ -554,33 +593,16 @@ bool Db_SetDouble(DbRecordSet& set, std::string_view name, double value) {
   std::size_t row;
   DbColumn* column = writeColumn(set, name, row);
   if (!column) return false;
-  if (!std::isfinite(value)) value = 0;
-  switch (column->kind) {
-    case DbColumnKind::Integer: column->ints[row] = std::llround(value); break;
-    case DbColumnKind::Bool: column->ints[row] = value != 0; break;
-    case DbColumnKind::Float: column->reals[row] = static_cast<float>(value); break;
-    case DbColumnKind::Double: column->reals[row] = value; break;
-    case DbColumnKind::Text: column->texts[row] = Text_FromDouble(value); break;
-  }
+  Db_SetCellNumber(*column, row, value);
   return true;
 }
 
 bool Db_SetInt(DbRecordSet& set, std::string_view name, std::int64_t value) {
   std::size_t row;
-  const int c = set.table ? Db_ColumnIndex(*set.table, name) : -1;
-  if (c >= 0 && set.table->columns[c].kind == DbColumnKind::Integer) {
-    DbColumn* column = writeColumn(set, name, row);
-    if (!column) return false;
-    column->ints[row] = value;
-    return true;
-  }
-  if (c >= 0 && set.table->columns[c].kind == DbColumnKind::Text) {
-    DbColumn* column = writeColumn(set, name, row);
-    if (!column) return false;
-    column->texts[row] = Text_FromInt(value);
-    return true;
-  }
-  return Db_SetDouble(set, name, static_cast<double>(value));
+  DbColumn* column = writeColumn(set, name, row);
+  if (!column) return false;
+  Db_SetCellInt(*column, row, value);
+  return true;
 }
 
 bool Db_SetFloat(DbRecordSet& set, std::string_view name, float value) {
@@ -605,7 +627,7 @@ bool Db_SetText(DbRecordSet& set, std::string_view name, std::string_view value)
   }
   DbColumn* column = writeColumn(set, name, row);
   if (!column) return false;
-  column->texts[row] = std::string(value);
+  Db_SetCellText(*column, row, value);
   return true;
 }
 

@@ -120,7 +120,7 @@ TEST_F(DbFixture, IdIsReadableAtAddAndNeverHandedOutTwice) {
   Db_MoveFirst(set);
   std::vector<std::int64_t> ids;
   for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) ids.push_back(Db_GetInt(set, "ID"));
-  EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 3, 5}));  // this set does not show the statement's row yet
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 3, 4, 5}));  // the statement's row is shown at once
   Db_OpenTable(set, connection, "物体库");
   EXPECT_EQ(Db_RowCount(set), 4u);
 }
