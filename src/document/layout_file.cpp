@@ -49,16 +49,32 @@ Grid& pageGrid(int index) { return DocPageGrids[index] ? DocPageGrids[index]->gr
 
 std::string readError(std::string_view path) { return "无法读入文档：" + std::string(path) + "\r\n"; }
 
-std::string toBase64(std::string_view bytes) {
-  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
+// Encodes in slices of 48 KiB, so that no copy of a large piece is made.
+void appendBase64(std::string_view bytes, std::string& out) {
+  constexpr std::size_t kSlice = 3 * 16384;
+  for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
+    const std::string_view slice = bytes.substr(at, kSlice);
+    const QByteArray encoded = QByteArray::fromRawData(slice.data(), static_cast<qsizetype>(slice.size())).toBase64();
+    out.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  }
 }
 
+// Decodes in slices of 64 KiB straight into bytes, so that no copy of a large piece
+// is made; padding stands only at the very end.
 bool fromBase64(std::string_view text, std::string& bytes) {
-  // The piece is decoded where it lies in the plain content, without a copy of it.
-  auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
-                                                QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) return false;
-  bytes = decoded.decoded.toStdString();
+  constexpr std::size_t kSlice = 4 * 16384;
+  if (text.size() % 4 != 0) return false;
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t at = 0; at < text.size(); at += kSlice) {
+    const std::string_view slice = text.substr(at, kSlice);
+    if (at + slice.size() < text.size() && slice.find('=') != std::string_view::npos) return false;
+    auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(slice.data(), static_cast<qsizetype>(slice.size())),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return false;
+    out.append(decoded.decoded.constData(), static_cast<std::size_t>(decoded.decoded.size()));
+  }
+  bytes = std::move(out);
   return true;
 }
 
@@ -166,11 +182,20 @@ std::string Doc_TemplatePath() { return Sys_RunPath(kDocTemplateName); }
 // ---- The container ------------------------------------------------------------------------
 
 std::string Doc_JoinLayout(const LayoutContent& content) {
-  std::vector<std::string> pieces = {content.settings};
-  for (const std::string& sheet : content.pageSheets) pieces.push_back(toBase64(sheet));
-  pieces.push_back(toBase64(content.database));
-  pieces.push_back(toBase64(content.hardwareSheet));
-  return Text_Join(pieces, kDocPieceSeparator);
+  // One string of the final size, each piece encoded straight into it.
+  const std::string* binary[] = {&content.pageSheets[0], &content.pageSheets[1], &content.pageSheets[2],
+                                 &content.database, &content.hardwareSheet};
+  const std::string_view separator = kDocPieceSeparator;
+  std::size_t size = content.settings.size();
+  for (const std::string* piece : binary) size += separator.size() + (piece->size() + 2) / 3 * 4;
+  std::string plain;
+  plain.reserve(size);
+  plain += content.settings;
+  for (const std::string* piece : binary) {
+    plain += separator;
+    appendBase64(*piece, plain);
+  }
+  return plain;
 }
 
 std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
@@ -232,6 +257,7 @@ std::string Doc_ReadLayout(std::string_view path) {
   // The new database file first: when it cannot be written the open layout stays.
   const std::string databasePath = std::string(path) + "db";
   if (!Sys_WriteFileAtomic(databasePath, content.database)) return readError(path) + "无法写出数据库文件：" + databasePath;
+  std::string().swap(content.database);  // in the file now: not held while the rest is read
   Doc_CloseDatabase();
   if (!DocDatabasePath.empty() && DocDatabasePath != databasePath) Sys_RemoveFile(DocDatabasePath);
   DocDatabasePath = databasePath;
