@@ -108,15 +108,16 @@ void reloadTable(DbConnection& connection, const std::shared_ptr<DbTable>& table
   for (std::size_t i = 0; i < sets.size(); ++i) Db_RebuildShownAt(*sets[i], toFirst, marks[i]);
 }
 
-// The rows of these rowids read again: added, changed or gone.
-void rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64_t> rowids) {
+// The rows of these rowids read again: added, changed or gone. False when the texts
+// did not fit in memory: the table is to be read whole.
+bool rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64_t> rowids) {
   std::sort(rowids.begin(), rowids.end());
   rowids.erase(std::unique(rowids.begin(), rowids.end()), rowids.end());
   std::string sql = "select ";
   for (std::size_t c = 0; c < table.columns.size(); ++c) sql += (c ? "," : "") + table.columns[c].quoted;
   sql += " from " + table.quoted + " where rowid=?";
   sqlite3_stmt* select = Db_CachedStatement(connection, sql, sql);
-  if (!select) return;
+  if (!select) return false;
   const auto sets = setsOn(connection, table);
   // Many rows: the order and the rows shown are built again once, not row by row.
   const bool many = rowids.size() > 64;
@@ -124,7 +125,7 @@ void rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64
   for (std::size_t i = 0; i < sets.size(); ++i)
     if (!Db_ParseCriterion(table, sets[i]->filter, filters[i])) filters[i].column = -2;
   auto shown = [&](std::size_t i, std::size_t slot) { return filters[i].column != -2 && Db_Matches(table, filters[i], slot); };
-  bool structure = false;
+  bool structure = false, fits = true;
   const int n = static_cast<int>(table.columns.size());
   for (std::int64_t rowid : rowids) {
     sqlite3_reset(select);
@@ -135,7 +136,7 @@ void rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64
       const auto slot = static_cast<std::uint32_t>(found);
       std::vector<char> before(sets.size());
       for (std::size_t i = 0; i < sets.size(); ++i) before[i] = shown(i, slot);
-      for (int c = 0; c < n; ++c) Db_SetCellFromStatement(table.columns[c], slot, select, c);
+      for (int c = 0; c < n; ++c) fits = Db_SetCellFromStatement(table.columns[c], slot, select, c) && fits;
       if (many) continue;
       for (std::size_t i = 0; i < sets.size(); ++i) {
         const bool after = shown(i, slot);
@@ -148,11 +149,17 @@ void rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64
       if (!many && !table.freeSlots.empty()) {
         slot = table.freeSlots.back();
         table.freeSlots.pop_back();
-        for (int c = 0; c < n; ++c) Db_SetCellFromStatement(table.columns[c], slot, select, c);
+        for (int c = 0; c < n; ++c) fits = Db_SetCellFromStatement(table.columns[c], slot, select, c) && fits;
         table.deleted[slot] = 0;
       } else {
+        bool appended = true;
+        for (int c = 0; c < n; ++c) appended = Db_AppendCellFromStatement(table.columns[c], select, c) && appended;
+        if (!appended) {
+          for (auto& column : table.columns) Db_TruncateCells(column, table.rowCount);
+          fits = false;
+          continue;
+        }
         slot = static_cast<std::uint32_t>(table.rowCount++);
-        for (int c = 0; c < n; ++c) Db_AppendCellFromStatement(table.columns[c], select, c);
         table.deleted.push_back(0);
       }
       structure = true;
@@ -179,6 +186,7 @@ void rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64
     if (structure) Db_RebuildOrder(table);
     for (DbRecordSet* set : sets) Db_RebuildShown(*set, false);
   }
+  return fits;
 }
 
 bool rowCountDiffers(DbConnection& connection, const DbTable& table) {
@@ -202,7 +210,10 @@ void applyRollback(DbConnection& connection, bool transaction) {
     }
     std::vector<std::int64_t> rows = table->noted;
     rows.insert(rows.end(), table->changed.begin(), table->changed.end());
-    rereadRows(connection, *table, std::move(rows));
+    if (!rereadRows(connection, *table, std::move(rows))) {
+      reloadTable(connection, table, transaction);
+      continue;
+    }
     if (transaction)
       for (DbRecordSet* set : setsOn(connection, *table)) Db_RebuildShown(*set, true);
   }
@@ -255,8 +266,8 @@ void Db_TrackEnd(DbConnection& connection, const DbTrackState& state, const DbCa
     for (const auto& table : tables) {
       if (table->changed.empty() && !table->reloadNow) continue;
       connection.nextIds.erase(table->name);
-      const bool whole = table->reloadNow || !table->idIsRowid || setsRowid(*table, updated);
-      if (!whole) rereadRows(connection, *table, table->changed);
+      bool whole = table->reloadNow || !table->idIsRowid || setsRowid(*table, updated);
+      if (!whole) whole = !rereadRows(connection, *table, table->changed);
       if (whole || (table->hasUniqueIndex && rowCountDiffers(connection, *table))) {
         if (inTransaction) table->reloadAtRollback = true;
         reloadTable(connection, table, false);

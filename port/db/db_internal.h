@@ -13,15 +13,27 @@
 
 #include "port/db/db.h"
 
+// A text cell: a text of up to 7 bytes stands in the cell itself (byte 7 its
+// length); a longer one in the column's pool (bytes 0-3 its offset, 4-7 its length
+// with the top bit set).
+struct DbTextCell {
+  unsigned char bytes[8] = {};
+};
+
 struct DbColumn {
   std::string name;
   std::string quoted;  // "name" with inner quotes doubled, for statement texts
   DbColumnKind kind = DbColumnKind::Text;
-  // One of these holds the column's cells, by kind: ints for Integer and Bool,
-  // reals for Float and Double, texts for Text.
+  // The cells, by kind: Integer in ints, Bool in flags (0 or 1), Float in floats,
+  // Double in doubles, Text in texts and pool.
   std::vector<std::int64_t> ints;
-  std::vector<double> reals;
-  std::vector<std::string> texts;
+  std::vector<std::uint8_t> flags;
+  std::vector<float> floats;
+  std::vector<double> doubles;
+  std::vector<DbTextCell> texts;
+  std::vector<char> pool;
+  std::size_t poolUnused = 0;          // bytes of texts overwritten since the pool was built
+  std::vector<std::uint64_t> recent;   // pooled texts by hash (offset, length): repeats share bytes
   DbValue defaultValue;
 };
 
@@ -70,9 +82,10 @@ bool Db_ParseCriterion(const DbTable& table, std::string_view text, DbCriterion&
 bool Db_Matches(const DbTable& table, const DbCriterion& criterion, std::size_t row);
 
 // ---- Cells (table_cells.cpp) ----------------------------------------------------------
-void Db_AppendCellFromStatement(DbColumn& column, sqlite3_stmt* statement, int index);
-void Db_SetCellFromStatement(DbColumn& column, std::size_t row, sqlite3_stmt* statement, int index);
-void Db_AppendDefaultCell(DbColumn& column);
+// The appends and writes fail only for a column whose texts outgrow its pool (4 GB).
+bool Db_AppendCellFromStatement(DbColumn& column, sqlite3_stmt* statement, int index);
+bool Db_SetCellFromStatement(DbColumn& column, std::size_t row, sqlite3_stmt* statement, int index);
+bool Db_AppendDefaultCell(DbColumn& column);
 DbValue Db_CellValue(const DbColumn& column, std::size_t row);
 void Db_SetCellValue(DbColumn& column, std::size_t row, const DbValue& value);
 void Db_BindCell(sqlite3_stmt* statement, int slot, const DbColumn& column, std::size_t row);
@@ -83,10 +96,13 @@ double Db_CellNumber(const DbColumn& column, std::size_t row);
 std::int64_t Db_CellInt(const DbColumn& column, std::size_t row);
 std::string Db_CellText(const DbColumn& column, std::size_t row);
 bool Db_CellTextIs(const DbColumn& column, std::size_t row, std::string_view text);
-void Db_SetCellNumber(DbColumn& column, std::size_t row, double value);
-void Db_SetCellInt(DbColumn& column, std::size_t row, std::int64_t value);
-void Db_SetCellText(DbColumn& column, std::size_t row, std::string_view value);
+bool Db_SetCellNumber(DbColumn& column, std::size_t row, double value);
+bool Db_SetCellInt(DbColumn& column, std::size_t row, std::int64_t value);
+bool Db_SetCellText(DbColumn& column, std::size_t row, std::string_view value);
+std::string_view Db_CellTextView(const DbColumn& column, std::size_t row);
 void Db_ReserveCells(DbColumn& column, std::size_t rows);
+// Drops the cells past the first rows (an append that did not fit in every column).
+void Db_TruncateCells(DbColumn& column, std::size_t rows);
 
 // ---- Shared inside port/db -------------------------------------------------------------
 // Column index by name, -1 when the table has no such column.

@@ -71,11 +71,13 @@ bool readRows(DbConnection& connection, DbTable& table) {
     return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
   const int n = static_cast<int>(table.columns.size());
   int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW && table.rowCount < UINT32_MAX - 1) {
-    for (int c = 0; c < n; ++c) Db_AppendCellFromStatement(table.columns[c], statement, c);
+  bool fits = true;
+  while (fits && (rc = sqlite3_step(statement)) == SQLITE_ROW && table.rowCount < UINT32_MAX - 1) {
+    for (int c = 0; c < n; ++c) fits = Db_AppendCellFromStatement(table.columns[c], statement, c) && fits;
     ++table.rowCount;
   }
   sqlite3_finalize(statement);
+  if (!fits) return Db_SetError(connection, "the texts of the table " + table.name + " are too large"), false;
   if (rc != SQLITE_DONE) return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
   table.deleted.assign(table.rowCount, 0);
   table.order.resize(table.rowCount);
@@ -455,7 +457,12 @@ bool Db_AddRow(DbRecordSet& set) {
   DbTable& table = *set.table;
   if (table.idColumn < 0) return Db_SetError(*set.connection, "the table has no ID"), false;
   const std::int64_t id = Db_ReserveId(*set.connection, table);
-  for (auto& column : table.columns) Db_AppendDefaultCell(column);
+  bool fits = true;
+  for (auto& column : table.columns) fits = Db_AppendDefaultCell(column) && fits;
+  if (!fits) {
+    for (auto& column : table.columns) Db_TruncateCells(column, table.rowCount);
+    return Db_SetError(*set.connection, "the texts of the table " + table.name + " are too large"), false;
+  }
   const std::size_t row = table.rowCount++;
   Db_SetCellInt(table.columns[table.idColumn], row, id);
   table.deleted.push_back(0);
@@ -592,17 +599,13 @@ bool Db_GetBool(const DbRecordSet& set, std::string_view name) { return Db_GetDo
 bool Db_SetDouble(DbRecordSet& set, std::string_view name, double value) {
   std::size_t row;
   DbColumn* column = writeColumn(set, name, row);
-  if (!column) return false;
-  Db_SetCellNumber(*column, row, value);
-  return true;
+  return column && Db_SetCellNumber(*column, row, value);
 }
 
 bool Db_SetInt(DbRecordSet& set, std::string_view name, std::int64_t value) {
   std::size_t row;
   DbColumn* column = writeColumn(set, name, row);
-  if (!column) return false;
-  Db_SetCellInt(*column, row, value);
-  return true;
+  return column && Db_SetCellInt(*column, row, value);
 }
 
 bool Db_SetFloat(DbRecordSet& set, std::string_view name, float value) {
@@ -626,9 +629,7 @@ bool Db_SetText(DbRecordSet& set, std::string_view name, std::string_view value)
     return Db_SetDouble(set, name, number);
   }
   DbColumn* column = writeColumn(set, name, row);
-  if (!column) return false;
-  Db_SetCellText(*column, row, value);
-  return true;
+  return column && Db_SetCellText(*column, row, value);
 }
 
 std::vector<std::string> Db_ColumnNames(const DbRecordSet& set) {
