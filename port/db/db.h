@@ -155,6 +155,9 @@ bool Db_SetInt(DbRecordSet& set, std::string_view column, std::int64_t value);
 bool Db_SetFloat(DbRecordSet& set, std::string_view column, float value);
 bool Db_SetDouble(DbRecordSet& set, std::string_view column, double value);
 bool Db_SetBool(DbRecordSet& set, std::string_view column, bool value);
+// A digest of every row of the record set's table as it stands in memory (pending
+// writes included, any filter ignored): equal rows give equal digests. 0 when closed.
+std::uint64_t Db_TableDigest(const DbRecordSet& set);
 // The column names of the open table in table order; the kind of one (Text if unknown).
 std::vector<std::string> Db_ColumnNames(const DbRecordSet& set);
 DbColumnKind Db_ColumnKind(const DbRecordSet& set, std::string_view column);

@@ -137,31 +137,11 @@ std::string collectDatabase(std::string& bytes) {
   return read ? std::string() : "无法读取数据库文件：" + DocDatabasePath;
 }
 
-// The rows in ID order, hashed one by one from the table in memory, through a
-// record set of its own (the shared one keeps its filter and cursor).
+// The rows as they stand in memory, through a record set of its own (the shared
+// one keeps its filter and cursor).
 std::size_t hashRows() {
   DbRecordSet rows;
-  if (!Db_OpenTable(rows, 数据库连接, kObjectTableName)) return 0;
-  const std::vector<std::string> names = Db_ColumnNames(rows);
-  std::vector<DbColumnKind> kinds;
-  for (const std::string& name : names) kinds.push_back(Db_ColumnKind(rows, name));
-  std::size_t hash = 0;
-  std::string text;
-  for (Db_MoveFirst(rows); !Db_AtEnd(rows); Db_MoveNext(rows)) {
-    text.clear();
-    for (std::size_t c = 0; c < names.size(); ++c) {
-      if (kinds[c] == DbColumnKind::Text) {
-        text += Db_GetText(rows, names[c]) + '\x1f';
-        continue;
-      }
-      const double number = kinds[c] == DbColumnKind::Float || kinds[c] == DbColumnKind::Double
-                                ? Db_GetDouble(rows, names[c])
-                                : static_cast<double>(Db_GetInt(rows, names[c]));
-      text.append(reinterpret_cast<const char*>(&number), sizeof number);
-    }
-    hash = hash * 1000003 ^ std::hash<std::string>{}(text);
-  }
-  return hash;
+  return Db_OpenTable(rows, 数据库连接, kObjectTableName) ? Db_TableDigest(rows) : 0;
 }
 
 std::size_t layoutFingerprint() {
