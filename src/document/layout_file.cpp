@@ -219,11 +219,20 @@ std::string Doc_ReadLayoutFile(std::string_view path, LayoutContent& content) {
   return error.empty() ? error : readError(path) + error;
 }
 
-std::string Doc_WriteLayoutFile(std::string_view path, const LayoutContent& content) {
-  CipherResult enciphered = Cipher_EncryptData(Doc_JoinLayout(content), DocumentPassword);
+namespace {
+
+std::string writeEnciphered(std::string_view path, std::string plain) {
+  CipherResult enciphered = Cipher_EncryptData(plain, DocumentPassword);
+  std::string().swap(plain);
   if (!enciphered.ok) return "无法加密文档：" + enciphered.error;
   if (!Sys_WriteFileAtomic(path, enciphered.text)) return "无法写入文件：" + std::string(path) + "\r\n原文件未改动。";
   return {};
+}
+
+}  // namespace
+
+std::string Doc_WriteLayoutFile(std::string_view path, const LayoutContent& content) {
+  return writeEnciphered(path, Doc_JoinLayout(content));
 }
 
 // ---- The open layout ---------------------------------------------------------------------------
@@ -273,7 +282,11 @@ std::string Doc_WriteLayout(std::string_view path) {
   content.settings = std::move(settings.storedForm);
   std::string error = collectSheets(content);
   if (error.empty()) error = collectDatabase(content.database);
-  if (error.empty()) error = Doc_WriteLayoutFile(path, content);
+  if (error.empty()) {
+    std::string plain = Doc_JoinLayout(content);
+    content = {};  // joined: the database bytes are not held while enciphering
+    error = writeEnciphered(path, std::move(plain));
+  }
   removeSaveFiles();
   return error;
 }
