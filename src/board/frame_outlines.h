@@ -20,8 +20,8 @@ struct BoardRackFile {
 // alike: one walk over the shared record set from its first row, then for each
 // file whose rows do not all hold N yet one bound update of the rows that differ.
 // The updates belong to the transaction that is open (the undo step); none is
-// begun. When numbers were written the record set is opened again once, on the
-// whole table, and shows them. Returns the files in the order of j.
+// begun. The record set keeps its filter and cursor and shows the new numbers (the
+// connection reads the changed rows again). Returns the files in the order of j.
 std::vector<BoardRackFile> Board_NumberRackFiles();
 // Numbers the rack files in 绘图列表号 and compiles the outline lists N - 1 and N - 2
 // of each from the first row of its file; the record set ends closed.

@@ -60,20 +60,17 @@ std::vector<BoardRackFile> Board_NumberRackFiles() {
   // Rows the record set does not show (a filter) may hold any number: then every
   // file is written.
   const bool sawEveryRow = !rackFiles.empty() && walked == tableRowCount();
+  // Only rows whose number differs are written, so the connection reads each
+  // changed row into the table in memory once, and no other.
   std::vector<BoardRackFile> files;
-  bool written = false;
   for (std::size_t j = 1; j <= rackFiles.size(); ++j) {
     FileSeen& file = seen[rackFiles[j - 1]];
     const int N = Board_RackFileList(static_cast<int>(j));
     file.file.list = N;
-    if (!sawEveryRow || !file.sameNumber || file.number != N) {
+    if (!sawEveryRow || !file.sameNumber || file.number != N)
       ObjectTable_RunSql("update 物体库 set 绘图列表号=? where 三维文件名=? and 绘图列表号 is not ?",
                          {std::int64_t{N}, file.file.name, std::int64_t{N}});
-      written = true;
-    }
     files.push_back(std::move(file.file));
   }
-  // One refresh after all the files, so that the record set shows the numbers.
-  if (written) ObjectTable_Open();
   return files;
 }

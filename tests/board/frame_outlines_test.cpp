@@ -129,8 +129,8 @@ TEST_F(FrameOutlineTest, TheRackFileNumbersFollowTheTable) {
   }
 }
 
-// The 3D model numbers the record set as it stands: rows that a filter hides still
-// take the number of their file.
+// The 3D model numbers the record set as it stands and leaves its filter: rows that
+// the filter hides still take the number of their file.
 TEST_F(FrameOutlineTest, RowsHiddenByAFilterAreNumberedToo) {
   const NumberingCase& c = kNumberingCases[1];
   const auto ids = addNumberingRows(c);
@@ -139,6 +139,9 @@ TEST_F(FrameOutlineTest, RowsHiddenByAFilterAreNumberedToo) {
   ObjectTable_Update();
   ASSERT_TRUE(ObjectTable_Filter("物体编号=5"));
   Scene3D_BuildObjectLists();
+  EXPECT_EQ(ObjectTable_RowCount(), 1u) << "the filter stays";
+  ObjectTable_First();
+  EXPECT_EQ(ObjectTable_GetInt("绘图列表号"), 10000010) << "the filtered row shows its number";
   expectNumbers(c, ids);
 }
 
