@@ -171,15 +171,20 @@ void BM_RefreshScene(benchmark::State& state) {
 }
 
 // The refresh when every row's number has to be written again (the first refresh
-// after the rack types changed order); the statement that spoils them is not timed.
+// after the rack types changed order), inside the editor's open undo step; the
+// statement that spoils the numbers and the commit are not timed.
 void BM_RefreshSceneRenumbering(benchmark::State& state) {
   if (!setUp()) return state.SkipWithError("no set-up");
   for (auto _ : state) {
     state.PauseTiming();
+    ObjectTable_BeginTransaction();
     ObjectTable_RunSql("update 物体库 set 绘图列表号=? where ID>?", {std::int64_t{0}, std::int64_t{0}});
     state.ResumeTiming();
     Board_RefreshScene();
     glFinish();
+    state.PauseTiming();
+    ObjectTable_CommitTransaction();
+    state.ResumeTiming();
   }
 }
 
