@@ -25,3 +25,8 @@ CipherResult Cipher_AesDecrypt(std::string_view enciphered, std::string_view key
 CipherResult Cipher_EncryptData(std::string_view plain, std::string_view passPhrase);
 // Refuses a wrong pass phrase, a damaged or truncated file and a foreign file.
 CipherResult Cipher_DecryptData(std::string_view enciphered, std::string_view passPhrase);
+
+// ---- Base64 (padded, no line breaks) --------------------------------------------------------
+void Cipher_AppendBase64(std::string_view bytes, std::string& out);
+// False for a text that is not such base64 (a stray character, padding inside).
+bool Cipher_FromBase64(std::string_view text, std::string& bytes);

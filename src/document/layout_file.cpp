@@ -1,6 +1,5 @@
 #include "document/layout_file.h"
 
-#include <QByteArray>
 #include <functional>
 
 #include "common/text.h"
@@ -48,35 +47,6 @@ Grid PageGridsWithoutWindow[3];
 Grid& pageGrid(int index) { return DocPageGrids[index] ? DocPageGrids[index]->grid : PageGridsWithoutWindow[index]; }
 
 std::string readError(std::string_view path) { return "无法读入文档：" + std::string(path) + "\r\n"; }
-
-// Encodes in slices of 48 KiB, so that no copy of a large piece is made.
-void appendBase64(std::string_view bytes, std::string& out) {
-  constexpr std::size_t kSlice = 3 * 16384;
-  for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
-    const std::string_view slice = bytes.substr(at, kSlice);
-    const QByteArray encoded = QByteArray::fromRawData(slice.data(), static_cast<qsizetype>(slice.size())).toBase64();
-    out.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-  }
-}
-
-// Decodes in slices of 64 KiB straight into bytes, so that no copy of a large piece
-// is made; padding stands only at the very end.
-bool fromBase64(std::string_view text, std::string& bytes) {
-  constexpr std::size_t kSlice = 4 * 16384;
-  if (text.size() % 4 != 0) return false;
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (std::size_t at = 0; at < text.size(); at += kSlice) {
-    const std::string_view slice = text.substr(at, kSlice);
-    if (at + slice.size() < text.size() && slice.find('=') != std::string_view::npos) return false;
-    auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(slice.data(), static_cast<qsizetype>(slice.size())),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) return false;
-    out.append(decoded.decoded.constData(), static_cast<std::size_t>(decoded.decoded.size()));
-  }
-  bytes = std::move(out);
-  return true;
-}
 
 std::size_t storedCellCount(std::string_view storedForm) { return Text_Split(storedForm, "&").size(); }
 
@@ -173,7 +143,7 @@ std::string Doc_JoinLayout(const LayoutContent& content) {
   plain += content.settings;
   for (const std::string* piece : binary) {
     plain += separator;
-    appendBase64(*piece, plain);
+    Cipher_AppendBase64(*piece, plain);
   }
   return plain;
 }
@@ -196,7 +166,7 @@ std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
   std::string* binary[] = {&read.pageSheets[0], &read.pageSheets[1], &read.pageSheets[2], &read.database,
                            &read.hardwareSheet};
   for (int i = 0; i < 5; ++i)
-    if (!fromBase64(pieces[i + 1], *binary[i])) return "文档已损坏：第" + Text_FromInt(i + 1) + "段无法解码。";
+    if (!Cipher_FromBase64(pieces[i + 1], *binary[i])) return "文档已损坏：第" + Text_FromInt(i + 1) + "段无法解码。";
   if (storedCellCount(read.settings) < static_cast<std::size_t>(kSettingsColumns))
     return "文档已损坏：设置表不足234格。";
   for (const std::string* sheet : {&read.pageSheets[0], &read.pageSheets[1], &read.pageSheets[2], &read.hardwareSheet}) {
