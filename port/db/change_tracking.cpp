@@ -37,7 +37,8 @@ void onRowChanged(void* context, int, const char* database, const char* name, sq
     return;
   }
   if (connection.collecting) table->changed.push_back(rowid);
-  table->noted.push_back(rowid);
+  // Outside a transaction nothing can be taken back.
+  if (!sqlite3_get_autocommit(connection.handle)) table->noted.push_back(rowid);
 }
 
 void onRollback(void* context) { static_cast<DbConnection*>(context)->rolledBack = true; }
@@ -244,6 +245,7 @@ DbTrackState Db_TrackBegin(DbConnection& connection) {
 
 void Db_TrackEnd(DbConnection& connection, const DbTrackState& state, const DbCachedStatement* entry) {
   connection.collecting = false;
+  connection.tracking = true;  // the reads below are ours, not statements to track
   std::uint32_t effects = connection.authorized;
   auto updated = connection.updatedColumns;
   if (entry) {
@@ -274,6 +276,7 @@ void Db_TrackEnd(DbConnection& connection, const DbTrackState& state, const DbCa
       }
     }
   }
+  connection.tracking = false;
   for (const auto& table : connection.tables) {
     table->changed.clear();
     if (!inTransaction) {

@@ -226,7 +226,7 @@ bool Db_Query(DbConnection& connection, std::string_view sql, const std::vector<
   if (!prepare(connection, sql, statement)) return false;
   if (!bindAll(connection, statement, parameters)) return sqlite3_finalize(statement), false;
   // A query that writes (a pragma, a returning clause) is tracked like a statement.
-  const bool writes = !sqlite3_stmt_readonly(statement);
+  const bool writes = !sqlite3_stmt_readonly(statement) && !connection.tracking;
   DbCachedStatement effects;
   effects.effects = connection.authorized;
   effects.updatedColumns = connection.updatedColumns;

@@ -43,6 +43,7 @@ struct DbConnection {
   std::unordered_map<std::string, std::int64_t> nextIds;  // next free ID per table
   std::unordered_map<std::string, std::shared_ptr<DbCachedStatement>> statements;  // prepared once, reused
   // What the change notifications of the file report while a statement runs.
+  bool tracking = false;                   // the changes of a statement are being read in
   bool collecting = false;                 // a statement of ours runs: note its rows to read again
   bool rolledBack = false;                 // the file took back a transaction
   std::uint32_t authorized = 0;            // what the statements prepared since the last reset do
@@ -63,7 +64,9 @@ bool Db_IsOpen(const DbConnection& connection);
 
 // ---- Statements --------------------------------------------------------------------
 // Runs one statement whose values are all bound (the text holds "?" for each). Pending
-// rows of the record sets are saved first. False with lastError on failure.
+// rows of the record sets are saved first. False with lastError on failure. The open
+// record sets show its changes at once, under their filters; a cursor keeps its row,
+// or reads as after a Delete when the statement removed it.
 bool Db_Execute(DbConnection& connection, std::string_view sql, const std::vector<DbValue>& parameters = {});
 // The rows of a query, each a list of values in column order.
 bool Db_Query(DbConnection& connection, std::string_view sql, const std::vector<DbValue>& parameters,
@@ -74,6 +77,8 @@ bool Db_ExecuteScript(DbConnection& connection, std::string_view script);
 // ---- The one transaction -------------------------------------------------------
 // Begin fails while one is open (there is never a second one). Commit and rollback
 // with none open do nothing and succeed. The state is what the connection says.
+// After a rollback the record sets show the rows as they are again, under their
+// filters, each at its first row.
 bool Db_BeginTransaction(DbConnection& connection);
 bool Db_CommitTransaction(DbConnection& connection);
 bool Db_RollbackTransaction(DbConnection& connection);

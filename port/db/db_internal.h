@@ -25,7 +25,11 @@ struct DbColumn {
   std::string quoted;  // "name" with inner quotes doubled, for statement texts
   DbColumnKind kind = DbColumnKind::Text;
   // The cells, by kind: Integer in ints, Bool in flags (0 or 1), Float in floats,
-  // Double in doubles, Text in texts and pool.
+  // Double in doubles, Text in texts and pool. While every cell is 0 (or the empty
+  // text) the column keeps only their count; the first other value stores them.
+  bool stored = false;
+  std::size_t zeroCells = 0;
+  std::size_t reserved = 0;  // rows expected, for the first store
   std::vector<std::int64_t> ints;
   std::vector<std::uint8_t> flags;
   std::vector<float> floats;

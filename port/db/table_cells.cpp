@@ -1,8 +1,10 @@
 // The cells of a table in memory: each column holds its values by kind, numbers as
 // numbers, texts of up to 7 bytes inside their cell and longer ones in one pool per
-// column, where repeated texts share their bytes.
+// column, where repeated texts share their bytes. Many columns of a layout hold
+// nothing but 0 or the empty text: those keep only the number of their cells.
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 #include "common/text.h"
@@ -25,6 +27,54 @@ double defaultNumber(const DbValue& v) {
 std::string_view statementText(sqlite3_stmt* statement, int index) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
   return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, index))};
+}
+
+// 0 bit for bit (so -0.0 is stored as itself); the all-zero text cell is the empty text.
+template <class T>
+bool isZero(const T& value) {
+  const T zero{};
+  return std::memcmp(&value, &zero, sizeof(T)) == 0;
+}
+
+template <class T>
+void storeAs(DbColumn& column, std::vector<T>& cells) {
+  cells.reserve(std::max(column.reserved, column.zeroCells + 1));
+  cells.assign(column.zeroCells, T{});
+  column.stored = true;
+}
+
+void store(DbColumn& column) {
+  if (column.stored) return;
+  switch (column.kind) {
+    case DbColumnKind::Integer: storeAs(column, column.ints); break;
+    case DbColumnKind::Bool: storeAs(column, column.flags); break;
+    case DbColumnKind::Float: storeAs(column, column.floats); break;
+    case DbColumnKind::Double: storeAs(column, column.doubles); break;
+    case DbColumnKind::Text: storeAs(column, column.texts); break;
+  }
+}
+
+template <class T>
+T cellOf(const DbColumn& column, const std::vector<T>& cells, std::size_t row) {
+  return column.stored ? cells[row] : T{};
+}
+
+template <class T>
+void put(DbColumn& column, std::vector<T>& cells, std::size_t row, const T& value) {
+  if (!column.stored) {
+    if (isZero(value)) return;
+    store(column);
+  }
+  cells[row] = value;
+}
+
+template <class T>
+void append(DbColumn& column, std::vector<T>& cells, const T& value) {
+  if (!column.stored) {
+    if (isZero(value)) return void(++column.zeroCells);
+    store(column);
+  }
+  cells.push_back(value);
 }
 
 bool pooled(const DbTextCell& cell) { return cell.bytes[7] & 0x80; }
@@ -80,6 +130,7 @@ bool makeCell(DbColumn& column, std::string_view text, DbTextCell& cell) {
 void compactPool(DbColumn& column) {
   if (column.pool.size() < kCompactAbove || column.poolUnused * 2 < column.pool.size()) return;
   DbColumn fresh;
+  if (!column.stored) return;
   for (DbTextCell& cell : column.texts) {
     if (!pooled(cell)) continue;
     DbTextCell moved;
@@ -97,8 +148,9 @@ bool setText(DbColumn& column, std::size_t row, std::string_view text) {
     compactPool(column);
     if (!makeCell(column, text, cell)) return false;
   }
-  if (pooled(column.texts[row])) column.poolUnused += pooledLength(column.texts[row]);
-  column.texts[row] = cell;
+  const DbTextCell old = cellOf(column, column.texts, row);
+  if (pooled(old)) column.poolUnused += pooledLength(old);
+  put(column, column.texts, row, cell);
   compactPool(column);
   return true;
 }
@@ -106,7 +158,7 @@ bool setText(DbColumn& column, std::size_t row, std::string_view text) {
 bool appendText(DbColumn& column, std::string_view text) {
   DbTextCell cell;
   if (!makeCell(column, text, cell)) return false;
-  column.texts.push_back(cell);
+  append(column, column.texts, cell);
   return true;
 }
 
@@ -114,17 +166,10 @@ std::uint8_t flagOf(double value) { return value != 0; }
 
 }  // namespace
 
-void Db_ReserveCells(DbColumn& column, std::size_t rows) {
-  switch (column.kind) {
-    case DbColumnKind::Integer: column.ints.reserve(rows); break;
-    case DbColumnKind::Bool: column.flags.reserve(rows); break;
-    case DbColumnKind::Float: column.floats.reserve(rows); break;
-    case DbColumnKind::Double: column.doubles.reserve(rows); break;
-    case DbColumnKind::Text: column.texts.reserve(rows); break;
-  }
-}
+void Db_ReserveCells(DbColumn& column, std::size_t rows) { column.reserved = rows; }
 
 void Db_TruncateCells(DbColumn& column, std::size_t rows) {
+  if (!column.stored) return void(column.zeroCells = std::min(column.zeroCells, rows));
   if (column.ints.size() > rows) column.ints.resize(rows);
   if (column.flags.size() > rows) column.flags.resize(rows);
   if (column.floats.size() > rows) column.floats.resize(rows);
@@ -134,10 +179,10 @@ void Db_TruncateCells(DbColumn& column, std::size_t rows) {
 
 bool Db_AppendCellFromStatement(DbColumn& column, sqlite3_stmt* statement, int index) {
   switch (column.kind) {
-    case DbColumnKind::Integer: column.ints.push_back(sqlite3_column_int64(statement, index)); break;
-    case DbColumnKind::Bool: column.flags.push_back(sqlite3_column_int64(statement, index) != 0); break;
-    case DbColumnKind::Float: column.floats.push_back(static_cast<float>(sqlite3_column_double(statement, index))); break;
-    case DbColumnKind::Double: column.doubles.push_back(sqlite3_column_double(statement, index)); break;
+    case DbColumnKind::Integer: append(column, column.ints, std::int64_t{sqlite3_column_int64(statement, index)}); break;
+    case DbColumnKind::Bool: append(column, column.flags, flagOf(sqlite3_column_int64(statement, index))); break;
+    case DbColumnKind::Float: append(column, column.floats, static_cast<float>(sqlite3_column_double(statement, index))); break;
+    case DbColumnKind::Double: append(column, column.doubles, sqlite3_column_double(statement, index)); break;
     case DbColumnKind::Text: return appendText(column, statementText(statement, index));
   }
   return true;
@@ -145,10 +190,10 @@ bool Db_AppendCellFromStatement(DbColumn& column, sqlite3_stmt* statement, int i
 
 bool Db_SetCellFromStatement(DbColumn& column, std::size_t row, sqlite3_stmt* statement, int index) {
   switch (column.kind) {
-    case DbColumnKind::Integer: column.ints[row] = sqlite3_column_int64(statement, index); break;
-    case DbColumnKind::Bool: column.flags[row] = sqlite3_column_int64(statement, index) != 0; break;
-    case DbColumnKind::Float: column.floats[row] = static_cast<float>(sqlite3_column_double(statement, index)); break;
-    case DbColumnKind::Double: column.doubles[row] = sqlite3_column_double(statement, index); break;
+    case DbColumnKind::Integer: put(column, column.ints, row, std::int64_t{sqlite3_column_int64(statement, index)}); break;
+    case DbColumnKind::Bool: put(column, column.flags, row, flagOf(sqlite3_column_int64(statement, index))); break;
+    case DbColumnKind::Float: put(column, column.floats, row, static_cast<float>(sqlite3_column_double(statement, index))); break;
+    case DbColumnKind::Double: put(column, column.doubles, row, sqlite3_column_double(statement, index)); break;
     case DbColumnKind::Text: return setText(column, row, statementText(statement, index));
   }
   return true;
@@ -157,10 +202,10 @@ bool Db_SetCellFromStatement(DbColumn& column, std::size_t row, sqlite3_stmt* st
 bool Db_AppendDefaultCell(DbColumn& column) {
   const double number = defaultNumber(column.defaultValue);
   switch (column.kind) {
-    case DbColumnKind::Integer: column.ints.push_back(std::llround(number)); break;
-    case DbColumnKind::Bool: column.flags.push_back(flagOf(number)); break;
-    case DbColumnKind::Float: column.floats.push_back(static_cast<float>(number)); break;
-    case DbColumnKind::Double: column.doubles.push_back(number); break;
+    case DbColumnKind::Integer: append(column, column.ints, std::int64_t{std::llround(number)}); break;
+    case DbColumnKind::Bool: append(column, column.flags, flagOf(number)); break;
+    case DbColumnKind::Float: append(column, column.floats, static_cast<float>(number)); break;
+    case DbColumnKind::Double: append(column, column.doubles, number); break;
     case DbColumnKind::Text: {
       const auto* s = std::get_if<std::string>(&column.defaultValue);
       return appendText(column, s ? std::string_view(*s) : std::string_view());
@@ -171,10 +216,10 @@ bool Db_AppendDefaultCell(DbColumn& column) {
 
 DbValue Db_CellValue(const DbColumn& column, std::size_t row) {
   switch (column.kind) {
-    case DbColumnKind::Integer: return column.ints[row];
-    case DbColumnKind::Bool: return std::int64_t{column.flags[row]};
-    case DbColumnKind::Float: return static_cast<double>(column.floats[row]);
-    case DbColumnKind::Double: return column.doubles[row];
+    case DbColumnKind::Integer: return cellOf(column, column.ints, row);
+    case DbColumnKind::Bool: return std::int64_t{cellOf(column, column.flags, row)};
+    case DbColumnKind::Float: return static_cast<double>(cellOf(column, column.floats, row));
+    case DbColumnKind::Double: return cellOf(column, column.doubles, row);
     case DbColumnKind::Text: return std::string(Db_CellTextView(column, row));
   }
   return std::monostate{};
@@ -188,10 +233,10 @@ void Db_SetCellValue(DbColumn& column, std::size_t row, const DbValue& v) {
 
 void Db_BindCell(sqlite3_stmt* statement, int slot, const DbColumn& column, std::size_t row) {
   switch (column.kind) {
-    case DbColumnKind::Integer: sqlite3_bind_int64(statement, slot, column.ints[row]); break;
-    case DbColumnKind::Bool: sqlite3_bind_int64(statement, slot, column.flags[row]); break;
-    case DbColumnKind::Float: sqlite3_bind_double(statement, slot, column.floats[row]); break;
-    case DbColumnKind::Double: sqlite3_bind_double(statement, slot, column.doubles[row]); break;
+    case DbColumnKind::Integer:
+    case DbColumnKind::Bool: sqlite3_bind_int64(statement, slot, Db_CellInt(column, row)); break;
+    case DbColumnKind::Float:
+    case DbColumnKind::Double: sqlite3_bind_double(statement, slot, Db_CellNumber(column, row)); break;
     case DbColumnKind::Text: {
       const std::string_view text = Db_CellTextView(column, row);
       sqlite3_bind_text(statement, slot, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -201,34 +246,39 @@ void Db_BindCell(sqlite3_stmt* statement, int slot, const DbColumn& column, std:
 }
 
 std::int64_t Db_CellId(const DbTable& table, std::size_t row) {
-  return table.idColumn < 0 ? static_cast<std::int64_t>(row) : table.columns[table.idColumn].ints[row];
+  if (table.idColumn < 0) return static_cast<std::int64_t>(row);
+  const DbColumn& id = table.columns[table.idColumn];
+  return cellOf(id, id.ints, row);
 }
 
-std::string_view Db_CellTextView(const DbColumn& column, std::size_t row) { return textOf(column, column.texts[row]); }
+std::string_view Db_CellTextView(const DbColumn& column, std::size_t row) {
+  if (!column.stored) return {};
+  return textOf(column, column.texts[row]);
+}
 
 double Db_CellNumber(const DbColumn& column, std::size_t row) {
   switch (column.kind) {
-    case DbColumnKind::Integer: return static_cast<double>(column.ints[row]);
-    case DbColumnKind::Bool: return column.flags[row];
-    case DbColumnKind::Float: return column.floats[row];
-    case DbColumnKind::Double: return column.doubles[row];
+    case DbColumnKind::Integer: return static_cast<double>(cellOf(column, column.ints, row));
+    case DbColumnKind::Bool: return cellOf(column, column.flags, row);
+    case DbColumnKind::Float: return cellOf(column, column.floats, row);
+    case DbColumnKind::Double: return cellOf(column, column.doubles, row);
     case DbColumnKind::Text: return Text_ToDouble(Db_CellTextView(column, row));
   }
   return 0;
 }
 
 std::int64_t Db_CellInt(const DbColumn& column, std::size_t row) {
-  if (column.kind == DbColumnKind::Integer) return column.ints[row];
-  if (column.kind == DbColumnKind::Bool) return column.flags[row];
+  if (column.kind == DbColumnKind::Integer) return cellOf(column, column.ints, row);
+  if (column.kind == DbColumnKind::Bool) return cellOf(column, column.flags, row);
   return std::llround(Db_CellNumber(column, row));
 }
 
 std::string Db_CellText(const DbColumn& column, std::size_t row) {
   switch (column.kind) {
-    case DbColumnKind::Integer: return Text_FromInt(column.ints[row]);
-    case DbColumnKind::Bool: return Text_FromBool(column.flags[row] != 0);
-    case DbColumnKind::Float: return Text_FromFloat(column.floats[row]);
-    case DbColumnKind::Double: return Text_FromDouble(column.doubles[row]);
+    case DbColumnKind::Integer: return Text_FromInt(cellOf(column, column.ints, row));
+    case DbColumnKind::Bool: return Text_FromBool(cellOf(column, column.flags, row) != 0);
+    case DbColumnKind::Float: return Text_FromFloat(cellOf(column, column.floats, row));
+    case DbColumnKind::Double: return Text_FromDouble(cellOf(column, column.doubles, row));
     case DbColumnKind::Text: return std::string(Db_CellTextView(column, row));
   }
   return {};
@@ -241,17 +291,17 @@ bool Db_CellTextIs(const DbColumn& column, std::size_t row, std::string_view tex
 bool Db_SetCellNumber(DbColumn& column, std::size_t row, double value) {
   if (!std::isfinite(value)) value = 0;
   switch (column.kind) {
-    case DbColumnKind::Integer: column.ints[row] = std::llround(value); break;
-    case DbColumnKind::Bool: column.flags[row] = flagOf(value); break;
-    case DbColumnKind::Float: column.floats[row] = static_cast<float>(value); break;
-    case DbColumnKind::Double: column.doubles[row] = value; break;
+    case DbColumnKind::Integer: put(column, column.ints, row, std::int64_t{std::llround(value)}); break;
+    case DbColumnKind::Bool: put(column, column.flags, row, flagOf(value)); break;
+    case DbColumnKind::Float: put(column, column.floats, row, static_cast<float>(value)); break;
+    case DbColumnKind::Double: put(column, column.doubles, row, value); break;
     case DbColumnKind::Text: return setText(column, row, Text_FromDouble(value));
   }
   return true;
 }
 
 bool Db_SetCellInt(DbColumn& column, std::size_t row, std::int64_t value) {
-  if (column.kind == DbColumnKind::Integer) return column.ints[row] = value, true;
+  if (column.kind == DbColumnKind::Integer) return put(column, column.ints, row, value), true;
   if (column.kind == DbColumnKind::Text) return setText(column, row, Text_FromInt(value));
   return Db_SetCellNumber(column, row, static_cast<double>(value));
 }

@@ -4,9 +4,7 @@
 
 #include <functional>
 
-#include "port/db/db.h"
-#include "port/sys/sys.h"
-#include "support/support.h"
+#include "port/db/object_file.h"
 
 namespace {
 
@@ -15,10 +13,7 @@ constexpr const char* kFilter = "物体编号=5";
 
 using Rows = std::vector<std::vector<std::string>>;
 
-std::string freshPath() {
-  static int n = 0;
-  return Sys_TempFolder() + "/changes" + std::to_string(++n) + ".db";
-}
+std::string freshPath() { return Test_FreshDbPath("changes"); }
 
 // Every shown row with every column as text, in the order shown; the cursor moves.
 Rows rowsOf(DbRecordSet& set) {
@@ -34,9 +29,8 @@ Rows rowsOf(DbRecordSet& set) {
 // The table as a fresh connection reads it, with or without the filter.
 Rows freshRows(const std::string& path, const char* filter) {
   DbConnection other;
-  EXPECT_TRUE(Db_Open(other, path, kKey)) << other.lastError;
   DbRecordSet set;
-  EXPECT_TRUE(Db_OpenTable(set, other, "物体库")) << other.lastError;
+  EXPECT_TRUE(Test_OpenObjectFile(other, set, path, kKey)) << other.lastError;
   if (filter) EXPECT_TRUE(Db_Filter(set, filter));
   return rowsOf(set);
 }
@@ -115,6 +109,8 @@ const ChangeCase kCases[] = {
        run(c, "update or replace 物体库 set ID=9 where ID=8");
      }, false, true},
     {"schema change", [](DbConnection& c, DbRecordSet&) {
+       run(c, "create table 另表 (ID INTEGER PRIMARY KEY, 名 TEXT)");
+       run(c, "drop table 另表");
        run(c, "alter table 物体库 add column 备注 TEXT DEFAULT '无'");
        run(c, "update 物体库 set 备注='有' where ID=15");
      }, false, true},
@@ -175,10 +171,17 @@ const ChangeCase kCases[] = {
        ASSERT_TRUE(Db_CommitTransaction(c));
      }, false, false},
     {"a statement that fails half way", [](DbConnection& c, DbRecordSet&) {
-       ASSERT_TRUE(Db_ExecuteScript(c, "create unique index 图号唯一 on 物体库(图号)"));
-       // Row 1 is changed before row 2 collides: the file takes the statement back.
-       EXPECT_FALSE(Db_Execute(c, "update 物体库 set 图号='A-2' where ID in (1,2)"));
-     }, false, true},
+       // Rows 101 and 102 are written before the ID 5 collides: the file takes the statement back.
+       EXPECT_FALSE(Db_Execute(c, "insert into 物体库 (ID,物体名称,物体编号) select ID+100,'x',5 from 物体库 where ID<3 "
+                                  "union all select 5,'y',5"));
+     }, false, false},
+    {"a statement that fails half way in a transaction", [](DbConnection& c, DbRecordSet&) {
+       ASSERT_TRUE(Db_BeginTransaction(c));
+       run(c, "update 物体库 set 物体编号=5 where ID=3");
+       EXPECT_FALSE(Db_Execute(c, "insert into 物体库 (ID,物体名称,物体编号) select ID+100,'x',5 from 物体库 where ID<3 "
+                                  "union all select 5,'y',5"));
+       ASSERT_TRUE(Db_CommitTransaction(c));
+     }, false, false},
 };
 
 struct RecordSetChanges : ::testing::TestWithParam<ChangeCase> {};
@@ -187,10 +190,8 @@ TEST_P(RecordSetChanges, EqualTheTableReadAfresh) {
   const ChangeCase& test = GetParam();
   const std::string path = freshPath();
   DbConnection c;
-  ASSERT_TRUE(Db_Open(c, path, kKey, true)) << c.lastError;
-  ASSERT_TRUE(Db_ExecuteScript(c, Test_ReadFile(VORLAN_SOURCE_DIR "/resources/template/object_table.sql")));
   DbRecordSet all, filtered, past;
-  ASSERT_TRUE(Db_OpenTable(all, c, "物体库"));
+  ASSERT_TRUE(Test_CreateObjectFile(c, all, path, kKey)) << c.lastError;
   for (int i = 1; i <= 40; ++i) {
     Db_AddRow(all);
     Db_SetText(all, "物体名称", i % 2 ? "墙体" : "主梁");
@@ -238,10 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, RecordSetChanges, ::testing::ValuesIn(kCase
 TEST(RecordSetChangesCursor, KeepsItsRowOrStandsAsAfterADelete) {
   const std::string path = freshPath();
   DbConnection c;
-  ASSERT_TRUE(Db_Open(c, path, kKey, true));
-  ASSERT_TRUE(Db_ExecuteScript(c, Test_ReadFile(VORLAN_SOURCE_DIR "/resources/template/object_table.sql")));
   DbRecordSet set;
-  ASSERT_TRUE(Db_OpenTable(set, c, "物体库"));
+  ASSERT_TRUE(Test_CreateObjectFile(c, set, path, kKey)) << c.lastError;
   for (int i = 1; i <= 10; ++i) Db_AddRow(set);
   struct Step { const char* sql; std::int64_t before; std::int64_t after; bool gone; };
   const Step steps[] = {

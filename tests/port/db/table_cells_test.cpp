@@ -2,32 +2,33 @@
 // holds: texts short and long, repeated and overwritten, numbers by their kinds.
 #include <gtest/gtest.h>
 
-#include "port/db/db.h"
-#include "port/sys/sys.h"
-#include "support/support.h"
+#include "port/db/object_file.h"
 
 namespace {
 
 constexpr const char* kKey = "key-of-cells";
 
-std::string freshPath() {
-  static int n = 0;
-  return Sys_TempFolder() + "/cells" + std::to_string(++n) + ".db";
-}
+std::string freshPath() { return Test_FreshDbPath("cells"); }
 
-std::vector<std::string> columnOf(DbRecordSet& set, const char* column) {
-  std::vector<std::string> texts;
-  for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) texts.push_back(Db_GetText(set, column));
-  return texts;
-}
+std::vector<std::string> columnOf(DbRecordSet& set, const char* column) { return Test_ColumnOf(set, column); }
 
-TEST(TableCells, TextsOfEveryLengthReadBackFromMemoryAndFromTheFile) {
-  const std::string path = freshPath();
+// A new file with the object table, the record set open on it.
+struct TableCells : ::testing::Test {
+  std::string path = freshPath();
   DbConnection c;
-  ASSERT_TRUE(Db_Open(c, path, kKey, true));
-  ASSERT_TRUE(Db_ExecuteScript(c, Test_ReadFile(VORLAN_SOURCE_DIR "/resources/template/object_table.sql")));
   DbRecordSet set;
-  ASSERT_TRUE(Db_OpenTable(set, c, "物体库"));
+  void SetUp() override { ASSERT_TRUE(Test_CreateObjectFile(c, set, path, kKey)) << c.lastError; }
+};
+
+// The column as a connection of its own reads it from the file.
+std::vector<std::string> fileColumn(const std::string& path, const char* column) {
+  DbConnection other;
+  DbRecordSet fresh;
+  EXPECT_TRUE(Test_OpenObjectFile(other, fresh, path, kKey)) << other.lastError;
+  return Test_ColumnOf(fresh, column);
+}
+
+TEST_F(TableCells, TextsOfEveryLengthReadBackFromMemoryAndFromTheFile) {
   // Around the 7 bytes that stand in a cell: ASCII, two- and three-character words,
   // a text with a zero byte, repeats that share the pool and long unique ones.
   const std::vector<std::string> texts = {
@@ -40,20 +41,10 @@ TEST(TableCells, TextsOfEveryLengthReadBackFromMemoryAndFromTheFile) {
   Db_MoveFirst(set);
   EXPECT_EQ(columnOf(set, "三维文件名"), texts);
   Db_CloseTable(set);
-  DbConnection other;
-  ASSERT_TRUE(Db_Open(other, path, kKey));
-  DbRecordSet fresh;
-  ASSERT_TRUE(Db_OpenTable(fresh, other, "物体库"));
-  EXPECT_EQ(columnOf(fresh, "三维文件名"), texts);
+  EXPECT_EQ(fileColumn(path, "三维文件名"), texts);
 }
 
-TEST(TableCells, OverwrittenLongTextsKeepEveryOtherCell) {
-  const std::string path = freshPath();
-  DbConnection c;
-  ASSERT_TRUE(Db_Open(c, path, kKey, true));
-  ASSERT_TRUE(Db_ExecuteScript(c, Test_ReadFile(VORLAN_SOURCE_DIR "/resources/template/object_table.sql")));
-  DbRecordSet set;
-  ASSERT_TRUE(Db_OpenTable(set, c, "物体库"));
+TEST_F(TableCells, OverwrittenLongTextsKeepEveryOtherCell) {
   ASSERT_TRUE(Db_BeginTransaction(c));
   for (int i = 0; i < 400; ++i) {
     Db_AddRow(set);
@@ -76,22 +67,13 @@ TEST(TableCells, OverwrittenLongTextsKeepEveryOtherCell) {
   std::vector<std::string> numbers;
   for (int i = 0; i < 400; ++i) numbers.push_back("图" + std::to_string(i));
   EXPECT_EQ(columnOf(set, "图号"), numbers);
-  DbConnection other;
-  ASSERT_TRUE(Db_Open(other, path, kKey));
-  DbRecordSet fresh;
-  ASSERT_TRUE(Db_OpenTable(fresh, other, "物体库"));
-  EXPECT_EQ(columnOf(fresh, "三维文件名"), expected);
+  EXPECT_EQ(fileColumn(path, "三维文件名"), expected);
 }
 
-TEST(TableCells, NumbersKeepTheirKinds) {
-  const std::string path = freshPath();
-  DbConnection c;
-  ASSERT_TRUE(Db_Open(c, path, kKey, true));
-  ASSERT_TRUE(Db_ExecuteScript(c, Test_ReadFile(VORLAN_SOURCE_DIR "/resources/template/object_table.sql")));
+TEST_F(TableCells, NumbersKeepTheirKinds) {
   ASSERT_TRUE(Db_Execute(c, "insert into 物体库 (ID,物体编号,物体长度,物体坐标X,锁定,数量) values (1,?,?,?,?,?)",
                          {std::int64_t{5000000000}, 0.1, 0.1, std::int64_t{5}, std::string("12")}));
-  DbRecordSet set;
-  ASSERT_TRUE(Db_OpenTable(set, c, "物体库"));
+  Db_MoveFirst(set);  // the set stood after its last row: it stays there when a row comes
   EXPECT_EQ(Db_GetInt(set, "物体编号"), 5000000000);
   EXPECT_EQ(Db_GetFloat(set, "物体长度"), 0.1f);  // a float column keeps single precision
   EXPECT_EQ(Db_GetDouble(set, "物体坐标X"), 0.1);
