@@ -2,6 +2,7 @@
 // keeps each run's time so that main can print the ratios of two runs.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,26 @@ inline std::string Bench_Schema() {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Steps a select to its end reading every value by its type, as a reader that
+// keeps the rows would; a sum of what it read.
+inline double Bench_StepAll(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+  double sum = 0;
+  const int n = sqlite3_column_count(s);
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    for (int col = 0; col < n; ++col) {
+      switch (sqlite3_column_type(s, col)) {
+        case SQLITE_INTEGER: sum += static_cast<double>(sqlite3_column_int64(s, col)); break;
+        case SQLITE_FLOAT: sum += sqlite3_column_double(s, col); break;
+        default: sum += sqlite3_column_bytes(s, col); break;
+      }
+    }
+  }
+  sqlite3_finalize(s);
+  return sum;
 }
 
 // Keeps the real time per iteration of every run for the ratios.

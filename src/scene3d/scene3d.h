@@ -8,8 +8,9 @@
 // Compiles list 999999998 (the whole table in 3D) afresh from the shared record
 // set, which it leaves open after the last row.
 void Scene3D_BuildModelList();
-// Numbers the slab and stairs rows and the rack files in 绘图列表号, on the record
-// set in its current state (from its first row).
+// Numbers the rack files in 绘图列表号 as the plan does (Board_NumberRackFiles), on
+// the record set in its current state (from its first row); the slab and stairs
+// rows are not numbered yet.
 void Scene3D_BuildObjectLists();
 // Fills the board's 3D hooks with the two builders (at module load).
 void Scene3D_RegisterWithBoard();
