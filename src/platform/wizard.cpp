@@ -121,7 +121,8 @@ void Platform_OnColumnSectionChanged() {
     Platform_SetText("编辑框_立柱图号", PlatformSettings_Cell(k + 1, 79));
   }
   for (std::size_t i = 0; i < 10; ++i) fillFrom(t, n, i, kColumnGeometry[i]);
-  if (n > 10) Platform_SetColour("颜色选择器_立柱颜色", static_cast<int>(Text_ToInt(Text_Field(t, 10))));
+  int colour = 0;
+  if (n > 10 && Num_ToInt(Text_ToDouble(Text_Field(t, 10)), colour)) Platform_SetColour("颜色选择器_立柱颜色", colour);
   for (std::size_t i = 0; i < 4; ++i) fillFrom(t, n, 13 + i, kColumnPrices[i]);
 
   Platform_CalculateSpans();

@@ -63,6 +63,12 @@ TEST_F(PlatformTest, AShortRecordFillsOnlyItsFields) {
   expectTexts({{"编辑框_立柱截面宽", "60"}, {"编辑框_立柱截面高", "70"}, {"编辑框_立柱展开", "888"},
                {"编辑框_立柱料厚", "3"}, {"编辑框_立柱税率", "13"}},
               "short record");
+  // A colour beyond the range of a colour value leaves the picker as it was.
+  Settings_Write(2, 78, "60/70/2500/2600/300/2.5/10/0/0/0/1e12");
+  Platform_SetColour("颜色选择器_立柱颜色", 255);
+  Platform_UserChoose("选择列表框_立柱", 1);
+  EXPECT_EQ(Platform_Colour("颜色选择器_立柱颜色"), 255);
+  EXPECT_EQ(Platform_Text("编辑框_立柱角度Z"), "0");
   // No document table at all: nothing but the joint and the top plate.
   Settings_Clear();
   Platform_ResetDesign();
