@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
+#include "platform/platform.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
@@ -164,12 +165,25 @@ void wireEditorIntoBoard() {
   EditorHooks.deleteSelected = Objects_DeleteSelected;
 }
 
+// The platform window's controls are the platform design model's, which outlives the window.
+void wirePlatformModel() {
+  DocPlatformWindow.controlText = [](std::string_view control) { return Platform_ControlText(control); };
+  DocPlatformWindow.controlValue = [](std::string_view control) { return Platform_ControlValue(control); };
+  DocPlatformWindow.setControlText = [](std::string_view control, std::string_view text) {
+    Platform_SetControlText(control, text);
+  };
+  DocPlatformWindow.setControlValue = [](std::string_view control, int value) {
+    Platform_SetControlValue(control, value);
+  };
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
   wireBoardIntoDocument();
   wireBoardIntoExports();
   wireEditorIntoBoard();
+  wirePlatformModel();
   Doc_LoadMainWindow();
 }
 
