@@ -7,7 +7,9 @@ namespace {
 constexpr float kSleeveInset = 5;  // sleeves, claws and corbels reach 5 mm beyond their line
 
 // Side 1 puts the part on the −Y side of the line y, reaching d beyond it.
-double standardY(double y, double width, double d, int side) { return side == 1 ? y - width / 2 + d : y + width / 2 - d; }
+double standardY(double y, double width, double d, int side) {
+  return side == 1 ? y - width / 2 + d : y + width / 2 - d;
+}
 
 // Plates: width G[0], inset S[0].
 void placePlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {

@@ -75,6 +75,15 @@ Columns at(double x, double y, double z) {
 }
 Columns common(const char* value) { return {{"公用", value}}; }
 
+// A writer that returns nothing, as a case's write.
+template <class Write>
+std::function<std::string()> rowOnly(Write write) {
+  return [write] {
+    write();
+    return std::string();
+  };
+}
+
 struct WriterCase {
   const char* what;
   AsrsModelParams model;
@@ -136,47 +145,44 @@ WriterCase weldedCase(int quadrant, Columns position) {
 }
 WriterCase beamCase(bool railsOnly, int position, Columns x) {
   return {railsOnly ? "beam, rails only" : "beam on its corbel", goods(railsOnly),
-          [position] {
-            AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 150.f, position, 1100, 900, 1000);
-            return std::string();
-          },
+          rowOnly([position] { AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 150.f, position, 1100, 900, 1000); }),
           "", beam(position, x, railsOnly ? "左" : "右", kBoxGoods)};
 }
 
 std::vector<WriterCase> writerCases() {
   return {
       // Plates: width G[0] 100, inset S[0] 20, so the centre lies 30 off the line.
-      {"base plate, side 1", {}, [] { return AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 1), std::string(); }, "",
+      {"base plate, side 1", {}, rowOnly([] { AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 1); }), "",
        with(plate(7, "调节底板", 470, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
-      {"base plate, side 0", {}, [] { return AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 0), std::string(); }, "",
+      {"base plate, side 0", {}, rowOnly([] { AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 0); }), "",
        with(plate(7, "调节底板", 530, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
       {"base plate, single screw", singleScrew(),
-       [] { return AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 7), std::string(); }, "",
+       rowOnly([] { AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 7); }), "",
        with(plate(7, "调节底板", 530, "0"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
       {"top plate at the roof", roof(9050.5), [] { return AsrsPart_AddTopPlate(1000, 500, 77, 9, 0, 1, 1, 1); }, "60",
        with(plate(14, "柱顶板", 470, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "9050.5"}})},
       {"top plate, single screw", singleScrew(), [] { return AsrsPart_AddTopPlate(1000, 500, 77, 9, 0, 1, 1, 0); },
        "60", with(plate(14, "柱顶板", 530, "0"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
-      {"upright plate, side 1", {}, [] { return AsrsPart_AddUprightPlate(1000, 500, 2400, 9, 0, 1, 1, 1), std::string(); },
+      {"upright plate, side 1", {}, rowOnly([] { AsrsPart_AddUprightPlate(1000, 500, 2400, 9, 0, 1, 1, 1); }),
        "", with(plate(17, "立柱连接板", 470, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "2400"}})},
       {"upright plate, single screw", singleScrew(),
-       [] { return AsrsPart_AddUprightPlate(1000, 500, 2400, 9, 0, 1, 1, 0), std::string(); }, "",
+       rowOnly([] { AsrsPart_AddUprightPlate(1000, 500, 2400, 9, 0, 1, 1, 0); }), "",
        with(plate(17, "立柱连接板", 530, "0"), {{"物体坐标X", "1000"}, {"物体坐标Z", "2400"}})},
       // Sleeves: width G[1] 60, inset 5; the top plate sleeve the other way round by its inset.
       {"top plate sleeve, side 1", {},
-       [] { return AsrsPart_AddTopPlateSleeve(1000, 500, 9000, 12, 180, 1, 1, 1), std::string(); }, "",
+       rowOnly([] { AsrsPart_AddTopPlateSleeve(1000, 500, 9000, 12, 180, 1, 1, 1); }), "",
        sleeve(15, "顶板连接套", "23", formC(), 518, 8960)},
       {"top plate sleeve, side 0", {},
-       [] { return AsrsPart_AddTopPlateSleeve(1000, 500, 9000, 12, 180, 1, 1, 0), std::string(); }, "",
+       rowOnly([] { AsrsPart_AddTopPlateSleeve(1000, 500, 9000, 12, 180, 1, 1, 0); }), "",
        sleeve(15, "顶板连接套", "23", formC(), 482, 8960)},
-      {"foot sleeve, side 1", {}, [] { return AsrsPart_AddFootSleeve(1000, 500, 100, 12, 180, 1, 1, 1), std::string(); },
+      {"foot sleeve, side 1", {}, rowOnly([] { AsrsPart_AddFootSleeve(1000, 500, 100, 12, 180, 1, 1, 1); }),
        "", sleeve(16, "脚垫套", "23", formB(), 475, 100)},
-      {"foot sleeve, side 2", {}, [] { return AsrsPart_AddFootSleeve(1000, 500, 100, 12, 180, 1, 1, 2), std::string(); },
+      {"foot sleeve, side 2", {}, rowOnly([] { AsrsPart_AddFootSleeve(1000, 500, 100, 12, 180, 1, 1, 2); }),
        "", sleeve(16, "脚垫套", "23", formB(), 525, 100)},
-      {"corbel claw, side 1", {}, [] { return AsrsPart_AddCorbelClaw(1000, 500, 800, 12, 180, 1, 1, 1), std::string(); },
+      {"corbel claw, side 1", {}, rowOnly([] { AsrsPart_AddCorbelClaw(1000, 500, 800, 12, 180, 1, 1, 1); }),
        "", sleeve(34, "牛腿抓", "23", formB(), 475, 800)},
       {"upright sleeve, side 0: no drawing names", {},
-       [] { return AsrsPart_AddUprightSleeve(1000, 500, 2400, 12, 180, 1, 1, 0), std::string(); }, "",
+       rowOnly([] { AsrsPart_AddUprightSleeve(1000, 500, 2400, 12, 180, 1, 1, 0); }), "",
        sleeve(18, "立柱连接套", "", formC(), 525, 2400)},
       // The integral corbel: codes 1 and 4 on the first side; 公用 is the code.
       {"integral corbel 1", {}, [] { return AsrsPart_AddIntegralSingleCorbel(1000, 500, 800, 1, 180, 1, 1, "1"); }, "4",
@@ -203,7 +209,7 @@ std::vector<WriterCase> writerCases() {
       beamCase(true, 4, {}),
       // 245.7 truncates to the rib 245 and moves the beam by the unrounded length.
       {"beam on a corbel of 245.7, no goods radio", {},
-       [] { return AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 245.7f, 1, 1100, 900, 1000), std::string(); },
+       rowOnly([] { AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 245.7f, 1, 1100, 900, 1000); }),
        "",
        with(beam(1, {{"物体坐标X", Text_FromDouble(1000 + static_cast<double>(245.7f) - 45)}}, "右",
                  "\\\\\\\\1100\\900\\1000\\位置占位\\"),
