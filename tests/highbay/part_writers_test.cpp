@@ -145,7 +145,9 @@ WriterCase weldedCase(int quadrant, Columns position) {
 }
 WriterCase beamCase(bool railsOnly, int position, Columns x) {
   return {railsOnly ? "beam, rails only" : "beam on its corbel", goods(railsOnly),
-          rowOnly([position] { AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 150.f, position, 1100, 900, 1000); }),
+          rowOnly([position] {
+            AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 150.f, position, 1100, 900, 1000);
+          }),
           "", beam(position, x, railsOnly ? "左" : "右", kBoxGoods)};
 }
 
