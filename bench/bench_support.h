@@ -1,5 +1,6 @@
-// What the benchmarks share: the object table's schema, and a console reporter that
-// keeps each run's time so that main can print the ratios of two runs.
+// What the benchmarks share: the object table's schema and fresh files of it, and a
+// console reporter that keeps each run's time so that main can print the ratios of
+// two runs.
 #pragma once
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
@@ -11,6 +12,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "port/db/db.h"
+#include "port/sys/sys.h"
 
 // The template's object table, as the script that creates it.
 inline std::string Bench_Schema() {
@@ -38,6 +42,18 @@ inline double Bench_StepAll(sqlite3* db, const std::string& sql) {
   }
   sqlite3_finalize(s);
   return sum;
+}
+
+// A fresh keyed file with the template's object table, in the temporary folder; name
+// is the stem of the file, numbered per call. Header only: the bench that calls it
+// links port/db and port/sys.
+inline std::string Bench_FreshObjectFile(const char* name, const char* key) {
+  static int n = 0;
+  const std::string path = Sys_TempFolder() + "/" + name + std::to_string(++n) + ".db";
+  DbConnection c;
+  Db_Open(c, path, key, true);
+  Db_ExecuteScript(c, Bench_Schema());
+  return path;
 }
 
 // Keeps the real time per iteration of every run for the ratios.

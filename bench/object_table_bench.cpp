@@ -16,14 +16,7 @@ namespace {
 constexpr int kRows = 100000;
 constexpr const char* kKey = "bench-key";
 
-std::string freshFile() {
-  static int n = 0;
-  const std::string path = Sys_TempFolder() + "/bench" + std::to_string(++n) + ".db";
-  DbConnection c;
-  Db_Open(c, path, kKey, true);
-  Db_ExecuteScript(c, Bench_Schema());
-  return path;
-}
+std::string freshFile() { return Bench_FreshObjectFile("bench", kKey); }
 
 // The columns a rectangle writer sets, with a value for row i.
 void writeRow(DbRecordSet& set, int i) {
