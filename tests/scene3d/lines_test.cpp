@@ -61,6 +61,12 @@ TEST_F(ShapeTest, PitchesThatDrawFewOrNoWires) {
   }
 }
 
+TEST_F(ShapeTest, AFamilyOfMoreThanAMillionWiresIsNotDrawn) {
+  // 2 km at a pitch of 1 mm: no vertical wires; the six horizontal ones and the border.
+  const auto captured = Test_CaptureGeometry([] { Scene3D_DrawWireMesh(2000000, 50, 5, 1, 1); }, 2e6);
+  EXPECT_EQ(captured.size(), 6u + 2u);
+}
+
 TEST_F(ShapeTest, TheMeshTakesTheCurrentWidthAndStipple) {
   glLineWidth(2);
   glEnable(GL_LINE_STIPPLE);

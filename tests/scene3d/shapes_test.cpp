@@ -56,8 +56,9 @@ const ExpectedPrimitive kTrayNegY = Face({H5, H4, H0, H1}, {0, -50000, 0});
 const ExpectedPrimitive kTrayNegX = Face({H0, H4, H7, H3}, {-25000, 0, 0});
 const ExpectedPrimitive kTrayPosX = Face({H5, H1, H2, H6}, {25000, 0, 0});
 
-// The shelf's faces for a rim of width w (positive: inside the outline; negative:
-// outside, the strips then face down).
+// The shelf's faces for the rim's inner corners n0 .. n3 and the normals of its long
+// and short strips (up into the tray for a rim inside the outline, down for one
+// outside it).
 std::vector<ExpectedPrimitive> shelfFaces(const P3& n0, const P3& n1, const P3& n2, const P3& n3, double longStrip,
                                           double shortStrip) {
   return {kTrayPosY,
@@ -106,6 +107,11 @@ const std::vector<ShapeCase>& shapeCases() {
        [] { Scene3D_DrawSideCSection(2000, 1000, 500, 50); },
        {kBoxBottom, Face({P2, P3_, {-1000, 500, -200}, {1000, 500, -200}}, {0, 100000, 0}), kBoxTop,
         Face({P6, P7, {-1000, 500, 200}, {1000, 500, 200}}, {0, -100000, 0}), kBoxNegY}},
+      // Lips of half the height meet at z = 0 and close the section.
+      {"side C section closed by its lips",
+       [] { Scene3D_DrawSideCSection(2000, 1000, 500, 250); },
+       {kBoxBottom, Face({P2, P3_, {-1000, 500, 0}, {1000, 500, 0}}, {0, 500000, 0}), kBoxTop,
+        Face({P6, P7, {-1000, 500, 0}, {1000, 500, 0}}, {0, -500000, 0}), kBoxNegY}},
       {"up C section",
        [] { Scene3D_DrawUpCSection(2000, 1000, 500, 50); },
        {kBoxBottom, kBoxPosY, kBoxNegY, Face({P6, P7, {-1000, 450, 250}, {1000, 450, 250}}, {0, 0, 100000}),
@@ -142,6 +148,12 @@ const std::vector<ShapeCase>& shapeCases() {
        [] { Scene3D_DrawCDeckPlate(3000, 200, 50, 20, 0.25, 0.5, 0.75); },
        {Line(D6, D7), Line(D4, D5), kDeckPosYWall, kDeckTop, kDeckNegYWall, kDeckNegYLip,
         Face({D2, D3, C3, C2}, {0, 0, 60000})}},
+      // Lips of half the width meet in the middle of the bottom.
+      {"C deck plate closed by its lips",
+       [] { Scene3D_DrawCDeckPlate(3000, 200, 50, 100, 0.25, 0.5, 0.75); },
+       {Line(D6, D7), Line(D4, D5), kDeckPosYWall, kDeckTop, kDeckNegYWall,
+        Face({D0, D1, {1500, 0, -25}, {-1500, 0, -25}}, {0, 0, 300000}),
+        Face({D2, D3, {-1500, 0, -25}, {1500, 0, -25}}, {0, 0, 300000})}},
       {"edge deck plate",
        [] { Scene3D_DrawEdgeDeckPlate(3000, 200, 50, 20, 0.25, 0.5, 0.75); },
        {Line(D6, D7), kDeckTop, kDeckNegYWall, kDeckNegYLip}},
