@@ -32,6 +32,9 @@ void setGlState() {
   glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
   glEnable(GL_COLOR_MATERIAL);
   glEnable(GL_TEXTURE_2D);
+  // The 3D shapes give each face the plain cross product of its corners (a
+  // 2000 x 500 face has a normal of length 1e6): lighting needs them of unit length.
+  glEnable(GL_NORMALIZE);
 }
 
 void applyCamera() {

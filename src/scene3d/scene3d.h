@@ -1,9 +1,11 @@
 // The 3D scene model: display lists of the 3D views.
 //
-// So far the model draws nothing: the lists are compiled empty, so the 3D views
-// show the clear colour and the drag preview while the switches, the camera and the
-// rack file numbering already work.
+// The shape builders of the object kinds are in place (scene3d/shapes.h); the model
+// list does not call them yet: it is compiled empty, so the 3D views show the clear
+// colour and the drag preview while the switches, the camera and the rack file
+// numbering already work.
 #pragma once
+#include "scene3d/shapes.h"  // faces, boxes, sections, tubes, plates, mesh and outlines
 
 // Compiles list 999999998 (the whole table in 3D) afresh from the shared record
 // set, which it leaves open after the last row.

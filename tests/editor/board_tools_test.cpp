@@ -262,6 +262,28 @@ TEST_F(BoardTools, ThePreviewListLivesFromTheMoveToTheRelease) {
   EXPECT_NEAR(EditorToolLength, 1000, 1e-3);
 }
 
+TEST_F(BoardTools, ThePreviewRectangleIsOneOutlineInTheBoardsLineWidth) {
+  Settings_Write(6, 15, "4");
+  EditorCurrentTool = "矩形";
+  press(0, 0);
+  moveTo(1000, 500);
+  ASSERT_TRUE(glIsList(kBoardPreviewList));
+  const auto captured = Test_CaptureGeometry([] { glCallList(kBoardPreviewList); });
+  ASSERT_EQ(captured.size(), 1u);
+  EXPECT_EQ(captured[0].mode, static_cast<GLenum>(GL_LINE_LOOP));
+  const auto points = captured[0].points();
+  ASSERT_EQ(points.size(), 5u);  // the press corner, round, and back
+  const double want[][2] = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(points[i].x, want[i][0], 1) << i;
+    EXPECT_NEAR(points[i].y, want[i][1], 1) << i;
+  }
+  GLfloat width = 0;
+  glGetFloatv(GL_LINE_WIDTH, &width);
+  EXPECT_EQ(width, 4);
+  release(1000, 500);
+}
+
 TEST_F(BoardTools, DimensionToolsAndConnectDrawNoPreview) {
   for (const char* tool : {"水平标注", "连接", "平移"}) EXPECT_EQ(Board_DragGroup(tool), BoardDragGroup::None) << tool;
   EXPECT_EQ(Board_DragGroup("三标注"), BoardDragGroup::Creation);
