@@ -23,20 +23,15 @@ extern const char* const kStairsAngleTableTreads;
 bool Stairs_LookUpAngle(double degrees, std::string& riser, std::string& tread);
 
 // ---- Form defaults of the window ------------------------------------------------------------
-// Edit boxes and labels by objectName with the text a new window starts from.
-struct StairsFormText {
+// By objectName: an edit box or label with the text a new window starts from, or a
+// check box or radio button (text nullptr) with its value, 1 ticked or selected, 0 not.
+struct StairsFormDefault {
   const char* control;
   const char* text;
-};
-// Check boxes and radio buttons: 1 ticked or selected, 0 not.
-struct StairsFormChoice {
-  const char* control;
   int value;
 };
-extern const StairsFormText kStairsFormTexts[];
-extern const int kStairsFormTextCount;
-extern const StairsFormChoice kStairsFormChoices[];
-extern const int kStairsFormChoiceCount;
+extern const StairsFormDefault kStairsFormDefaults[];
+extern const int kStairsFormDefaultCount;
 
 // ---- Settings cells written by every complete run -------------------------------------------
 inline constexpr int kStairsInputColumn = 61;      // StairsInputCells: rows 1..6

@@ -22,8 +22,13 @@ struct StairsFixture : ::testing::Test {
   void SetUp() override {
     Ui_EnsureApplication();
     Settings_Replace(std::vector<std::string>(kSettingsMinRows * kSettingsColumns));
-    for (int i = 0; i < kStairsFormTextCount; ++i) texts[kStairsFormTexts[i].control] = kStairsFormTexts[i].text;
-    for (int i = 0; i < kStairsFormChoiceCount; ++i) values[kStairsFormChoices[i].control] = kStairsFormChoices[i].value;
+    for (int i = 0; i < kStairsFormDefaultCount; ++i) {
+      const StairsFormDefault& d = kStairsFormDefaults[i];
+      if (d.text)
+        texts[d.control] = d.text;
+      else
+        values[d.control] = d.value;
+    }
     DocStairsWindow = {};
     DocStairsWindow.isLoaded = [] { return true; };
     DocStairsWindow.controlText = [this](std::string_view c) {
