@@ -20,6 +20,12 @@ TEST_F(StairsCalculation, TheFormDefaultsGiveTheWorkedExample) {
   EXPECT_EQ(r.tableTread, "224");
   EXPECT_FLOAT_EQ(r.F0, 13.32f);  // 18.3 exceeds it: the top drop applies
   EXPECT_FLOAT_EQ(r.O, 8.98f);
+  EXPECT_FLOAT_EQ(r.a, 40.17f);
+  EXPECT_FLOAT_EQ(r.F, 13.09f);
+  EXPECT_FLOAT_EQ(r.G, 15.5f);
+  EXPECT_FLOAT_EQ(r.It, 4.87f);
+  EXPECT_EQ(r.T, "21.68");  // the going, scaled
+  EXPECT_EQ(r.P, 4.0f);
   // The rest as the run wrote it into the fields and into (10, 51).
   const auto rec = record();
   ASSERT_EQ(rec.size(), 33u);

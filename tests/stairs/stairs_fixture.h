@@ -13,15 +13,16 @@
 #include "port/ui/ui.h"
 #include "stairs/stairs.h"
 
-struct StairsFixture : ::testing::Test {
+// The window's controls as maps, filled from the form defaults and installed as
+// DocStairsWindow; the preview's board 528 × 352.
+struct StairsTestWindow {
   std::map<std::string, std::string> texts;
   std::map<std::string, int> values;
   std::vector<std::string> writes;  // every field written by the program, in order
   int runs = 0;                     // complete or stopped calculations
 
-  void SetUp() override {
+  void install() {
     Ui_EnsureApplication();
-    Settings_Replace(std::vector<std::string>(kSettingsMinRows * kSettingsColumns));
     for (int i = 0; i < kStairsFormDefaultCount; ++i) {
       const StairsFormDefault& d = kStairsFormDefaults[i];
       if (d.text)
@@ -47,10 +48,29 @@ struct StairsFixture : ::testing::Test {
     StairsCanvas_SetSize(528, 352);
     StairsPreviewCanvas.shown = [this] { ++runs; };
   }
-  void TearDown() override {
+  static void uninstall() {
     DocStairsWindow = {};
     StairsCadRun = {};
     StairsPreviewCanvas.shown = nullptr;
+  }
+};
+
+// The stairs cells: (1..6, 61), (10, 51), (11, 51).
+inline std::vector<std::string> Stairs_TestCells() {
+  std::vector<std::string> cells;
+  for (int row = 1; row <= 6; ++row) cells.push_back(Settings_Read(row, 61));
+  cells.push_back(Settings_Read(10, 51));
+  cells.push_back(Settings_Read(11, 51));
+  return cells;
+}
+
+struct StairsFixture : ::testing::Test, StairsTestWindow {
+  void SetUp() override {
+    Settings_Replace(std::vector<std::string>(kSettingsMinRows * kSettingsColumns));
+    install();
+  }
+  void TearDown() override {
+    uninstall();
     Settings_Clear();
   }
 
@@ -63,11 +83,5 @@ struct StairsFixture : ::testing::Test {
   static std::vector<std::string> record() { return Text_Split(Settings_Read(10, 51), "/"); }
   // Field n of (10, 51), counted from 1.
   static std::string field(int n) { return Text_Field(record(), n - 1); }
-  static std::vector<std::string> stairsCells() {
-    std::vector<std::string> cells;
-    for (int row = 1; row <= 6; ++row) cells.push_back(Settings_Read(row, 61));
-    cells.push_back(Settings_Read(10, 51));
-    cells.push_back(Settings_Read(11, 51));
-    return cells;
-  }
+  static std::vector<std::string> stairsCells() { return Stairs_TestCells(); }
 };

@@ -2,6 +2,7 @@
 // defaults, and the board's stairs tool makes a stairs row of them.
 #include <sstream>
 
+#include "document/layout_fixture.h"
 #include "editor/board_tools_fixture.h"
 #include "stairs_fixture.h"
 
@@ -39,6 +40,22 @@ TEST_F(StairsTemplate, TheShippedCellsAreARunOnTheFormDefaults) {
   EXPECT_EQ(shipped, stairsCells());
   EXPECT_EQ(Text_Split(shipped[6], "/").size(), 33u);
   EXPECT_EQ(Text_Split(shipped[7], "v").size(), 9u);
+}
+
+// The built template document as the main window reads it.
+struct StairsBuiltTemplate : LayoutFixture, StairsTestWindow {
+  void TearDown() override {
+    uninstall();
+    LayoutFixture::TearDown();
+  }
+};
+
+TEST_F(StairsBuiltTemplate, TheTemplateDocumentHoldsTheCellsOfARun) {
+  const auto shipped = Stairs_TestCells();
+  EXPECT_EQ(shipped.at(0), "2500");
+  install();
+  Stairs_Recalculate();
+  EXPECT_EQ(Stairs_TestCells(), shipped);
 }
 
 struct StairsToolOnTemplate : BoardToolsFixture {};
