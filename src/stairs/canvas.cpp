@@ -65,6 +65,11 @@ void StairsCanvas_SetTextColour(unsigned colour) { StairsPreviewCanvas.textColou
 void StairsCanvas_Line(double x1, double y1, double x2, double y2) {
   StairsCanvas& c = StairsPreviewCanvas;
   const StairsCanvasLine line{pixel(x1), pixel(y1), pixel(x2), pixel(y2), c.style, c.penColour};
+  // A line wholly beyond one edge of the board shows nothing and is not kept: a stair
+  // of a huge rise has millions of treads, nearly all of them off the board.
+  const bool beyond = (line.x1 < 0 && line.x2 < 0) || (line.y1 < 0 && line.y2 < 0) ||
+                      (line.x1 >= c.width && line.x2 >= c.width) || (line.y1 >= c.height && line.y2 >= c.height);
+  if (beyond) return;
   c.lines.push_back(line);
   ensureImage();
   QPainter painter(&c.image);

@@ -127,7 +127,7 @@ struct StairsCanvasText {
   unsigned colour;
 };
 // A raster board with a pen and a text colour that stay set between calls; what was
-// drawn since the last clear is also kept as lists.
+// drawn since the last clear is also kept as lists (lines that touch the board).
 struct StairsCanvas {
   int width = 528, height = 352;  // pixels
   StairsLineStyle style = StairsLineStyle::Solid;

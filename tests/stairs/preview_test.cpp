@@ -147,6 +147,21 @@ TEST_F(StairsPreview, HingedPostsStandLowerByTheStringerDepth) {
   EXPECT_TRUE(hasLine(72, 312, 72, 212, S::Solid, kStairsGrey));
 }
 
+TEST_F(StairsPreview, LinesOffTheBoardAreNotKept) {
+  // A rise of 1 km on own risers of 1 mm: a million treads, nearly all off the board.
+  values["选择框_自定义"] = 1;
+  texts["编辑框_踏步高"] = "1";
+  texts["编辑框_楼梯高度"] = "1000000";
+  texts["编辑框_楼梯长度"] = "1000000";
+  Stairs_Recalculate();
+  EXPECT_EQ(field(12), "999999");
+  EXPECT_LT(StairsPreviewCanvas.lines.size(), 10000u);
+  for (const auto& l : StairsPreviewCanvas.lines) {
+    EXPECT_FALSE(l.x1 < 0 && l.x2 < 0);
+    EXPECT_FALSE(l.y1 >= 352 && l.y2 >= 352);
+  }
+}
+
 TEST_F(StairsPreview, ThePictureShowsTheLinesInTheirColours) {
   Stairs_Recalculate();
   const QImage& image = StairsPreviewCanvas.image;
