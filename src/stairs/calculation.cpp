@@ -13,6 +13,8 @@ namespace {
 constexpr double kPi = 3.1415926535;
 double rad(double degrees) { return degrees * kPi / 180; }
 double degreesOf(double radians) { return radians * 180 / kPi; }
+// A quantity as it is held between steps.
+float single(double v) { return static_cast<float>(v); }
 
 // Captions of the inputs a run can stop at.
 constexpr const char* kLengthCaption = "楼梯长度";
@@ -32,11 +34,9 @@ const char* angleFault(float a) {
 
 // Step 6: half the vertical and half the horizontal depth of the stringer at angle a.
 void cuts(StairsRun& r) {
-  r.F = static_cast<float>(r2((r.hs / 2.0) / std::sin(rad(90 - r.a))));
-  r.G = static_cast<float>(r2((r.hs / 2.0) / std::sin(rad(r.a))));
+  r.F = single(r2((r.hs / 2.0) / std::sin(rad(90 - r.a))));
+  r.G = single(r2((r.hs / 2.0) / std::sin(rad(r.a))));
 }
-
-float sum(double v) { return static_cast<float>(v); }
 
 // Steps 7 and 8: riser, tread and tread count. False with r.fault set when a divisor is 0.
 bool risersAndTreads(StairsRun& r) {
@@ -69,14 +69,14 @@ bool topDrop(StairsRun& r, bool cadRun) {
   const double riser = Text_ToFloat(r.R) / double(r.k);
   if (!(riser - r.F > kTolerance)) return true;
   if (cadRun)
-    r.O = static_cast<float>(r2(riser - r.Ft + Stairs_Number("编辑框_踏板高") / double(r.k)));
+    r.O = single(r2(riser - r.Ft + Stairs_Number("编辑框_踏板高") / double(r.k)));
   else
-    r.O = static_cast<float>(riser - r.Ft + 40 / double(r.k));
-  r.a = static_cast<float>(r2(degreesOf(std::atan((double(r.Hs) - r.O) / r.Ls))));
+    r.O = single(riser - r.Ft + 40 / double(r.k));
+  r.a = single(r2(degreesOf(std::atan((double(r.Hs) - r.O) / r.Ls))));
   if (const char* fault = angleFault(r.a)) return r.fault = fault, false;
   cuts(r);
   r.Ft = r.F;
-  r.It = static_cast<float>(r2((double(r.Ft) - r.O) / std::tan(rad(r.a))));
+  r.It = single(r2((double(r.Ft) - r.O) / std::tan(rad(r.a))));
   return true;
 }
 
@@ -98,14 +98,14 @@ void closurePlates(StairsRun& r) {
   double total = 0;
   for (int i = 0; i < 4; ++i)
     if (i != 2 || !merged) total += Stairs_ComputePartWeight(r.plateLength[i], r.plateWidth, thickness);
-  r.closureWeight = sum(total * 2);
+  r.closureWeight = single(total * 2);
 }
 
 // Step 11: the tread plate is the tread plus the overlap; its connection piece is shorter.
 void treadPlate(StairsRun& r) {
-  r.treadPlateWidth = Text_FromFloat(sum(double(Text_ToFloat(r.tread)) + Stairs_Number("编辑框_楼板交叠")));
+  r.treadPlateWidth = Text_FromFloat(single(double(Text_ToFloat(r.tread)) + Stairs_Number("编辑框_楼板交叠")));
   r.connectionLength =
-      Text_FromFloat(sum(double(Text_ToFloat(r.treadPlateWidth)) - Stairs_Number("编辑框_与踏步宽差")));
+      Text_FromFloat(single(double(Text_ToFloat(r.treadPlateWidth)) - Stairs_Number("编辑框_与踏步宽差")));
   r.connectionWeight = Stairs_ComputePartWeight(r.connectionLength, Stairs_Text("编辑框_踏板连接展开宽"),
                                                 Stairs_Text("编辑框_踏板连接料厚"));
 }
@@ -114,9 +114,9 @@ void treadPlate(StairsRun& r) {
 // rounds to 0 would divide the remainder of the record).
 bool lengthsAndGoing(StairsRun& r) {
   const double edge = Stairs_Number("编辑框_距边");
-  r.Lb = static_cast<float>(Num_Round(std::sqrt(double(r.L) * r.L + double(r.H) * r.H), 1));
-  r.Lh = sum(((double(r.Ls) - r.It) * r.k - edge) / std::cos(rad(r.a)));
-  r.Wt = sum((double(Text_ToFloat(r.tread)) + Stairs_Number("编辑框_楼板交叠")) / r.k);
+  r.Lb = single(Num_Round(std::sqrt(double(r.L) * r.L + double(r.H) * r.H), 1));
+  r.Lh = single(((double(r.Ls) - r.It) * r.k - edge) / std::cos(rad(r.a)));
+  r.Wt = single((double(Text_ToFloat(r.tread)) + Stairs_Number("编辑框_楼板交叠")) / r.k);
   r.T = Text_FromDouble(r2((Text_ToFloat(r.R) / double(r.k)) / std::tan(rad(r.a))));
   if (!Num_IsNonZero(Text_ToFloat(r.T))) return r.fault = kHeightCaption, false;
   return true;
@@ -131,12 +131,12 @@ bool guardrailPosts(StairsRun& r) {
   int quotient = 0;
   if (!Num_ToInt(std::trunc((double(r.Ls) - edge - r.It) / spacing), quotient))
     return r.fault = kPostSpacingCaption, false;
-  r.P = static_cast<float>(quotient + 2.0);
+  r.P = single(quotient + 2.0);
   if (Num_Equal(r.P, 1)) return r.fault = kEdgeCaption, false;
-  r.sp = sum((double(r.Ls) - r.It - edge) / (double(r.P) - 1));
-  r.dz = sum(Stairs_Number("编辑框_距边") * std::tan(rad(r.a)) / k);
-  r.e = Stairs_IsChosen("单选框_铰") ? sum(Stairs_Number("编辑框_梯梁高度") / std::sin(rad(90 - r.a)) / k) : 0;
-  r.rz = sum(double(r.sp) * std::tan(rad(r.a)));
+  r.sp = single((double(r.Ls) - r.It - edge) / (double(r.P) - 1));
+  r.dz = single(Stairs_Number("编辑框_距边") * std::tan(rad(r.a)) / k);
+  r.e = Stairs_IsChosen("单选框_铰") ? single(Stairs_Number("编辑框_梯梁高度") / std::sin(rad(90 - r.a)) / k) : 0;
+  r.rz = single(double(r.sp) * std::tan(rad(r.a)));
   return true;
 }
 
@@ -145,8 +145,8 @@ void developedLengths(StairsRun& r) {
   const double rail = Stairs_Number("编辑框_护栏高度") * double(r.P) * 2;
   const double handrails = Stairs_IsChosen("选择框_中横") ? 4 : 2;
   r.stringerLength = Text_FromFloat(r.Lb);
-  r.treadPlateLength = Text_FromFloat(sum(Stairs_Number("编辑框_楼梯宽度") - Stairs_Number("编辑框_梯梁宽度")));
-  r.guardrailLength = Text_FromFloat(sum(double(r.Lh) * handrails + rail));
+  r.treadPlateLength = Text_FromFloat(single(Stairs_Number("编辑框_楼梯宽度") - Stairs_Number("编辑框_梯梁宽度")));
+  r.guardrailLength = Text_FromFloat(single(double(r.Lh) * handrails + rail));
   r.stringerWeight = Stairs_ComputePartWeight(r.stringerLength, Stairs_Text("编辑框_展开宽"), Stairs_Text("编辑框_料厚"));
   r.treadPlateWeight =
       Stairs_ComputePartWeight(r.treadPlateLength, Stairs_Text("编辑框_楼板展开宽"), Stairs_Text("编辑框_楼板料厚"));
@@ -157,7 +157,7 @@ void developedLengths(StairsRun& r) {
 // Steps 17 and 18: total weight and coated area.
 void weightAndArea(StairsRun& r) {
   const double n = r.N;
-  r.W = sum(double(r.stringerWeight) * 2 + double(r.treadPlateWeight) * n + r.guardrailWeight + r.closureWeight +
+  r.W = single(double(r.stringerWeight) * 2 + double(r.treadPlateWeight) * n + r.guardrailWeight + r.closureWeight +
             Stairs_Number("编辑框_挂卡单重") * 2 + double(r.connectionWeight) * n * 2);
   const double q = Stairs_IsChosen("单选框_矩形") ? 1 : 2;
   const bool merged = Stairs_IsChosen("选择框_合并封板");
@@ -165,7 +165,7 @@ void weightAndArea(StairsRun& r) {
   for (int i = 0; i < 4; ++i)
     if (i != 2 || !merged) plates += Text_ToFloat(r.plateLength[i]);
   auto num = [](const std::string& text) { return double(Text_ToFloat(text)); };
-  r.A = sum((num(r.stringerLength) * Stairs_Number("编辑框_展开宽") * q * 2 +
+  r.A = single((num(r.stringerLength) * Stairs_Number("编辑框_展开宽") * q * 2 +
              num(r.treadPlateLength) * Stairs_Number("编辑框_楼板展开宽") * n * 2 +
              num(r.connectionLength) * Stairs_Number("编辑框_踏板连接展开宽") * n * 4 +
              plates * num(r.plateWidth) * 4 + num(r.guardrailLength) * Stairs_Number("编辑框_护栏展开宽") +
@@ -185,17 +185,17 @@ bool cost(StairsRun& r) {
   CostList& c = r.cost;
   c.weight = r.W;
   c.area = r.A;
-  c.processing = sum(w * processing);
-  c.transport = sum(w * transport);
-  c.installation = sum(w * installation);
-  const float loss = sum(Stairs_Number("编辑框_亏损重量") * steel / 1000);
-  c.total = sum(w * (steel / 1000 + processing + transport + installation) + double(r.A) * Stairs_Number("编辑框_喷粉单价") +
+  c.processing = single(w * processing);
+  c.transport = single(w * transport);
+  c.installation = single(w * installation);
+  const float loss = single(Stairs_Number("编辑框_亏损重量") * steel / 1000);
+  c.total = single(w * (steel / 1000 + processing + transport + installation) + double(r.A) * Stairs_Number("编辑框_喷粉单价") +
                 Stairs_Number("编辑框_五金") + loss);
   const double net = double(c.total) / (1 - m);
   const bool included = Stairs_IsChosen("选择框_含税");
-  c.tax = included ? sum(net * t) : 0;
-  c.profit = sum(net * m);
-  c.price = included ? sum(net * (1 + t)) : sum(net);
+  c.tax = included ? single(net * t) : 0;
+  c.profit = single(net * m);
+  c.price = included ? single(net * (1 + t)) : single(net);
   return true;
 }
 
@@ -203,7 +203,7 @@ bool cost(StairsRun& r) {
 
 float Stairs_ComputePartWeight(std::string_view length, std::string_view width, std::string_view thickness) {
   const double l = Text_ToFloat(length), w = Text_ToFloat(width), t = Text_ToFloat(thickness);
-  return static_cast<float>(r2(((l / 1000) * w) / 1000 * t * kSteelDensity));
+  return single(r2(((l / 1000) * w) / 1000 * t * kSteelDensity));
 }
 
 StairsRun Stairs_ComputeRun(bool cadRun) {
@@ -212,11 +212,11 @@ StairsRun Stairs_ComputeRun(bool cadRun) {
   if (r.k - 1 < -kTolerance) return r.fault = kScaleCaption, r;
   r.L = Stairs_Number("编辑框_楼梯长度");
   r.H = Stairs_Number("编辑框_楼梯高度");
-  r.Ls = sum(double(r.L) / r.k);
-  r.Hs = sum(double(r.H) / r.k);
-  r.hs = sum(Stairs_Number("编辑框_梯梁高度") / r.k);
+  r.Ls = single(double(r.L) / r.k);
+  r.Hs = single(double(r.H) / r.k);
+  r.hs = single(Stairs_Number("编辑框_梯梁高度") / r.k);
   if (!Num_IsNonZero(r.Ls)) return r.fault = kLengthCaption, r;
-  r.a = static_cast<float>(r2(degreesOf(std::atan(double(r.Hs) / r.Ls))));
+  r.a = single(r2(degreesOf(std::atan(double(r.Hs) / r.Ls))));
   r.a0 = r.a;
   if (const char* fault = angleFault(r.a)) return r.fault = fault, r;
   cuts(r);
