@@ -85,7 +85,7 @@ std::string Stairs_ParamRecord(const StairsRun& r, bool cadRun) {
       Stairs_Text("编辑框_护栏高度"),
       Text_FromFloat(r.P),
       rounded(r.sp * k),
-      Text_FromDouble(r2(double(r.dz) - r.e) * k),
+      Text_FromFloat(static_cast<float>(r2(double(r.dz) - r.e) * k)),  // a rounded value times k
       Stairs_Text("编辑框_距边"),
       rounded(r.F * k),
       rounded(r.G * k),
