@@ -12,7 +12,9 @@
 // | check box, radio button  | its caption        | 1 ticked, 0 not                |
 // | colour picker            | the colour, digits | the Windows colour value       |
 // Writing a value into a text control writes its decimal text; writing a text into
-// a combo box selects the item with that text (or types it, when the box is editable).
+// a combo box selects the item with that text (or types it, when the box is editable);
+// a tab control's captions are not written. A kind not in the table (a push button,
+// say) reads and writes as an unknown name.
 #pragma once
 #include <string>
 #include <string_view>
