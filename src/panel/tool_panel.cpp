@@ -132,8 +132,7 @@ void Panel_SetPage(int page) {
 void Panel_OnCreated() {
   CompCadScaleCounter = kPanelCadScaleCounterStart;
   PanelControls.window->move(kPanelLeft, kPanelTop);
-  readZeroSwitch(kZeroSwitches[0]);
-  readZeroSwitch(kZeroSwitches[1]);
+  for (const ZeroSwitch& z : kZeroSwitches) readZeroSwitch(z);
   if (!SelectionIds.empty()) {
     PanelHooks.showObjectProperties(SelectionIds.front());
     Panel_SetPage(PanelPageProperties);
