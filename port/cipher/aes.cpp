@@ -23,23 +23,17 @@ Bytes keyBytes(std::string_view key) {
 }
 
 std::string toBase64(const Bytes& bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(n));
+  std::string out;
+  Cipher_AppendBase64(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out);
   return out;
 }
 
 // Whole base64 only: groups of four characters with at most two "=" of padding, and
 // those only at the end.
 bool fromBase64(std::string_view text, Bytes& bytes) {
-  if (text.size() % 4 != 0) return false;
-  std::size_t padding = 0;
-  for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) ++padding;
-  if (padding > 2 || text.find('=') < text.size() - padding) return false;
-  bytes.assign(3 * text.size() / 4, 0);
-  int n = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  if (n < 0 || static_cast<std::size_t>(n) < padding) return false;
-  bytes.resize(static_cast<std::size_t>(n) - padding);
+  std::string decoded;
+  if (!Cipher_FromBase64(text, decoded)) return false;
+  bytes.assign(decoded.begin(), decoded.end());
   return true;
 }
 

@@ -26,3 +26,8 @@ CipherResult Cipher_EncryptData(std::string_view plain, std::string_view passPhr
 // Refuses a wrong pass phrase, a damaged or truncated file, a foreign file and an
 // iteration count other than the writer's (100,000).
 CipherResult Cipher_DecryptData(std::string_view enciphered, std::string_view passPhrase);
+
+// ---- Base64 (padded, no line breaks) --------------------------------------------------------
+void Cipher_AppendBase64(std::string_view bytes, std::string& out);
+// False for a text that is not such base64 (a stray character, padding inside).
+bool Cipher_FromBase64(std::string_view text, std::string& bytes);

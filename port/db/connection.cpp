@@ -290,3 +290,15 @@ int Db_Compact(std::string_view path, std::string_view password) {
   if (Db_WriteFailsOnPurpose() || !simpleStatement(connection, "vacuum")) return 2;
   return 0;
 }
+
+int Db_CompactOpen(DbConnection& connection) {
+  if (!connection.handle) return 1;
+  if (!Db_SavePendingRows(connection)) return 2;
+  if (Db_WriteFailsOnPurpose() || !simpleStatement(connection, "vacuum")) return 2;
+  // VACUUM may renumber the rowids of a table whose ID is not its rowid: such a
+  // table is read again when it is next opened.
+  auto& tables = connection.tables;
+  tables.erase(std::remove_if(tables.begin(), tables.end(), [](const auto& table) { return !table->idIsRowid; }),
+               tables.end());
+  return 0;
+}

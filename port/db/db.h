@@ -89,6 +89,11 @@ bool Db_InTransaction(const DbConnection& connection);
 // never lost: a failure leaves the file as it was. Result codes: 0 compacted, 1 the
 // file could not be opened with the key, 2 the compaction reported an error.
 int Db_Compact(std::string_view path, std::string_view password);
+// The same on the open connection's file, without closing it. VACUUM keeps every
+// row with its ID (the rowid of the tables), so the tables in memory stay valid and
+// the record sets stay open; pending rows are saved first. 0 compacted, 1 not open,
+// 2 the compaction reported an error (the file as it was).
+int Db_CompactOpen(DbConnection& connection);
 
 // ---- Record set --------------------------------------------------------------------
 // Cursor on a 0-based position of the rows it shows; position == RowCount is after
@@ -155,6 +160,9 @@ bool Db_SetInt(DbRecordSet& set, std::string_view column, std::int64_t value);
 bool Db_SetFloat(DbRecordSet& set, std::string_view column, float value);
 bool Db_SetDouble(DbRecordSet& set, std::string_view column, double value);
 bool Db_SetBool(DbRecordSet& set, std::string_view column, bool value);
+// A digest of every row of the record set's table as it stands in memory (pending
+// writes included, any filter ignored): equal rows give equal digests. 0 when closed.
+std::uint64_t Db_TableDigest(const DbRecordSet& set);
 // The column names of the open table in table order; the kind of one (Text if unknown).
 std::vector<std::string> Db_ColumnNames(const DbRecordSet& set);
 DbColumnKind Db_ColumnKind(const DbRecordSet& set, std::string_view column);

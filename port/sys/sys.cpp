@@ -8,10 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 extern char** environ;
 
@@ -166,12 +165,28 @@ bool Sys_FileExists(std::string_view path) {
 }
 
 bool Sys_ReadFile(std::string_view path, std::string& contents) {
-  std::ifstream in(std::string(path), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  contents = buffer.str();
+  // Read into a string of the file's size at once: no growing buffer, no copy.
+  const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  std::string read;
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok) read.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  char more[4096];  // past the stated size: a file that grows, or one of no stated size
+  while (ok) {
+    const bool inside = done < read.size();
+    const ssize_t n = inside ? ::read(fd, read.data() + done, read.size() - done) : ::read(fd, more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (!inside) read.append(more, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (!ok) return false;
+  read.resize(done);
+  contents = std::move(read);
   return true;
 }
 

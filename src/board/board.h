@@ -29,6 +29,12 @@ int Board_DrawTriangle(BoardPoint p1, BoardPoint p2, BoardPoint p3, int fill, in
 // (nothing drawn) unless both sizes exceed 1e-7.
 int Board_DrawPlanCornerRect(BoardPoint corner, double sizeX, double sizeY, int fill, int fillEnable);
 
+// ---- Outline of four points ---------------------------------------------------------------
+// One GL_LINE_LOOP through p1, p2, p3, p4 in this order, after setting the line width
+// to settings cell (6,15), which stays set. The drag preview's rectangles and the 3D
+// model's selection boxes; Scene3D_DrawQuadOutline is another name for it.
+void Scene3D_DrawOutlineQuad(BoardPoint p1, BoardPoint p2, BoardPoint p3, BoardPoint p4);
+
 // ---- Plan shapes of the object kinds --------------------------------------------------
 // L, W: the row's length and width; z: height offset (callers pass 0), every
 // vertex lies at z = -z/2.

@@ -5,10 +5,24 @@
 #include <string_view>
 #include <vector>
 
-// The distinct non-empty 三维文件名 of rows with a 货架名称, in table order of first
-// appearance: the j-th (from 1) has the lists Board_RackFileList(j). Walks the
-// shared record set from its first row.
-std::vector<std::string> Board_RackFiles();
+// A rack file as its numbering found it: the j-th distinct non-empty 三维文件名 of
+// the rows with a 货架名称 (j from 1, in table order of first appearance), its list
+// number N = Board_RackFileList(j), and the fields of the first row in table order
+// that names the file (with or without a rack name), which decide its outlines.
+struct BoardRackFile {
+  std::string name;
+  int list = 0;
+  float L = 0, W = 0, U = 0;  // 物体长度, 物体宽度, 公用
+  int colour = 0;             // 物体颜色
+  std::string label, kind;    // 绘图名称三维, 物体名称
+};
+// Numbers the rack files in 绘图列表号, for the frame outlines and the 3D model
+// alike: one walk over the shared record set from its first row, then for each
+// file whose rows do not all hold N yet one bound update of the rows that differ.
+// The updates belong to the transaction that is open (the undo step); none is
+// begun. The record set keeps its filter and cursor and shows the new numbers (the
+// connection reads the changed rows again). Returns the files in the order of j.
+std::vector<BoardRackFile> Board_NumberRackFiles();
 // Numbers the rack files in 绘图列表号 and compiles the outline lists N - 1 and N - 2
 // of each from the first row of its file; the record set ends closed.
 void Board_BuildFrameOutlineLists();

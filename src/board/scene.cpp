@@ -32,6 +32,9 @@ void setGlState() {
   glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
   glEnable(GL_COLOR_MATERIAL);
   glEnable(GL_TEXTURE_2D);
+  // The 3D shapes give each face the plain cross product of its corners (a
+  // 2000 x 500 face has a normal of length 1e6): lighting needs them of unit length.
+  glEnable(GL_NORMALIZE);
 }
 
 void applyCamera() {
@@ -57,6 +60,17 @@ void Board_RefreshScene() {
 
 namespace {
 
+// The plan shows every row and grip in its stored colour: the light that the
+// lighting plug-in switched on is for the 3D views, so it is off while the plan is
+// drawn and on again afterwards.
+template <typename Draw>
+void drawUnlit(Draw draw) {
+  const GLboolean lit = glIsEnabled(GL_LIGHTING);
+  if (lit) glDisable(GL_LIGHTING);
+  draw();
+  if (lit) glEnable(GL_LIGHTING);
+}
+
 // Clear, camera, the plan or the 3D model, the preview, into the bound framebuffer
 // with the viewport and projection as they are.
 void drawFrame(bool keepMatrices) {
@@ -68,13 +82,16 @@ void drawFrame(bool keepMatrices) {
     glGetIntegerv(GL_VIEWPORT, BoardLastFrame.viewport.data());
   }
   if (EditorViewMode == 1) {
-    Board_DrawPlan();
-  } else {
-    // The model's vertical axis z onto the camera's y axis.
-    glRotated(-90, 1, 0, 0);
-    glCallList(kBoardModelList);
-    glRotated(90, 1, 0, 0);
+    drawUnlit([] {
+      Board_DrawPlan();
+      glCallList(kBoardPreviewList);
+    });
+    return;
   }
+  // The model's vertical axis z onto the camera's y axis.
+  glRotated(-90, 1, 0, 0);
+  glCallList(kBoardModelList);
+  glRotated(90, 1, 0, 0);
   glCallList(kBoardPreviewList);
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "board/board_internal.h"
+#include "document/settings_table.h"
 #include "port/gl/gl.h"
 
 namespace {
@@ -28,6 +29,14 @@ void Board_SetNormalFromPoints(BoardPoint p1, BoardPoint p2, BoardPoint p3) {
   const double u[3] = {p1[0] - p2[0], p1[1] - p2[1], p1[2] - p2[2]};
   const double v[3] = {p2[0] - p3[0], p2[1] - p3[1], p2[2] - p3[2]};
   glNormal3d(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]);
+}
+
+void Scene3D_DrawOutlineQuad(BoardPoint p1, BoardPoint p2, BoardPoint p3, BoardPoint p4) {
+  if (!hasThree(p1) || !hasThree(p2) || !hasThree(p3) || !hasThree(p4)) return;
+  glLineWidth(static_cast<float>(Settings_ReadNumber(6, 15)));
+  glBegin(GL_LINE_LOOP);
+  for (BoardPoint p : {p1, p2, p3, p4}) Board_EmitVertex(p);
+  glEnd();
 }
 
 int Board_DrawPlanCircle(BoardPoint centre, double radius, int fill, int fillEnable) {

@@ -99,3 +99,26 @@ std::string Cost_ComputeFromParamList(float length, float width, std::string_vie
   c.profit = f(n * margin / 100);
   return CostList_ToText(c);
 }
+
+std::string Cost_ComputeAsrsCostList(float unfoldedWidth, float costLength, float thickness, float coatedFactor,
+                                     const std::array<float, kAsrsCostPriceCount>& p, std::string_view taxMode) {
+  const double blank = static_cast<double>(unfoldedWidth) / 1000 * costLength / 1000;  // m²
+  CostList c;
+  c.area = f(r2(coatedFactor * blank));
+  c.weight = f(r2(blank * thickness * kSteelDensity));
+  c.processing = f(r2(static_cast<double>(c.weight) * p[4]));
+  c.transport = f(r2(static_cast<double>(c.weight) * p[5]));
+  c.installation = f(r2(static_cast<double>(c.weight) * p[6]));
+  const float loss = f(r2(static_cast<double>(p[3]) * p[0] / 1000));
+  // The per-kg terms take the weight with the rates, not the rounded part costs.
+  c.total = f(static_cast<double>(c.weight) * (static_cast<double>(p[0]) / 1000 + p[4] + p[5] + p[6]) +
+              static_cast<double>(c.area) * p[1] + p[2] + loss);
+  const double margin = static_cast<double>(p[8]) / 100, taxRate = static_cast<double>(p[7]) / 100;
+  const bool base = Num_Greater(1, margin);
+  const float net = base ? f(c.total / (1 - margin)) : c.total;
+  c.profit = base ? f(net * margin) : 0.0f;
+  const bool included = taxMode == kTaxIncluded;
+  c.tax = included ? f(net * taxRate) : 0.0f;
+  c.price = included ? f(net * (1 + taxRate)) : net;
+  return CostList_ToText(c);
+}

@@ -1,6 +1,7 @@
 // The cost model of priced objects: ParamList and CostList texts, and the two
 // shared computations that turn parameters into a CostList.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,3 +53,15 @@ std::string Cost_ComputeCostList(float unfoldedLength, float unfoldedWidth, floa
 // Floor slabs: length and width in mm and the slab's parameter list (fields 8,
 // 10-19 and 22 counted from 1). Only the area and the part costs are rounded.
 std::string Cost_ComputeFromParamList(float length, float width, std::string_view slabList);
+
+// High-bay parts, priced from their catalogue entry: the blank's unfolded width G[4]
+// and the cost length X2 (G[3], or the part length of length-cut parts), both mm; the
+// thickness G[5] (mm); the coated-area factor G[10]; the prices P[0] to P[8] (steel
+// per tonne, coating per m², hardware per part, loss weight kg, processing, transport
+// and installation per kg, tax rate and margin in percent) and the tax mode P[10].
+// Weight, area, the three per-kg costs and the loss are rounded to cents; the cost
+// total, tax, price and profit are not. A margin of 100 % or more leaves no net base
+// above the cost: the net is then the cost and the profit 0.
+inline constexpr std::size_t kAsrsCostPriceCount = 9;
+std::string Cost_ComputeAsrsCostList(float unfoldedWidth, float costLength, float thickness, float coatedFactor,
+                                     const std::array<float, kAsrsCostPriceCount>& prices, std::string_view taxMode);

@@ -113,7 +113,7 @@ long long Text_ToInt(std::string_view text) {
   return static_cast<long long>(value);
 }
 
-double r2(double value) {
+double Num_Round(double value, int decimals) {
   // Rounds the decimal value the user reads (the shortest text of the double), so
   // that 1.005 gives 1.01 although its binary value lies just below 1.005.
   if (!std::isfinite(value)) return 0;
@@ -121,9 +121,10 @@ double r2(double value) {
   bool negative = !text.empty() && text[0] == '-';
   if (negative) text.erase(0, 1);
   std::size_t point = text.find('.');
-  if (point == std::string::npos || text.size() - point - 1 <= 2) return value == 0 ? 0.0 : value;
-  std::string kept = text.substr(0, point) + text.substr(point + 1, 2);  // digits of value * 100
-  bool up = text[point + 3] >= '5';
+  const std::size_t d = static_cast<std::size_t>(decimals < 0 ? 0 : decimals);
+  if (point == std::string::npos || text.size() - point - 1 <= d) return value == 0 ? 0.0 : value;
+  std::string kept = text.substr(0, point) + text.substr(point + 1, d);  // digits of value * 10^d
+  bool up = text[point + 1 + d] >= '5';
   // Add one to the decimal digit string when rounding up.
   if (up) {
     int i = static_cast<int>(kept.size()) - 1;
@@ -133,12 +134,14 @@ double r2(double value) {
     else
       ++kept[i];
   }
-  kept.insert(kept.size() - 2, ".");
+  if (d > 0) kept.insert(kept.size() - d, ".");
   double result = 0;
   std::from_chars(kept.data(), kept.data() + kept.size(), result);
   if (result == 0) return 0.0;
   return negative ? -result : result;
 }
+
+double r2(double value) { return Num_Round(value, 2); }
 
 bool Num_IsNonZero(double v) { return std::fabs(v) > kTolerance; }
 bool Num_Greater(double a, double b) { return a - b > kTolerance; }

@@ -21,6 +21,8 @@ long long Text_ToInt(std::string_view text);
 
 // Rounds half away from zero to two decimals.
 double r2(double value);
+// The same to the given number of decimals (0 and up); 0 for inf and NaN.
+double Num_Round(double value, int decimals);
 
 // ---- Comparisons with the tolerance 1e-7 --------------------------------
 constexpr double kTolerance = 1e-7;

@@ -1,6 +1,5 @@
 #include "document/layout_file.h"
 
-#include <QByteArray>
 #include <functional>
 
 #include "common/text.h"
@@ -49,18 +48,6 @@ Grid& pageGrid(int index) { return DocPageGrids[index] ? DocPageGrids[index]->gr
 
 std::string readError(std::string_view path) { return "无法读入文档：" + std::string(path) + "\r\n"; }
 
-std::string toBase64(std::string_view bytes) {
-  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
-}
-
-bool fromBase64(std::string_view text, std::string& bytes) {
-  auto decoded = QByteArray::fromBase64Encoding(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
-                                                QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) return false;
-  bytes = decoded.decoded.toStdString();
-  return true;
-}
-
 std::size_t storedCellCount(std::string_view storedForm) { return Text_Split(storedForm, "&").size(); }
 
 // Puts a page grid's sheet through its read-side file as the grid control reads it.
@@ -99,30 +86,32 @@ std::string collectSheets(LayoutContent& content) {
   return {};
 }
 
-// Step 9: close, compact, read, reopen. The reopening's failure leaves the editor
-// without a record set, as after a failed open; the bytes read are still saved.
+// Step 9: compact, read, and the table open again at its first row. On the open
+// connection the compaction keeps the rows, so the table in memory is not read
+// again; without one: compact the file, read it, reopen (a failed reopening leaves
+// the editor without a record set, as after a failed open; the bytes read are
+// still saved).
 std::string collectDatabase(std::string& bytes) {
   if (!Sys_FileExists(DocDatabasePath)) return "数据库文件不存在，无法保存：" + DocDatabasePath;
-  Doc_CloseDatabase();
+  const bool open = Db_IsOpen(数据库连接) && 数据库连接.path == DocDatabasePath;
   std::string password;
-  Doc_DatabasePassword(password);
-  Doc_CompactDatabase(DocDatabasePath, password, true);
+  if (open) {
+    Db_CompactOpen(数据库连接);
+  } else {
+    Doc_CloseDatabase();
+    Doc_DatabasePassword(password);
+    Doc_CompactDatabase(DocDatabasePath, password, true);
+  }
   const bool read = Sys_ReadFile(DocDatabasePath, bytes);
-  if (Db_Open(数据库连接, DocDatabasePath, password)) ObjectTable_Open();
+  if (open || Db_Open(数据库连接, DocDatabasePath, password)) ObjectTable_Open();
   return read ? std::string() : "无法读取数据库文件：" + DocDatabasePath;
 }
 
+// The rows as they stand in memory, through a record set of its own (the shared
+// one keeps its filter and cursor).
 std::size_t hashRows() {
-  std::vector<std::vector<DbValue>> rows;
-  if (!Db_Query(数据库连接, "SELECT * FROM 物体库 ORDER BY ID", {}, rows)) return 0;
-  std::string all;
-  for (const auto& row : rows)
-    for (const DbValue& value : row) {
-      all += static_cast<char>('0' + value.index());
-      all += Db_ValueText(value);
-      all += '\x1f';
-    }
-  return std::hash<std::string>{}(all);
+  DbRecordSet rows;
+  return Db_OpenTable(rows, 数据库连接, kObjectTableName) ? Db_TableDigest(rows) : 0;
 }
 
 std::size_t layoutFingerprint() {
@@ -143,16 +132,26 @@ std::string Doc_TemplatePath() { return Sys_RunPath(kDocTemplateName); }
 // ---- The container ------------------------------------------------------------------------
 
 std::string Doc_JoinLayout(const LayoutContent& content) {
-  std::vector<std::string> pieces = {content.settings};
-  for (const std::string& sheet : content.pageSheets) pieces.push_back(toBase64(sheet));
-  pieces.push_back(toBase64(content.database));
-  pieces.push_back(toBase64(content.hardwareSheet));
-  return Text_Join(pieces, kDocPieceSeparator);
+  // One string of the final size, each piece encoded straight into it.
+  const std::string* binary[] = {&content.pageSheets[0], &content.pageSheets[1], &content.pageSheets[2],
+                                 &content.database, &content.hardwareSheet};
+  const std::string_view separator = kDocPieceSeparator;
+  std::size_t size = content.settings.size();
+  for (const std::string* piece : binary) size += separator.size() + (piece->size() + 2) / 3 * 4;
+  std::string plain;
+  plain.reserve(size);
+  plain += content.settings;
+  for (const std::string* piece : binary) {
+    plain += separator;
+    Cipher_AppendBase64(*piece, plain);
+  }
+  return plain;
 }
 
 std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
-  // Split by hand: an empty piece still counts as a piece here.
-  std::vector<std::string> pieces;
+  // Split by hand: an empty piece still counts as a piece here. The pieces are
+  // views of the plain content: the database piece is the size of the file.
+  std::vector<std::string_view> pieces;
   const std::string_view separator = kDocPieceSeparator;
   for (std::size_t start = 0;;) {
     const std::size_t end = plain.find(separator, start);
@@ -167,7 +166,7 @@ std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
   std::string* binary[] = {&read.pageSheets[0], &read.pageSheets[1], &read.pageSheets[2], &read.database,
                            &read.hardwareSheet};
   for (int i = 0; i < 5; ++i)
-    if (!fromBase64(pieces[i + 1], *binary[i])) return "文档已损坏：第" + Text_FromInt(i + 1) + "段无法解码。";
+    if (!Cipher_FromBase64(pieces[i + 1], *binary[i])) return "文档已损坏：第" + Text_FromInt(i + 1) + "段无法解码。";
   // The module reads cells up to row 138 of every document: a shorter table is refused
   // here, before anything of the open layout changes.
   const std::size_t rows = storedCellCount(read.settings) / kSettingsColumns;
@@ -182,19 +181,31 @@ std::string Doc_SplitLayout(std::string_view plain, LayoutContent& content) {
 }
 
 std::string Doc_ReadLayoutFile(std::string_view path, LayoutContent& content) {
-  std::string bytes;
-  if (!Sys_ReadFile(path, bytes)) return readError(path) + "文件不存在或无法读取。";
-  CipherResult plain = Cipher_DecryptData(bytes, DocumentPassword);
+  CipherResult plain;
+  {
+    std::string bytes;  // gone once deciphered
+    if (!Sys_ReadFile(path, bytes)) return readError(path) + "文件不存在或无法读取。";
+    plain = Cipher_DecryptData(bytes, DocumentPassword);
+  }
   if (!plain.ok) return readError(path) + "口令不符或文件已损坏。";
   std::string error = Doc_SplitLayout(plain.text, content);
   return error.empty() ? error : readError(path) + error;
 }
 
-std::string Doc_WriteLayoutFile(std::string_view path, const LayoutContent& content) {
-  CipherResult enciphered = Cipher_EncryptData(Doc_JoinLayout(content), DocumentPassword);
+namespace {
+
+std::string writeEnciphered(std::string_view path, std::string plain) {
+  CipherResult enciphered = Cipher_EncryptData(plain, DocumentPassword);
+  std::string().swap(plain);
   if (!enciphered.ok) return "无法加密文档：" + enciphered.error;
   if (!Sys_WriteFileAtomic(path, enciphered.text)) return "无法写入文件：" + std::string(path) + "\r\n原文件未改动。";
   return {};
+}
+
+}  // namespace
+
+std::string Doc_WriteLayoutFile(std::string_view path, const LayoutContent& content) {
+  return writeEnciphered(path, Doc_JoinLayout(content));
 }
 
 // ---- The open layout ---------------------------------------------------------------------------
@@ -208,6 +219,7 @@ std::string Doc_ReadLayout(std::string_view path) {
   // The new database file first: when it cannot be written the open layout stays.
   const std::string databasePath = std::string(path) + "db";
   if (!Sys_WriteFileAtomic(databasePath, content.database)) return readError(path) + "无法写出数据库文件：" + databasePath;
+  std::string().swap(content.database);  // in the file now: not held while the rest is read
   Doc_CloseDatabase();
   if (!DocDatabasePath.empty() && DocDatabasePath != databasePath) Sys_RemoveFile(DocDatabasePath);
   DocDatabasePath = databasePath;
@@ -243,7 +255,11 @@ std::string Doc_WriteLayout(std::string_view path) {
   content.settings = std::move(settings.storedForm);
   std::string error = collectSheets(content);
   if (error.empty()) error = collectDatabase(content.database);
-  if (error.empty()) error = Doc_WriteLayoutFile(path, content);
+  if (error.empty()) {
+    std::string plain = Doc_JoinLayout(content);
+    content = {};  // joined: the database bytes are not held while enciphering
+    error = writeEnciphered(path, std::move(plain));
+  }
   removeSaveFiles();
   return error;
 }

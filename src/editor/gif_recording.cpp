@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -37,13 +38,18 @@ void setTitle(const char* notice) {
 // The company text over the snapshot, in the colour that stands out against the
 // board's background (black in model space, white on the page).
 void stampCompanyText(QImage& frame, const std::string& text) {
+  // A text that does not unscramble to UTF-8 (a missing or damaged ini value) would
+  // stand as replacement signs: no stamp then.
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString shown = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  if (utf8.hasError() || shown.isEmpty()) return;
   QPainter painter(&frame);
   painter.setPen(Settings_Read(2, 15) == kFalseText ? Qt::white : Qt::black);
   QFont font = painter.font();
   font.setPixelSize(12);
   painter.setFont(font);
   const QFontMetrics metrics(font);
-  painter.drawText(kStampX, kStampY + metrics.ascent(), QString::fromStdString(text));
+  painter.drawText(kStampX, kStampY + metrics.ascent(), shown);
 }
 
 std::string chooseGifFile() {

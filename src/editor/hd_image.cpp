@@ -122,6 +122,14 @@ void restoreGlView(const SavedGlView& saved) {
   if (saved.scissor) glEnable(GL_SCISSOR_TEST); else glDisable(GL_SCISSOR_TEST);
 }
 
+// The tile's pixels as the board shows them: opaque. Model space clears to
+// (0, 0, 0, 0), and a tile drawn with that alpha would let the page's former
+// content show through instead of the background.
+QImage opaqueTile(std::vector<std::uint8_t>& rgba, QSize size) {
+  for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
+  return QImage(rgba.data(), size.width(), size.height(), QImage::Format_RGBA8888);
+}
+
 QImage renderTiles(int n, QSize board, std::string& error) {
   const QSize full(board.width() * n, board.height() * n);
   QImage page(full, QImage::Format_RGB32);
@@ -129,6 +137,9 @@ QImage renderTiles(int n, QSize board, std::string& error) {
     error = "图像太大，无法生成 (" + std::to_string(full.width()) + " x " + std::to_string(full.height()) + ")";
     return {};
   }
+  // The page starts filled, so that no pixel of it is ever left undefined.
+  page.fill(Qt::black);
+  if (ExportHooks.makeCurrent) ExportHooks.makeCurrent();
   const SavedGlView saved = saveGlView();
   ExportEnlargedBoard = full;
   Export_SetTileProjection(0, 0, full.width(), full.height());
@@ -150,7 +161,7 @@ QImage renderTiles(int n, QSize board, std::string& error) {
         if (ExportHooks.render) ExportHooks.render();
         glFinish();
         std::vector<std::uint8_t> pixels = Gl_ReadFramebuffer(framebuffer);
-        const QImage picture(pixels.data(), tileSize.width(), tileSize.height(), QImage::Format_RGBA8888);
+        const QImage picture = opaqueTile(pixels, tileSize);
         painter.drawImage(topLeft, picture, QRect(QPoint(kTileGuard, kTileGuard), board));
       }
     painter.end();

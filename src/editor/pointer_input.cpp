@@ -81,15 +81,6 @@ constexpr double kWallThickness = 200;
 
 using Point = std::array<double, 3>;
 
-// A closed outline through four points in the line width of cell (6,15), as the
-// 3D model draws the outlines of its rectangles.
-void drawQuadOutline(const Point& p1, const Point& p2, const Point& p3, const Point& p4) {
-  glLineWidth(static_cast<float>(Settings_ReadNumber(6, 15)));
-  glBegin(GL_LINE_LOOP);
-  for (const Point* p : {&p1, &p2, &p3, &p4}) glVertex3d((*p)[0], (*p)[1], (*p)[2]);
-  glEnd();
-}
-
 // The rectangle with the corners A and B in the plane of A.
 void compileRectangle(const Point& A, const Point& B, const PreviewColour& colour, bool dashed) {
   const Point P{A[0], B[1], A[2]};
@@ -100,7 +91,7 @@ void compileRectangle(const Point& A, const Point& B, const PreviewColour& colou
     glLineStipple(0, kPreviewStipple);
   }
   glColor4f(colour.r, colour.g, colour.b, colour.a);
-  drawQuadOutline(A, P, B, Q);
+  Scene3D_DrawOutlineQuad(A, P, B, Q);
   glDisable(GL_LINE_STIPPLE);
   glEndList();
 }

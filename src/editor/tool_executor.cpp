@@ -15,7 +15,6 @@
 #include "editor/move_copy.h"
 #include "editor/pointer_input.h"
 #include "port/gl/gl.h"
-#include "port/ui/ui.h"
 #include "shell/error_report.h"
 
 namespace {
@@ -152,8 +151,10 @@ void Editor_ZoomWindow(int x, int y) {
   // A window without width and height has no factor (only a release on a second
   // grip can make one).
   if (w == 0 && h == 0) return;
-  const UiSize screen = Ui_ScreenSize();
-  const double W = screen.width, H = screen.height;
+  // The window is fitted to the board, not the screen: a board smaller than the
+  // screen would otherwise zoom past the window and centre off it.
+  const double W = Board_Width(), H = Board_Height();
+  if (W <= 0 || H <= 0) return;
   const double byWidth = w > 0 ? W / w : HUGE_VAL;
   const double byHeight = h > 0 ? H / h : HUGE_VAL;
   const double f = Num_Less(byWidth, byHeight) ? byWidth : byHeight;

@@ -18,4 +18,4 @@ std::array<double, 3> Editor_PixelToWorld(int x, int y);
 void Editor_PanByDrag(int x, int y);        // 平移: BoardPanStep per pixel
 void Editor_SelectByClick(int x, int y);    // 选择 at the press point
 void Editor_SelectByWindow(int x, int y);   // 选择 with a drag: insertion points strictly inside
-void Editor_ZoomWindow(int x, int y);       // 缩放
+void Editor_ZoomWindow(int x, int y);       // 缩放: the dragged window fills the board

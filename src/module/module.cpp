@@ -14,6 +14,8 @@
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
+#include "platform/platform.h"
+#include "panel/panel.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
@@ -164,12 +166,43 @@ void wireEditorIntoBoard() {
   EditorHooks.deleteSelected = Objects_DeleteSelected;
 }
 
+// The platform window's controls are the platform design model's, which outlives the window.
+void wirePlatformModel() {
+  DocPlatformWindow.controlText = [](std::string_view control) { return Platform_ControlText(control); };
+  DocPlatformWindow.controlValue = [](std::string_view control) { return Platform_ControlValue(control); };
+  DocPlatformWindow.setControlText = [](std::string_view control, std::string_view text) {
+    Platform_SetControlText(control, text);
+  };
+  DocPlatformWindow.setControlValue = [](std::string_view control, int value) {
+    Platform_SetControlValue(control, value);
+  };
+}
+
+// The tool panel "控制" for the editor's menus and keys and the object store's edits.
+// The builders of its pages (PanelHooks.buildPage) are filled by the pages' owners;
+// so far every page is empty but for the two zeroing switches of page 5.
+void wireToolPanel() {
+  DocToolPanelWindow.isLoaded = Panel_IsLoaded;
+  DocToolPanelWindow.unload = Panel_Unload;
+  DocToolPanelWindow.show = Panel_Show;
+  DocToolPanelWindow.controlText = Panel_ControlText;
+  DocToolPanelWindow.controlValue = Panel_ControlValue;
+  DocToolPanelWindow.setControlText = Panel_SetControlText;
+  DocToolPanelWindow.setControlValue = Panel_SetControlValue;
+  DocToolPanelWindow.focusControl = Panel_FocusControl;
+  DocToolPanelWindow.gridView = Panel_GridView;
+  EditorHooks.loadToolPanel = Panel_Show;
+  EditorHooks.setToolPanelPage = Panel_SetPage;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
   wireBoardIntoDocument();
   wireBoardIntoExports();
   wireEditorIntoBoard();
+  wirePlatformModel();
+  wireToolPanel();
   Doc_LoadMainWindow();
 }
 

@@ -11,7 +11,9 @@ void Scene3D_BuildModelList() {
   glEndList();
 }
 
-void Scene3D_BuildObjectLists() { ObjectTable_First(); }
+// The rack files get their numbers here as in the plan; their models and the slab
+// and stairs lists are not built yet.
+void Scene3D_BuildObjectLists() { Board_NumberRackFiles(); }
 
 void Scene3D_RegisterWithBoard() {
   BoardScene3D.buildObjectLists = Scene3D_BuildObjectLists;

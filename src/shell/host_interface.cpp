@@ -7,6 +7,7 @@
 #include "port/ui/ui.h"
 #include "shell/error_report.h"
 #include "shell/exports.h"
+#include "shell/plugin_bridge.h"
 #include "shell/requirements.h"
 #include "shell/shell_text.h"
 
@@ -113,6 +114,8 @@ int 外部接口_短消息(intptr_t dbHandle, intptr_t, const char*, const char*
     refuseZeroHandle();
     return 0;
   }
+  // Each opening of the editor names a missing plug-in once again.
+  Plugin_ForgetMissingLibraries();
   ShellMainWindowLoader();
   return 0;
 }

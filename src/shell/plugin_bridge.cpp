@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "common/text.h"
 #include "port/sys/sys.h"
@@ -73,7 +74,16 @@ std::string libraryFile(std::string_view library) {
   return Sys_RunPath(name);
 }
 
-void showMissing(std::string_view name) { Ui_MessageBox("找不到" + std::string(name)); }
+// What was found missing since the editor opened: "找不到" + name is shown once per
+// library (and once per missing export of a library), then the call is skipped
+// quietly. The lighting plug-in is called at every scene refresh and resize, so a
+// box at each call would come back with every frame.
+std::set<std::string> PluginMissingShown;
+
+void showMissing(std::string_view library, std::string_view name) {
+  if (!PluginMissingShown.insert(std::string(library) + "\n" + std::string(name)).second) return;
+  Ui_MessageBox("找不到" + std::string(name));
+}
 
 // The item sums of one product (single precision, as the plug-ins compute them).
 struct ProductSums { float a = 0, b = 0, c = 0, d = 0; };
@@ -115,13 +125,13 @@ std::string Plugin_Call(std::string_view library, std::string_view operation, st
   ErrorReport_SetContext(kContextCall, kVersion);
   SysLibrary loaded = Sys_LoadLibrary(libraryFile(library));
   if (!loaded) {
-    showMissing(library);
+    showMissing(library, library);
     return "";
   }
   auto entry = reinterpret_cast<PluginUnifiedEntry>(Sys_LibrarySymbol(loaded, kPluginUnifiedEntryName));
   if (!entry || !Sys_LibrarySymbol(loaded, operation)) {
     Sys_FreeLibrary(loaded);
-    showMissing(operation);
+    showMissing(library, operation);
     return "";
   }
   std::string argument(text), op(operation);
@@ -130,6 +140,8 @@ std::string Plugin_Call(std::string_view library, std::string_view operation, st
   Sys_FreeLibrary(loaded);
   return copy;
 }
+
+void Plugin_ForgetMissingLibraries() { PluginMissingShown.clear(); }
 
 void Plugin_SetCuttingListFlags() {
   writeCell(kCuttingSwitchOn.row, kCuttingSwitchOn.column, kTrueText);

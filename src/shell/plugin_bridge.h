@@ -29,8 +29,12 @@ std::string Plugin_AddressText();
 // plug_arm2.so in the run folder) through its unified entry and returns a copy of the
 // text it returned. A library that does not load shows "找不到" + library, a missing
 // unified entry or operation "找不到" + operation; the call is then skipped and ""
-// returned (the process goes on so that no unsaved work is lost).
+// returned (the process goes on so that no unsaved work is lost). Each message is
+// shown once per library while the editor is open; later calls skip quietly.
 std::string Plugin_Call(std::string_view library, std::string_view operation, std::string_view text, int value);
+// Forgets which plug-ins were found missing, so that they are named again; done when
+// the editor opens.
+void Plugin_ForgetMissingLibraries();
 
 // ---- Operations behind the callbacks -------------------------------------------------------
 // The eight cutting-list plug-ins in order, between two settings of the switches.

@@ -190,6 +190,13 @@ TEST_F(CameraTest, RefreshSceneRestoresTheCellsRenderKeepsTheGlobals) {
   EXPECT_FLOAT_EQ(BoardAmbientLight[3], 0);
 }
 
+TEST_F(CameraTest, RefreshSceneScalesTheNormalsForLighting) {
+  // The 3D shapes' normals are the plain cross products of their corners.
+  glDisable(GL_NORMALIZE);
+  Board_RefreshScene();
+  EXPECT_TRUE(glIsEnabled(GL_NORMALIZE));
+}
+
 TEST_F(CameraTest, PanBalloonShowsThePan) {
   BoardPanX = -0.22f;
   BoardPanY = 100;

@@ -70,6 +70,112 @@ TEST_F(FrameOutlineTest, RackFilesAreNumberedInOrderOfFirstAppearance) {
   EXPECT_NEAR(main[2][0].x, -1200, 1e-2);  // outer left line of B's 2400 frame
 }
 
+// The list numbers that the numbering leaves in 绘图列表号, row by row: a rack name
+// ("" for none), a file ("" for none) and the number a row held before.
+struct NumberingRow {
+  const char* rack;
+  const char* file;
+  int before;
+  int after;
+};
+struct NumberingCase {
+  const char* name;
+  std::vector<NumberingRow> rows;
+};
+
+const NumberingCase kNumberingCases[] = {
+    {"files in order of first appearance",
+     {{"R1", "A.mdrk", 0, 10000010}, {"R2", "B.sv", 0, 10000020}, {"R1", "A.mdrk", 0, 10000010},
+      {"R3", "C.HV", 0, 10000030}}},
+    {"a row without a rack name takes its file's number",
+     {{"", "A.mdrk", 5, 10000010}, {"R1", "A.mdrk", 0, 10000010}}},
+    {"a file named only without a rack name keeps its number",
+     {{"", "A.mdrk", 77, 77}, {"R1", "B.sv", 0, 10000010}}},
+    {"a rack row without a file keeps its number", {{"R1", "", 55, 55}, {"R1", "B.sv", 0, 10000010}}},
+    {"stale numbers are corrected",
+     {{"R1", "B.sv", 10000010, 10000010}, {"R2", "A.mdrk", 10000010, 10000020},
+      {"R1", "B.sv", 10000030, 10000010}}},
+    {"a quote in the file name", {{"R1", "O'Neil.ltrk", 0, 10000010}, {"R2", "A.mdrk", 0, 10000020}}},
+    {"an empty table", {}},
+};
+
+// Rows of the case in table order; their IDs.
+std::vector<std::int64_t> addNumberingRows(const NumberingCase& c) {
+  std::vector<std::int64_t> ids;
+  for (const NumberingRow& r : c.rows) {
+    ids.push_back(ObjectTable_TestAddRow({{"物体名称", "主架"}, {"货架名称", r.rack}, {"三维文件名", r.file},
+                                          {"物体长度", 2700.0f}, {"物体宽度", 1000.0f}, {"公用", 90.0f},
+                                          {"绘图列表号", r.before}}));
+    ObjectTable_Update();
+  }
+  return ids;
+}
+
+void expectNumbers(const NumberingCase& c, const std::vector<std::int64_t>& ids) {
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    EXPECT_EQ(FrameOutlineTest::listOf(ids[i]), c.rows[i].after) << c.name << ", row " << i + 1;
+}
+
+// The frame outline lists and the 3D model number the files alike.
+TEST_F(FrameOutlineTest, TheRackFileNumbersFollowTheTable) {
+  for (void (*numbering)() : {Board_BuildFrameOutlineLists, Scene3D_BuildObjectLists}) {
+    for (const NumberingCase& c : kNumberingCases) {
+      ObjectTable_RunSql("delete from 物体库 where ID>?", {std::int64_t{0}});
+      ObjectTable_Open();
+      const auto ids = addNumberingRows(c);
+      numbering();
+      expectNumbers(c, ids);
+    }
+  }
+}
+
+// The 3D model numbers the record set as it stands and leaves its filter: rows that
+// the filter hides still take the number of their file.
+TEST_F(FrameOutlineTest, RowsHiddenByAFilterAreNumberedToo) {
+  const NumberingCase& c = kNumberingCases[1];
+  const auto ids = addNumberingRows(c);
+  ObjectTable_FindId(ids[1]);
+  ObjectTable_SetField("物体编号", 5);
+  ObjectTable_Update();
+  ASSERT_TRUE(ObjectTable_Filter("物体编号=5"));
+  Scene3D_BuildObjectLists();
+  EXPECT_EQ(ObjectTable_RowCount(), 1u) << "the filter stays";
+  ObjectTable_First();
+  EXPECT_EQ(ObjectTable_GetInt("绘图列表号"), 10000010) << "the filtered row shows its number";
+  expectNumbers(c, ids);
+}
+
+// After the numbering the record set, not reopened, reads the numbers of the file.
+TEST_F(FrameOutlineTest, TheRecordSetShowsTheWrittenNumbers) {
+  const NumberingCase& c = kNumberingCases[4];
+  const auto ids = addNumberingRows(c);
+  ObjectTable_Open();
+  const auto files = Board_NumberRackFiles();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].name, "B.sv");
+  EXPECT_EQ(files[1].list, 10000020);
+  std::size_t i = 0;
+  for (ObjectTable_First(); !ObjectTable_AtEnd(); ObjectTable_Next(), ++i)
+    EXPECT_EQ(ObjectTable_GetInt("绘图列表号"), c.rows[i].after) << "row " << i + 1;
+  EXPECT_EQ(i, ids.size());
+}
+
+TEST_F(FrameOutlineTest, TheNumbersBelongToTheOpenUndoStep) {
+  const NumberingCase& c = kNumberingCases[4];
+  const auto ids = addNumberingRows(c);
+  ASSERT_TRUE(ObjectTable_BeginTransaction());
+  Board_BuildFrameOutlineLists();
+  EXPECT_TRUE(ObjectTable_InTransaction());
+  expectNumbers(c, ids);
+  ObjectTable_RollbackTransaction();
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(listOf(ids[i]), c.rows[i].before) << "row " << i + 1;
+
+  // Without an undo step open the numbering begins none.
+  Board_BuildFrameOutlineLists();
+  EXPECT_FALSE(ObjectTable_InTransaction());
+  expectNumbers(c, ids);
+}
+
 TEST_F(FrameOutlineTest, ASubFrameFirstGivesTheMainFrameOneUprightLonger) {
   frame("副架", "A.mdrk", 2610, 90);
   Board_BuildFrameOutlineLists();

@@ -62,7 +62,6 @@ TEST_F(PlanTest, GripColoursFollowHoverAndLock) {
   ObjectTable_SetField("锁定", true);
   ObjectTable_Update();
   Board_RefreshScene();
-  glDisable(GL_LIGHTING);  // the plug-in's light would brighten the grip colours
   BoardHoverHit = Board_GripName(id, 2);
   Board_Render();
   EXPECT_EQ(SelectionLockedIds, std::vector<std::int64_t>{id});
@@ -70,6 +69,31 @@ TEST_F(PlanTest, GripColoursFollowHoverAndLock) {
   EXPECT_EQ(colourAt(centre[0], centre[1]), (std::array<int, 3>{64, 64, 64}));  // locked: grey
   EXPECT_EQ(colourAt(corner1[0] + 2, corner1[1] + 2), (std::array<int, 3>{255, 128, 0}));
   EXPECT_EQ(colourAt(corner2[0] + 2, corner2[1] - 2), (std::array<int, 3>{255, 0, 255}));  // hovered
+}
+
+// The lighting plug-in of the run folder lights the scene at every refresh; the
+// plan shows each row and grip in its own colour all the same, and the light stays
+// on for the 3D views.
+TEST_F(PlanTest, ThePlanShowsTheStoredColoursUnderThePlugInsLight) {
+  const int grey = 192 | 192 << 8 | 192 << 16, orange = 255 | 128 << 8;
+  addRow({"墙体", -2000, 0, 2000, 1000, grey, false, true});
+  addRow({"墙体", 2000, 0, 1000, 1000, orange});
+  addRow({"墙体", 0, 3000, 1000, 1000, 255 << 8});
+  Board_RefreshScene();
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << "the plug-in lit nothing";
+  const struct {
+    double x, y;
+    std::array<int, 3> colour;
+  } cases[] = {
+      {-2400, 200, {192, 192, 192}},   // the grey wall beside its centre grip
+      {-3000 + 60, 500 - 60, {255, 128, 0}},  // its first corner grip, orange
+      {2000, 0, {255, 128, 0}},        // an orange wall
+      {0, 3000, {0, 255, 0}},          // a green wall
+  };
+  for (const auto& c : cases) {
+    const auto p = pixelOf(c.x, c.y);
+    EXPECT_EQ(colourAt(p[0], p[1]), c.colour) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(PlanTest, ColoursZeroAndWhiteContrastWithTheBackground) {

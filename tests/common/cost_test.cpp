@@ -97,3 +97,62 @@ TEST(CostModel, CostAndParamListTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- High-bay parts ---------------------------------------------------------------------------
+
+using AsrsPrices = std::array<float, kAsrsCostPriceCount>;
+
+// The five rounded numbers as texts; cost, tax, price and profit are held as floats
+// unrounded, so they are compared as values (to 1e-4).
+void expectAsrsCost(const std::string& text, const char* rounded, double cost, double tax, double price,
+                    double profit) {
+  const auto fields = Text_Split(text, "v");
+  ASSERT_EQ(fields.size(), 9u) << text;
+  EXPECT_EQ(Text_Join({fields.begin(), fields.begin() + 5}, "v"), rounded) << text;
+  const CostList list = CostList_FromText(text);
+  EXPECT_NEAR(list.total, cost, 5e-5) << text;
+  EXPECT_NEAR(list.tax, tax, 5e-5) << text;
+  EXPECT_NEAR(list.price, price, 5e-5) << text;
+  EXPECT_NEAR(list.profit, profit, 5e-5) << text;
+  EXPECT_EQ(text.find_first_of("ian"), std::string::npos) << text;  // no inf, no nan
+}
+
+TEST(AsrsCost, TheWorkedExamplesToTheirDecimals) {
+  // A blank of 100 x 1000 mm, 2 mm, factor 2, steel 5000, coating 20, processing 1,
+  // transport and installation 0.5, no tax, no margin: transport 0.785 rounds up, and
+  // S = 1.57 x 7 + 0.2 x 20 = 14.99.
+  expectAsrsCost(Cost_ComputeAsrsCostList(100, 1000, 2, 2, AsrsPrices{5000, 20, 0, 0, 1, 0.5f, 0.5f, 0, 0}, "不含税"),
+                 "1.57v0.2v1.57v0.79v0.79", 14.99, 0, 14.99, 0);
+  // A blank of 200 x 150 mm, 8 mm, factor 2, hardware 3, loss 0.5 kg, 13 % tax, 10 %
+  // margin: S = 1.88 x 7.0 + 0.06 x 20 + 3 + 2.5 = 19.86 and net = 19.86 / 0.9.
+  const AsrsPrices prices{5000, 20, 3, 0.5f, 1.2f, 0.3f, 0.5f, 13, 10};
+  struct TaxCase {
+    const char* mode;
+    double tax, price;
+  } cases[] = {{"含税", 2.8687, 24.9353},
+               {"不含税", 0, 22.0667},
+               {"", 0, 22.0667},
+               {"含税 ", 0, 22.0667}};  // a blank after the word is another mode
+  for (const TaxCase& c : cases)
+    expectAsrsCost(Cost_ComputeAsrsCostList(150, 200, 8, 2, prices, c.mode), "1.88v0.06v2.26v0.56v0.94", 19.86, c.tax,
+                   c.price, 2.2067);
+}
+
+TEST(AsrsCost, AMarginOfAHundredPercentOrMoreLeavesTheCost) {
+  // Margin 0: price = cost, no profit. Margin 100 % and more would divide by zero or
+  // turn the price negative: the net is the cost and the profit 0.
+  struct MarginCase {
+    float margin;
+    const char* mode;
+    double tax, price;
+  } cases[] = {{0, "不含税", 0, 14.99}, {0, "含税", 1.499, 16.489}, {100, "不含税", 0, 14.99},
+               {150, "不含税", 0, 14.99}, {100, "含税", 1.499, 16.489}};
+  for (const MarginCase& c : cases)
+    expectAsrsCost(
+        Cost_ComputeAsrsCostList(100, 1000, 2, 2, AsrsPrices{5000, 20, 0, 0, 1, 0.5f, 0.5f, 10, c.margin}, c.mode),
+        "1.57v0.2v1.57v0.79v0.79", 14.99, c.tax, c.price, 0);
+}
+
+}  // namespace

@@ -84,6 +84,18 @@ TEST(NumberText, R2RoundsHalfAwayFromZero) {
   EXPECT_FALSE(std::signbit(r2(-0.001)));
 }
 
+TEST(NumberText, RoundToWholeAndOneDecimal) {
+  const struct {
+    double value;
+    int decimals;
+    double result;
+  } cases[] = {
+      {183.333, 0, 183}, {182.5, 0, 183}, {-182.5, 0, -183}, {41.35, 0, 41}, {74.5, 0, 75},
+      {0.4, 0, 0},       {3330.165, 1, 3330.2}, {130.95, 1, 131}, {-0.04, 1, 0}, {12, 1, 12},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Num_Round(c.value, c.decimals), c.result) << c.value << " " << c.decimals;
+}
+
 TEST(Tolerance, ComparesWithinOneTenMillionth) {
   EXPECT_FALSE(Num_IsNonZero(1e-7));
   EXPECT_TRUE(Num_IsNonZero(1.1e-7));

@@ -244,6 +244,42 @@ TEST_F(LayoutFile, ChangedLayoutsAskBeforeTheyAreDropped) {
   EXPECT_TRUE(unloaded);
 }
 
+// The compaction of a save keeps every row: the table in memory is not read again,
+// and the record set stands open at its first row.
+TEST_F(LayoutFile, SaveKeepsTheTableInMemory) {
+  addRow("墙体", 1);
+  addRow("楼板", 2);
+  const DbTable* before = 记录集.table.get();
+  const std::string rows = rowsText();
+  saveAs(run.file("kept.vrl"));
+  EXPECT_EQ(ui().balloons().back(), "保存成功");
+  ASSERT_TRUE(ObjectTable_IsOpen());
+  EXPECT_EQ(记录集.table.get(), before);
+  EXPECT_EQ(ObjectTable_GetDouble("物体坐标X"), 1);
+  EXPECT_EQ(rowsText(), rows);
+  open(run.file("kept.vrl"));
+  EXPECT_EQ(rowsText(), rows);
+}
+
+// The question about changes looks at every row, whatever the shared record set
+// shows, and leaves its filter and cursor; a change taken back is no change.
+TEST_F(LayoutFile, TheChangeCheckLeavesTheRecordSetAlone) {
+  addRow("墙体", 1);
+  addRow("楼板", 2);
+  Doc_MarkSaved();
+  ASSERT_TRUE(ObjectTable_Filter("物体名称='楼板'"));
+  EXPECT_FALSE(Doc_IsModified());
+  EXPECT_EQ(ObjectTable_RowCount(), 1u);
+  EXPECT_EQ(ObjectTable_GetText("物体名称"), "楼板");
+
+  ASSERT_TRUE(ObjectTable_BeginTransaction());
+  ObjectTable_Filter("");
+  ObjectTable_SetField("物体坐标X", 5.0);
+  EXPECT_TRUE(Doc_IsModified());
+  ObjectTable_RollbackTransaction();
+  EXPECT_FALSE(Doc_IsModified());
+}
+
 TEST_F(LayoutFile, TheTemplateHoldsWorkingCells) {
   EXPECT_GE(Settings_RowCount(), kSettingsMinRows);
   EXPECT_EQ(DocDatabasePath, run.file("Vorlan.vrldb"));

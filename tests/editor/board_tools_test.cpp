@@ -213,15 +213,37 @@ TEST_F(BoardTools, ThePanToolMovesByThePanStepPerPixel) {
   EXPECT_EQ(EditorCurrentTool, "平移");
 }
 
-TEST_F(BoardTools, AZoomWindowFillsTheScreen) {
+// The board (200 x 200 pixels) is smaller than the screen: the window fills the
+// board and its centre comes to the board's centre.
+TEST_F(BoardTools, AZoomWindowFillsTheBoardNotTheScreen) {
   ui.ui.screen = {1000, 1000};
   EditorCurrentTool = "缩放";
-  // 40 pixels wide and 20 high: the width decides, 1000 / 40.
-  Board_OnLeftDown(100, 100, 0);
-  Editor_ExecuteTool(140, 120, 0);
-  EXPECT_NEAR(BoardZoom, 0.0001 * 25, 1e-9);
-  EXPECT_NEAR(Settings_ReadNumber(7, 13), 0.0025, 1e-9);
-  EXPECT_EQ(EditorCurrentTool, "缩放");
+  struct Case {
+    int x1, y1, x2, y2;  // press and release pixels
+    double factor;       // the smaller of board / window by width and by height
+  };
+  const Case cases[] = {
+      {20, 30, 60, 50, 200.0 / 40},   // wider than high: the width decides
+      {150, 120, 160, 170, 200.0 / 50},  // higher than wide, drawn down to the right
+      {60, 150, 20, 150, 200.0 / 40},  // no height: the width decides
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1));
+    Settings_Write(2, 13, "0");
+    Settings_Write(3, 13, "0");
+    Settings_Write(7, 13, "0.0001");
+    Board_RefreshScene();
+    const auto centre = Editor_PixelToWorld((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+    Board_OnLeftDown(c.x1, c.y1, 0);
+    Editor_ExecuteTool(c.x2, c.y2, 0);
+    EXPECT_NEAR(BoardZoom, 0.0001 * c.factor, 1e-9);
+    EXPECT_NEAR(Settings_ReadNumber(7, 13), 0.0001 * c.factor, 1e-9);
+    // The window's centre at the board's centre after the refresh of the release.
+    const auto shown = Board_ProjectPoint(centre[0], centre[1], 0);
+    EXPECT_NEAR(shown[0], kBoardPixels / 2.0, 1.0);
+    EXPECT_NEAR(shown[1], kBoardPixels / 2.0, 1.0);
+    EXPECT_EQ(EditorCurrentTool, "缩放");
+  }
 }
 
 TEST_F(BoardTools, ThePreviewListLivesFromTheMoveToTheRelease) {
@@ -238,6 +260,28 @@ TEST_F(BoardTools, ThePreviewListLivesFromTheMoveToTheRelease) {
   moveTo(2000, 2000);
   EXPECT_FALSE(glIsList(kBoardPreviewList));
   EXPECT_NEAR(EditorToolLength, 1000, 1e-3);
+}
+
+TEST_F(BoardTools, ThePreviewRectangleIsOneOutlineInTheBoardsLineWidth) {
+  Settings_Write(6, 15, "4");
+  EditorCurrentTool = "矩形";
+  press(0, 0);
+  moveTo(1000, 500);
+  ASSERT_TRUE(glIsList(kBoardPreviewList));
+  const auto captured = Test_CaptureGeometry([] { glCallList(kBoardPreviewList); });
+  ASSERT_EQ(captured.size(), 1u);
+  EXPECT_EQ(captured[0].mode, static_cast<GLenum>(GL_LINE_LOOP));
+  const auto points = captured[0].points();
+  ASSERT_EQ(points.size(), 5u);  // the press corner, round, and back
+  const double want[][2] = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(points[i].x, want[i][0], 1) << i;
+    EXPECT_NEAR(points[i].y, want[i][1], 1) << i;
+  }
+  GLfloat width = 0;
+  glGetFloatv(GL_LINE_WIDTH, &width);
+  EXPECT_EQ(width, 4);
+  release(1000, 500);
 }
 
 TEST_F(BoardTools, DimensionToolsAndConnectDrawNoPreview) {

@@ -150,3 +150,33 @@ TEST_F(GifRecordingTest, IntervalInputStoresTheTextAsTyped) {
   Export_SetGifFrameInterval();
   EXPECT_EQ(Settings_Read(9, 42), "12.70");
 }
+
+// The company text is stamped only when it unscrambles to valid text: a missing key
+// (its default "gsmc" is no scrambled text of the alphabet) or stored bytes that are
+// not UTF-8 stamp nothing, where a replacement sign would stand otherwise.
+TEST_F(GifRecordingTest, AStampThatIsNotValidTextIsNotDrawn) {
+  struct Case {
+    const char* name;
+    const char* stored;  // null: no key in the ini
+    bool stamped;
+  };
+  const std::string notUtf8 = Doc_ScrambleText("\xff\xfe\xc3", kDocScrambleAlphabet, true);
+  const std::string chinese = Doc_ScrambleText("布朗", kDocScrambleAlphabet, true);
+  const Case cases[] = {
+      {"missing key", nullptr, false},
+      {"not UTF-8", notUtf8.c_str(), false},
+      {"Chinese", chinese.c_str(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(WindowIni_Path());
+    if (c.stored) ASSERT_TRUE(WindowIni_Write(WindowIniItem::CompanyText, c.stored));
+    Export_StartGifRecording();
+    Export_RecordGifFrame();
+    ui().answerFile(run.file("stamp.gif"));
+    Export_StopGifRecording();
+    const GifReadBack gif = Test_ReadGif(run.file("stamp.gif"));
+    ASSERT_EQ(gif.images, 1);
+    EXPECT_EQ(Lit(gif.frames[0], QRect(0, 0, W, 35)) > 0, c.stamped);
+  }
+}

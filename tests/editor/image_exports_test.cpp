@@ -183,6 +183,39 @@ TEST_F(BoardExportTest, TiledEnlargementEqualsADirectRenderAtThatSize) {
     }
 }
 
+// Model space clears to (0, 0, 0, 0): the board's background carries no alpha. The
+// memory of images dropped before (here filled with magenta) must not show through
+// it, in none of the runs.
+TEST_F(BoardExportTest, TheEnlargedImageIsTheSameInEveryRunAndEqualsTheDirectRender) {
+  glClearColor(0, 0, 0, 0);
+  constexpr int n = 3;
+  Settings_WriteNumber(10, 15, n);
+  // The direct render with the cells as the export sets them: enlargement n, line
+  // sizes n times theirs.
+  ExportHooks.boardSize = [] { return QSize(n * W, n * H); };
+  Settings_WriteNumber(20, 15, n);
+  Settings_WriteNumber(6, 15, 1.5 * n);
+  const QImage direct = RenderDirect({n * W, n * H}, [] { Export_SetTileProjection(0, 0, n * W, n * H); });
+  Settings_WriteNumber(20, 15, 1);
+  Settings_Write(6, 15, "1.5");
+  ExportHooks.boardSize = [] { return QSize(W, H); };
+  QImage first;
+  for (int k = 1; k <= 8; ++k) {
+    SCOPED_TRACE("run " + std::to_string(k));
+    { QImage(2 * n * W, 2 * n * H, QImage::Format_RGB32).fill(qRgb(255, 0, 255)); }
+    { QImage(n * W, n * H, QImage::Format_RGB32).fill(qRgb(255, 0, 255)); }
+    const std::string path = run.file("same.png");
+    ASSERT_EQ(Export_HdImage(path), "");
+    const QImage page = Media_ReadImage(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(page.size(), QSize(n * W, n * H));
+    if (k == 1) first = page;
+    EXPECT_EQ(page, first) << "differs from the first run";
+    // Only pixels on a tile seam may differ by rasterisation.
+    EXPECT_LT(DifferentPixels(page, direct), page.width() * page.height() / 500);
+    EXPECT_EQ(page.pixel(2, 2), qRgb(0, 0, 0));  // the margin is the background
+  }
+}
+
 TEST_F(BoardExportTest, PageImageHasTheDrawingPicturesBorderAndLogoAtNTimesTheirCells) {
   SetUpPage();
   for (int n : {2, 3}) {

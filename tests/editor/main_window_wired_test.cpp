@@ -498,3 +498,36 @@ TEST_F(MainWindowWired, ZoomExtentsOnTheBoardMovesTheCameraCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// The enlarged image made again and again in one session: model space clears to a
+// background without alpha, and every image is the same.
+TEST_F(MainWindowWired, TheEnlargedImageIsTheSameEveryTime) {
+  constexpr int kRuns = 8;
+  std::vector<std::string> paths;
+  std::vector<QImage> images(kRuns);
+  std::vector<Step> steps;
+  for (int k = 0; k < kRuns; ++k) {
+    paths.push_back(file(("same" + std::to_string(k) + ".png").c_str()));
+    answers.push_back({Answer::File, QString::fromStdString(paths.back())});
+    steps.push_back(choose("高精图片"));
+    steps.push_back(waitForImage(paths.back(), images[k]));
+  }
+  QSize board;
+  steps.insert(steps.begin(), [&](Editor& e) {
+    board = e.board->size();
+    return true;
+  });
+  runEditor(steps);
+  const int m = (kPageMargin + kPageBorder) * kTiles;
+  for (int k = 0; k < kRuns; ++k) {
+    SCOPED_TRACE("image " + std::to_string(k + 1));
+    ASSERT_EQ(images[k].size(), board * kTiles);
+    expectRowsAt(images[k], {}, QRect(m, m, images[k].width() - 2 * m, images[k].height() - 2 * m), "高精图片");
+    EXPECT_EQ(images[k].convertToFormat(QImage::Format_RGB32), images[0].convertToFormat(QImage::Format_RGB32))
+        << "differs from the first image";
+  }
+}
+
+}  // namespace

@@ -101,6 +101,7 @@ class PluginBridge : public ::testing::Test {
   ScriptedUiScope scripted;
   void SetUp() override {
     freshTable();
+    Plugin_ForgetMissingLibraries();
     sceneRefreshes = 0;
     drawnSummary.clear();
     Plugin_SetSceneRefreshHook([] { ++sceneRefreshes; });
@@ -222,4 +223,31 @@ TEST_F(PluginBridge, MissingLibraryOrExportIsNamedAndTheCallSkipped) {
   Plugin_RunCuttingLists();
   EXPECT_EQ(scripted.ui.messages().back(), "找不到plug_backtie.dll");
   EXPECT_NE(Settings_Read(40, 232).find("plug_clawlevel:"), std::string::npos);
+}
+
+// A missing plug-in is named once per library while the editor is open (the scene
+// refresh calls the lighting plug-in on every refresh and resize); opening the
+// editor again names it again.
+TEST_F(PluginBridge, AMissingLibraryIsNamedOnceWhileTheEditorIsOpen) {
+  std::filesystem::remove(run.file("plug_lightload.so"));
+  Plugin_ForgetMissingLibraries();
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0), "");
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{"找不到plug_lightload.dll"});
+  // Another library, and a missing export of a present one, are named once each too.
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  for (int i = 0; i < 2; ++i) {
+    Plugin_Call("plug_nothing.dll", "外部接口_下料", Plugin_AddressText(), 0);
+    Plugin_Call("plug_lightsetup.dll", "外部接口_下料", Plugin_AddressText(), 0);
+  }
+  EXPECT_EQ(scripted.ui.messages(), (std::vector<std::string>{"找不到plug_lightload.dll", "找不到plug_nothing.dll",
+                                                              "找不到外部接口_下料"}));
+  // The present plug-in still answers.
+  EXPECT_EQ(Plugin_Call("plug_lightsetup.dll", "外部接口_短消息", Plugin_AddressText(), 0), "灯光已设置");
+  Plugin_ForgetMissingLibraries();
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0);
+  EXPECT_EQ(scripted.ui.messages().size(), 4u);
+  EXPECT_EQ(scripted.ui.messages().back(), "找不到plug_lightload.dll");
 }

@@ -9,16 +9,70 @@
 // Every glBegin of the test program passes through here first: a pass-through token
 // carrying the mode goes into the feedback buffer ahead of the primitive, so the
 // capture can tell one glBegin ... glEnd from the next (Mesa writes no line reset
-// tokens) and knows its mode. Outside feedback mode GL ignores the token.
+// tokens) and knows its mode. Outside feedback mode GL ignores the token. While a
+// capture runs, a second token (a negative index) ties the primitive to the state
+// noted at its glBegin and glEnd: line width and stipple, the normal and colour.
 namespace {
 constexpr float kBeginMark = 100000.0f;
 using BeginFunction = void (*)(GLenum);
+using EndFunction = void (*)();
+
+struct PrimitiveState {
+  std::array<double, 3> normal{};
+  std::array<double, 4> colour{};
+  double lineWidth = 0;
+  bool stipple = false;
+  GLint stipplePattern = 0, stippleRepeat = 0;
+};
+
+struct StateLog {
+  bool capturing = false;
+  std::vector<PrimitiveState> states;
+  long open = -1;  // the state of the glBegin in progress, -1 for none
+};
+StateLog& stateLog() {
+  static StateLog log;
+  return log;
+}
+
+// A glBegin compiled into a display list has no state of its own to note.
+bool noting() {
+  if (!stateLog().capturing) return false;
+  GLint list = 0;
+  glGetIntegerv(GL_LIST_INDEX, &list);
+  return list == 0;
+}
 }  // namespace
 
 extern "C" void glBegin(GLenum mode) {
   static BeginFunction real = reinterpret_cast<BeginFunction>(dlsym(RTLD_NEXT, "glBegin"));
   glPassThrough(kBeginMark + static_cast<float>(mode));
+  StateLog& log = stateLog();
+  log.open = -1;
+  if (noting()) {
+    PrimitiveState state;
+    GLdouble width = 0;
+    glGetDoublev(GL_LINE_WIDTH, &width);
+    state.lineWidth = width;
+    state.stipple = glIsEnabled(GL_LINE_STIPPLE) == GL_TRUE;
+    glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &state.stipplePattern);
+    glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &state.stippleRepeat);
+    log.open = static_cast<long>(log.states.size());
+    log.states.push_back(state);
+    glPassThrough(-static_cast<float>(log.open + 1));
+  }
   real(mode);
+}
+
+extern "C" void glEnd() {
+  static EndFunction real = reinterpret_cast<EndFunction>(dlsym(RTLD_NEXT, "glEnd"));
+  real();
+  StateLog& log = stateLog();
+  if (log.open < 0) return;
+  PrimitiveState& state = log.states[static_cast<std::size_t>(log.open)];
+  glGetDoublev(GL_CURRENT_NORMAL, state.normal.data());
+  glGetDoublev(GL_CURRENT_COLOR, state.colour.data());
+  log.open = -1;
 }
 
 GlTestContext::GlTestContext() {
@@ -44,6 +98,22 @@ std::vector<GlPoint> GlPrimitive::points() const {
     result.push_back(segment[1]);
   }
   return result;
+}
+
+std::vector<GlPoint> GlPrimitive::quadCorners() const {
+  std::vector<GlPoint> corners;
+  auto same = [](const GlPoint& a, const GlPoint& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  if (polygons.size() % 2 != 0) ADD_FAILURE() << "a quad primitive of " << polygons.size() << " triangles";
+  for (std::size_t i = 0; i + 1 < polygons.size(); i += 2) {
+    const auto& first = polygons[i];
+    const auto& second = polygons[i + 1];
+    if (first.size() != 3 || second.size() != 3 || !same(first[1], second[0]) || !same(first[2], second[2])) {
+      ADD_FAILURE() << "a quad split other than (v0, v1, v3), (v1, v2, v3)";
+      return {};
+    }
+    corners.insert(corners.end(), {first[0], first[1], second[1], first[2]});
+  }
+  return corners;
 }
 
 namespace {
@@ -86,6 +156,22 @@ struct FeedbackReader {
   }
 };
 
+void noteState(GlPrimitive& primitive, std::size_t index) {
+  const auto& states = stateLog().states;
+  if (index >= states.size()) {
+    ADD_FAILURE() << "a state mark without its state";
+    return;
+  }
+  const PrimitiveState& state = states[index];
+  primitive.hasState = true;
+  primitive.normal = state.normal;
+  primitive.colour = state.colour;
+  primitive.lineWidth = state.lineWidth;
+  primitive.stipple = state.stipple;
+  primitive.stipplePattern = state.stipplePattern;
+  primitive.stippleRepeat = state.stippleRepeat;
+}
+
 std::vector<GlPrimitive> parseFeedback(const std::vector<GLfloat>& buffer, std::size_t count, double scale,
                                        double extent) {
   std::vector<GlPrimitive> primitives;
@@ -99,6 +185,7 @@ std::vector<GlPrimitive> parseFeedback(const std::vector<GLfloat>& buffer, std::
     if (token == GL_PASS_THROUGH_TOKEN) {
       const float value = buffer[reader.at++];
       if (value >= kBeginMark) primitives.push_back(GlPrimitive{static_cast<GLenum>(value - kBeginMark), {}, {}});
+      if (value < 0) noteState(current(), static_cast<std::size_t>(-value) - 1);
     } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
       GlPoint a = reader.vertex();
       GlPoint b = reader.vertex();
@@ -135,9 +222,11 @@ std::vector<GlPrimitive> Test_CaptureGeometry(const std::function<void()>& draw,
     std::vector<GLfloat> buffer(size);
     glFeedbackBuffer(static_cast<GLsizei>(size), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
+    stateLog() = StateLog{true, {}, -1};
     glPushMatrix();
     draw();
     glPopMatrix();
+    stateLog().capturing = false;
     const GLint count = glRenderMode(GL_RENDER);
     if (count >= 0) return parseFeedback(buffer, static_cast<std::size_t>(count), extent / half, extent);
     if (size > (1u << 26)) {

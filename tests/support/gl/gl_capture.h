@@ -1,7 +1,8 @@
 // GL fixtures for tests: a real offscreen context, the geometry a routine draws
 // (captured through GL_FEEDBACK) and the hits it gives (through GL_SELECT).
-// A program linking this library has its glBegin routed through a marker that
-// separates the captured primitives; outside a capture GL ignores the marker.
+// A program linking this library has its glBegin and glEnd routed through markers
+// that separate the captured primitives and note the state each was drawn with
+// (feedback gives positions only); outside a capture GL ignores the markers.
 #pragma once
 #include <array>
 #include <functional>
@@ -28,10 +29,22 @@ struct GlPrimitive {
   GLenum mode;                                  // the glBegin mode
   std::vector<std::array<GlPoint, 2>> segments;  // line modes: segments in drawing order
   std::vector<std::vector<GlPoint>> polygons;    // polygon modes: the pieces GL returns (triangles on Mesa)
+  // The state of a glBegin ... glEnd made by the drawing itself (not replayed from a
+  // display list); hasState is false for a replayed one.
+  bool hasState = false;
+  std::array<double, 3> normal{};     // the current normal at glEnd (not scaled to world units)
+  std::array<double, 4> colour{};     // the current colour at glEnd
+  double lineWidth = 0;               // at glBegin
+  bool stipple = false;               // GL_LINE_STIPPLE enabled at glBegin
+  GLint stipplePattern = 0, stippleRepeat = 0;
   // Line modes: the vertices in drawing order (GL_LINES: both ends of each segment;
   // a strip or loop: its chain, a loop ending on its first vertex again).
   // Polygon modes: the distinct vertices in order of first appearance.
   std::vector<GlPoint> points() const;
+  // GL_QUADS: the corners of every quad in the order they were given, rebuilt from
+  // the two triangles Mesa splits a quad into ((v0, v1, v3), (v1, v2, v3)); coincident
+  // corners are kept. Fails the current test on any other split.
+  std::vector<GlPoint> quadCorners() const;
 };
 
 // Runs draw under an identity projection with the model-view scaled so that the

@@ -1,0 +1,61 @@
+// Public header of src/highbay: the high-bay warehouse part records. The catalogue of
+// the 37 high-bay part types in the settings table, the design inputs that the part
+// writers read once per run, and the writers that append one priced row of 物体库
+// per part through one engine (part_row.h).
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// ---- The catalogue: item i in settings row i + 1 ------------------------------------------
+// The items of the list 列表框_立库材料, index 0 to 36.
+inline constexpr int kAsrsItemCount = 37;
+extern const char* const kAsrsItemNames[kAsrsItemCount];
+
+// Columns of an entry: the item name, then label and value lists of the geometry,
+// pricing and supplement values, each list with "/" after every field.
+inline constexpr int kAsrsNameColumn = 209;
+inline constexpr int kAsrsGeometryLabelColumn = 210;
+inline constexpr int kAsrsGeometryColumn = 211;
+inline constexpr int kAsrsPricingLabelColumn = 212;
+inline constexpr int kAsrsPricingColumn = 213;
+inline constexpr int kAsrsSupplementLabelColumn = 214;
+inline constexpr int kAsrsSupplementColumn = 215;
+// Fields of a complete entry, as the catalogue page stores them.
+inline constexpr std::size_t kAsrsGeometryFields = 12;
+inline constexpr std::size_t kAsrsPricingFields = 12;
+inline constexpr std::size_t kAsrsSupplementFields = 6;
+
+// The value lists of one item, G, P and S, read afresh at every call.
+struct AsrsCatalogueEntry {
+  std::vector<std::string> geometry;    // G: sizes, blank, thickness, angles, coated factor (mm, degrees)
+  std::vector<std::string> pricing;     // P: prices, tax, margin, colour, tax mode, drawing number
+  std::vector<std::string> supplement;  // S: clearances, extensions, plate offsets (mm)
+};
+// Item 0 to 36. A field past the end of a list reads as the empty text (0 as a number).
+AsrsCatalogueEntry AsrsCatalogue_ReadEntry(int item);
+// Field k (0-based) of a list: its text, as a single-precision or double-precision
+// number (0 when it is no number).
+const std::string& Asrs_Text(const std::vector<std::string>& list, std::size_t k);
+float Asrs_Float(const std::vector<std::string>& list, std::size_t k);
+double Asrs_Double(const std::vector<std::string>& list, std::size_t k);
+
+// ---- Design inputs the writers read --------------------------------------------------------------
+// Controls of the page 立库设计 of the tool panel. Nothing changes them while a
+// generation runs, so they are read once at its start and no writer looks a widget up.
+struct AsrsModelParams {
+  double roofElevation = 0;     // 编辑框_顶部标高, mm
+  bool singleScrew = false;     // 单选框_单螺杆 selected
+  bool squareContainer = false;  // 单选框_方形容器
+  bool squareGoods = false;      // 单选框_方形货物
+  bool cylinderGoods = false;    // 单选框_圆柱形货物
+  bool railsOnly = false;        // 单选框_仅轨
+  std::string goodsRed, goodsGreen, goodsBlue;  // captions of 标签_R, 标签_G, 标签_B (0 to 255)
+};
+extern AsrsModelParams AsrsModel;
+// Fills AsrsModel from the tool panel (DocToolPanelWindow); a panel that is not
+// there reads as empty boxes and cleared radios.
+void Asrs_ReadModelParams();
+
+#include "highbay/part_row.h"      // the one engine of the part writers
+#include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam

@@ -1,0 +1,26 @@
+// The design inputs of the page 立库设计 that the part writers read, taken once per run.
+#include "common/text.h"
+#include "document/main_window.h"
+#include "highbay/highbay.h"
+
+AsrsModelParams AsrsModel;
+
+namespace {
+
+bool selected(const char* radio) { return Doc_ControlValue(DocToolPanelWindow, radio) == 1; }
+
+}  // namespace
+
+void Asrs_ReadModelParams() {
+  AsrsModelParams p;
+  p.roofElevation = Text_ToDouble(Doc_ControlText(DocToolPanelWindow, "编辑框_顶部标高"));
+  p.singleScrew = selected("单选框_单螺杆");
+  p.squareContainer = selected("单选框_方形容器");
+  p.squareGoods = selected("单选框_方形货物");
+  p.cylinderGoods = selected("单选框_圆柱形货物");
+  p.railsOnly = selected("单选框_仅轨");
+  p.goodsRed = Doc_ControlText(DocToolPanelWindow, "标签_R");
+  p.goodsGreen = Doc_ControlText(DocToolPanelWindow, "标签_G");
+  p.goodsBlue = Doc_ControlText(DocToolPanelWindow, "标签_B");
+  AsrsModel = p;
+}

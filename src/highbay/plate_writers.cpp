@@ -1,0 +1,93 @@
+// The writers of plates, sleeves, corbels and the corbel beam: each turns its
+// arguments into one call of the engine.
+#include "highbay/plate_writers.h"
+
+#include "common/text.h"
+#include "highbay/highbay.h"
+
+namespace {
+
+// The common argument list as a call.
+AsrsPartCall commonCall(double x, double y, double z, double inset, int zAngle, int ribNo, int linkNo, int side) {
+  AsrsPartCall c;
+  c.x = x;
+  c.y = y;
+  c.z = z;
+  c.offset = inset;
+  c.zAngle = zAngle;
+  c.ribNo = ribNo;
+  c.linkNo = linkNo;
+  c.side = side;
+  return c;
+}
+
+std::string append(AsrsPartKind kind, const AsrsPartCall& call) {
+  return AsrsPart_AppendRow(AsrsPart_Descriptor(kind), call);
+}
+
+}  // namespace
+
+void AsrsPart_AddBasePlate(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
+  append(AsrsPartKind::BasePlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+}
+
+std::string AsrsPart_AddTopPlate(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo,
+                                 int side) {
+  return append(AsrsPartKind::TopPlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+}
+
+void AsrsPart_AddUprightPlate(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
+  append(AsrsPartKind::UprightPlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+}
+
+void AsrsPart_AddTopPlateSleeve(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo,
+                                int side) {
+  append(AsrsPartKind::TopPlateSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+}
+
+void AsrsPart_AddFootSleeve(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
+  append(AsrsPartKind::FootSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+}
+
+void AsrsPart_AddCorbelClaw(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
+  append(AsrsPartKind::CorbelClaw, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+}
+
+void AsrsPart_AddUprightSleeve(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
+  append(AsrsPartKind::UprightSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+}
+
+std::string AsrsPart_AddIntegralSingleCorbel(double x, double y, int z, double inset, int zAngle, int ribNo,
+                                             int linkNo, const std::string& sideCode) {
+  const int side = sideCode == "1" || sideCode == "4" ? 1 : 0;
+  AsrsPartCall c = commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side);
+  c.common = Text_ToFloat(sideCode);
+  return append(AsrsPartKind::IntegralSingleCorbel, c);
+}
+
+std::string AsrsPart_AddWeldedCorbel(double x, double y, double z, double ignored, int zAngle, int ribNo,
+                                     int quadrant) {
+  return append(AsrsPartKind::WeldedCorbel, commonCall(x, y, z, 0, zAngle, ribNo, quadrant, 0));
+}
+
+std::string AsrsPart_GoodsDescriptor(int goodsSize1, int goodsSize2, int goodsSize3) {
+  // The three radios are tested in this order; a later selected one wins.
+  std::string kind;
+  if (AsrsModel.squareContainer) kind = "容器";
+  if (AsrsModel.squareGoods) kind = "长方体";
+  if (AsrsModel.cylinderGoods) kind = "圆柱体";
+  return Text_Join({kind, AsrsModel.goodsRed, AsrsModel.goodsGreen, AsrsModel.goodsBlue, Text_FromInt(goodsSize1),
+                    Text_FromInt(goodsSize2), Text_FromInt(goodsSize3), "位置占位", ""},
+                   "\\");
+}
+
+void AsrsPart_AddCorbelBeam(double x, double y, double z, double length, int zAngle, float corbelLength,
+                            int position, int goodsSize1, int goodsSize2, int goodsSize3) {
+  int rib = 0;
+  Num_ToInt(corbelLength, rib);
+  AsrsPartCall c = commonCall(x, y, z, corbelLength, zAngle, rib, position, position);
+  c.length = length;
+  c.common = static_cast<float>(position);
+  c.goods = AsrsPart_GoodsDescriptor(goodsSize1, goodsSize2, goodsSize3);
+  append(AsrsPartKind::CorbelBeam, c);
+}

@@ -1,0 +1,310 @@
+// The plate, sleeve and corbel writers and the corbel beam on a real object database:
+// each case writes one row, which is read back column by column after it is saved.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "highbay/highbay_fixture.h"
+
+namespace {
+
+using Columns = std::map<std::string, std::string>;
+
+// A column of the current row as text, by its kind: numbers as the number rules
+// write them, booleans as 真 / 假.
+std::string columnText(const std::string& column) {
+  switch (Db_ColumnKind(记录集, column)) {
+    case DbColumnKind::Integer: return Text_FromInt(ObjectTable_GetInt(column));
+    case DbColumnKind::Bool: return Text_FromBool(ObjectTable_GetBool(column));
+    case DbColumnKind::Float: return Text_FromFloat(ObjectTable_GetFloat(column));
+    case DbColumnKind::Double: return Text_FromDouble(ObjectTable_GetDouble(column));
+    default: return ObjectTable_GetText(column);
+  }
+}
+
+// Every column of the row with that ID, read from the file.
+Columns readRow(std::int64_t id) {
+  EXPECT_TRUE(ObjectTable_Open());
+  EXPECT_TRUE(ObjectTable_FindId(id));
+  Columns row;
+  for (const std::string& column : Db_ColumnNames(记录集)) row[column] = columnText(column);
+  return row;
+}
+
+constexpr const char* kPrices = "5000/20/3/0.5/1.2/0.3/0.5/13/10";
+const std::array<float, kAsrsCostPriceCount> kPriceValues = {5000, 20, 3, 0.5f, 1.2f, 0.3f, 0.5f, 13, 10};
+
+std::string costOf(float x2) { return Cost_ComputeAsrsCostList(150, x2, 8, 2, kPriceValues, "含税"); }
+// The ParamList forms over the test entry (heads 3 and 4, tails S and T, D's extras).
+std::string formA() { return std::string("200/150/8/0/0/") + kPrices + "/20/7/4/9/2"; }
+std::string formB() { return std::string("200/150/8/0/0/") + kPrices + "/含税/20/7/0/2"; }
+std::string formC() { return std::string("150/200/8/0/0/") + kPrices + "/含税/20/7/0/2"; }
+std::string formD() { return std::string("150/200/8/位置/0/") + kPrices + "/含税/20/7/0/2/4/9/11/凑数"; }
+std::string formE(const std::string& length, const char* railWord, const std::string& goods) {
+  return std::string("150/") + length + "/8/" + railWord + "/0/" + kPrices + "/含税/20/7/" + goods + "/2";
+}
+
+// The columns every priced row of the test catalogue writes, with the catalogue's
+// angles and colour 255; the case adds its sizes, position and 公用.
+Columns pricedRow(int item, const char* name, const char* drawingNames, std::string paramList, std::string cost) {
+  Columns c = {{"物体名称", name},  {"X角度", "1.5"},       {"Y角度", "2.5"},     {"物体编号", "0"},
+               {"线型", "111"},     {"线型拉伸", "1"},      {"线宽", "1"},        {"群组", name},
+               {"锁定", "假"},      {"隐藏", "假"},         {"框线", "真"},       {"面域", "假"},
+               {"物体颜色", "255"}, {"物体颜色R", "1"},     {"物体颜色G", "0"},   {"物体颜色B", "0"},
+               {"绘图名称二维", cost}, {"三维文件名", paramList}, {"图号", "T" + std::to_string(item)}};
+  if (std::string_view(drawingNames).find('2') != std::string_view::npos) c["绘图名称"] = name;
+  if (std::string_view(drawingNames).find('3') != std::string_view::npos) c["绘图名称三维"] = "长方体";
+  return c;
+}
+
+Columns with(Columns c, const Columns& more) {
+  for (const auto& [k, v] : more) c[k] = v;
+  return c;
+}
+
+// Sizes of plates (G[2], G[0], G[1]) and of sleeves and corbels (G[0], G[1], G[2]).
+const Columns kPlateSizes = {{"物体长度", "40"}, {"物体宽度", "100"}, {"物体高度", "60"}};
+const Columns kSleeveSizes = {{"物体长度", "100"}, {"物体宽度", "60"}, {"物体高度", "40"}};
+
+Columns links(int zAngle, int rib, int link) {
+  return {{"Z角度", Text_FromInt(zAngle)}, {"筋编号", Text_FromInt(rib)}, {"连接编号", Text_FromInt(link)}};
+}
+Columns at(double x, double y, double z) {
+  return {{"物体坐标X", Text_FromDouble(x)}, {"物体坐标Y", Text_FromDouble(y)}, {"物体坐标Z", Text_FromDouble(z)}};
+}
+Columns common(const char* value) { return {{"公用", value}}; }
+
+// A writer that returns nothing, as a case's write.
+template <class Write>
+std::function<std::string()> rowOnly(Write write) {
+  return [write] {
+    write();
+    return std::string();
+  };
+}
+
+struct WriterCase {
+  const char* what;
+  AsrsModelParams model;
+  std::function<std::string()> write;  // the writer's returned text, "" when it returns none
+  std::string result;
+  Columns columns;  // every column the writer writes
+};
+
+Columns plate(int item, const char* name, double y, const char* commonValue) {
+  return with(pricedRow(item, name, "23", formA(), costOf(200)),
+              with(kPlateSizes, with(links(0, 1, 1), with(common(commonValue), {{"物体坐标Y", Text_FromDouble(y)}}))));
+}
+Columns sleeve(int item, const char* name, const char* drawingNames, std::string form, double y, int z) {
+  return with(pricedRow(item, name, drawingNames, form, costOf(200)),
+              with(kSleeveSizes, with(links(180, 1, 1), with(common("2"), at(1000, y, z)))));
+}
+Columns integralCorbel(const char* code, double y) {
+  return with(pricedRow(35, "一体单牛腿", "23", formD(), costOf(200)),
+              with(kSleeveSizes, with(links(180, 1, 1), with(common(code), at(1000, y, 800)))));
+}
+Columns welded(int quadrant, Columns position) {
+  return with(pricedRow(33, "焊接牛腿", "3", formC(), costOf(40)),
+              with(kPlateSizes, with(links(180, 2, quadrant), with(common("3"), position))));
+}
+// The beam of length 2000 + S[2] 4 on a corbel 150 long.
+Columns beam(int position, Columns x, const char* railWord, const std::string& goods) {
+  return with(pricedRow(32, "牛腿梁", "3", formE("2004", railWord, goods), costOf(2004)),
+              with({{"物体长度", "2004"}, {"物体宽度", "100"}, {"物体高度", "60"}, {"物体坐标Y", "500"},
+                    {"物体坐标Z", "1200.5"}, {"公用", Text_FromInt(position)}},
+                   with(links(90, 150, position), x)));
+}
+
+AsrsModelParams singleScrew() {
+  AsrsModelParams p;
+  p.singleScrew = true;
+  return p;
+}
+AsrsModelParams roof(double elevation) {
+  AsrsModelParams p;
+  p.roofElevation = elevation;
+  return p;
+}
+AsrsModelParams goods(bool railsOnly) {
+  AsrsModelParams p;
+  p.railsOnly = railsOnly;
+  p.squareGoods = true;
+  p.goodsRed = "12";
+  p.goodsGreen = "34";
+  p.goodsBlue = "56";
+  return p;
+}
+const std::string kBoxGoods = "长方体\\12\\34\\56\\1100\\900\\1000\\位置占位\\";
+
+// The welded corbel at (1000, 500): length G[2] 40, width G[0] 100, priced by G[2].
+WriterCase weldedCase(int quadrant, Columns position) {
+  return {"welded corbel", {},
+          [quadrant] { return AsrsPart_AddWeldedCorbel(1000, 500, 812.5, 600, 180, 2, quadrant); }, "40",
+          welded(quadrant, position)};
+}
+WriterCase beamCase(bool railsOnly, int position, Columns x) {
+  return {railsOnly ? "beam, rails only" : "beam on its corbel", goods(railsOnly),
+          rowOnly([position] {
+            AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 150.f, position, 1100, 900, 1000);
+          }),
+          "", beam(position, x, railsOnly ? "左" : "右", kBoxGoods)};
+}
+
+std::vector<WriterCase> writerCases() {
+  return {
+      // Plates: width G[0] 100, inset S[0] 20, so the centre lies 30 off the line.
+      {"base plate, side 1", {}, rowOnly([] { AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 1); }), "",
+       with(plate(7, "调节底板", 470, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
+      {"base plate, side 0", {}, rowOnly([] { AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 0); }), "",
+       with(plate(7, "调节底板", 530, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
+      {"base plate, single screw", singleScrew(),
+       rowOnly([] { AsrsPart_AddBasePlate(1000, 500, 77, 9, 0, 1, 1, 7); }), "",
+       with(plate(7, "调节底板", 530, "0"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
+      {"top plate at the roof", roof(9050.5), [] { return AsrsPart_AddTopPlate(1000, 500, 77, 9, 0, 1, 1, 1); }, "60",
+       with(plate(14, "柱顶板", 470, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "9050.5"}})},
+      {"top plate, single screw", singleScrew(), [] { return AsrsPart_AddTopPlate(1000, 500, 77, 9, 0, 1, 1, 0); },
+       "60", with(plate(14, "柱顶板", 530, "0"), {{"物体坐标X", "1000"}, {"物体坐标Z", "0"}})},
+      {"upright plate, side 1", {}, rowOnly([] { AsrsPart_AddUprightPlate(1000, 500, 2400, 9, 0, 1, 1, 1); }),
+       "", with(plate(17, "立柱连接板", 470, "4"), {{"物体坐标X", "1000"}, {"物体坐标Z", "2400"}})},
+      {"upright plate, single screw", singleScrew(),
+       rowOnly([] { AsrsPart_AddUprightPlate(1000, 500, 2400, 9, 0, 1, 1, 0); }), "",
+       with(plate(17, "立柱连接板", 530, "0"), {{"物体坐标X", "1000"}, {"物体坐标Z", "2400"}})},
+      // Sleeves: width G[1] 60, inset 5; the top plate sleeve the other way round by its inset.
+      {"top plate sleeve, side 1", {},
+       rowOnly([] { AsrsPart_AddTopPlateSleeve(1000, 500, 9000, 12, 180, 1, 1, 1); }), "",
+       sleeve(15, "顶板连接套", "23", formC(), 518, 8960)},
+      {"top plate sleeve, side 0", {},
+       rowOnly([] { AsrsPart_AddTopPlateSleeve(1000, 500, 9000, 12, 180, 1, 1, 0); }), "",
+       sleeve(15, "顶板连接套", "23", formC(), 482, 8960)},
+      {"foot sleeve, side 1", {}, rowOnly([] { AsrsPart_AddFootSleeve(1000, 500, 100, 12, 180, 1, 1, 1); }),
+       "", sleeve(16, "脚垫套", "23", formB(), 475, 100)},
+      {"foot sleeve, side 2", {}, rowOnly([] { AsrsPart_AddFootSleeve(1000, 500, 100, 12, 180, 1, 1, 2); }),
+       "", sleeve(16, "脚垫套", "23", formB(), 525, 100)},
+      {"corbel claw, side 1", {}, rowOnly([] { AsrsPart_AddCorbelClaw(1000, 500, 800, 12, 180, 1, 1, 1); }),
+       "", sleeve(34, "牛腿抓", "23", formB(), 475, 800)},
+      {"upright sleeve, side 0: no drawing names", {},
+       rowOnly([] { AsrsPart_AddUprightSleeve(1000, 500, 2400, 12, 180, 1, 1, 0); }), "",
+       sleeve(18, "立柱连接套", "", formC(), 525, 2400)},
+      // The integral corbel: codes 1 and 4 on the first side; 公用 is the code.
+      {"integral corbel 1", {}, [] { return AsrsPart_AddIntegralSingleCorbel(1000, 500, 800, 1, 180, 1, 1, "1"); }, "4",
+       integralCorbel("1", 475)},
+      {"integral corbel 2", {}, [] { return AsrsPart_AddIntegralSingleCorbel(1000, 500, 800, 1, 180, 1, 1, "2"); }, "4",
+       integralCorbel("2", 525)},
+      {"integral corbel 3", {}, [] { return AsrsPart_AddIntegralSingleCorbel(1000, 500, 800, 1, 180, 1, 1, "3"); }, "4",
+       integralCorbel("3", 525)},
+      {"integral corbel 4", {}, [] { return AsrsPart_AddIntegralSingleCorbel(1000, 500, 800, 1, 180, 1, 1, "4"); }, "4",
+       integralCorbel("4", 475)},
+      weldedCase(1, at(1020, 450, 812.5)),
+      weldedCase(2, at(1020, 550, 812.5)),
+      weldedCase(3, at(980, 550, 812.5)),
+      weldedCase(4, at(980, 450, 812.5)),
+      weldedCase(5, {{"物体坐标Z", "812.5"}}),  // X and Y unwritten
+      // The corbel beam: half width 50; beside the corbel (150) or, rails only, beside x.
+      beamCase(false, 1, {{"物体坐标X", "1105"}}),
+      beamCase(false, 2, {{"物体坐标X", "895"}}),
+      beamCase(false, 3, {{"物体坐标X", "895"}}),
+      beamCase(false, 4, {}),  // X unwritten
+      beamCase(true, 1, {{"物体坐标X", "1055"}}),
+      beamCase(true, 2, {{"物体坐标X", "945"}}),
+      beamCase(true, 3, {{"物体坐标X", "945"}}),
+      beamCase(true, 4, {}),
+      // 245.7 truncates to the rib 245 and moves the beam by the unrounded length.
+      {"beam on a corbel of 245.7, no goods radio", {},
+       rowOnly([] { AsrsPart_AddCorbelBeam(1000, 500, 1200.5, 2000, 90, 245.7f, 1, 1100, 900, 1000); }),
+       "",
+       with(beam(1, {{"物体坐标X", Text_FromDouble(1000 + static_cast<double>(245.7f) - 45)}}, "右",
+                 "\\\\\\\\1100\\900\\1000\\位置占位\\"),
+            {{"筋编号", "245"}})},
+  };
+}
+
+using HighbayWriters = HighbayFixture;
+
+TEST_F(HighbayWriters, EachWriterWritesItsRowColumnByColumn) {
+  ASSERT_TRUE(ObjectTable_AddRow());
+  const Columns defaults = readRow(ObjectTable_CurrentId());
+  const std::vector<WriterCase> cases = writerCases();
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const WriterCase& c = cases[n];
+    SCOPED_TRACE(std::string(c.what) + ", case " + std::to_string(n));
+    AsrsModel = c.model;
+    EXPECT_EQ(c.write(), c.result);
+    const std::int64_t id = ObjectTable_CurrentId();
+    const Columns row = readRow(id);
+    for (const auto& [column, value] : row) {
+      if (column == "ID") continue;
+      const auto written = c.columns.find(column);
+      EXPECT_EQ(value, written == c.columns.end() ? defaults.at(column) : written->second) << column;
+    }
+    for (const auto& [column, value] : c.columns) EXPECT_TRUE(row.count(column)) << column;
+  }
+  expectIdsAscending();
+}
+
+// The colour P[9]: red in the lowest byte, blue in the third.
+TEST_F(HighbayWriters, TheColourSplitsIntoItsBytes) {
+  struct ColourCase {
+    const char* colour;
+    double r, g, b;
+  } cases[] = {{"255", 1, 0, 0}, {"16711680", 0, 0, 1}, {"0", 0, 0, 0}, {"32768", 0, 128 / 255.0, 0}};
+  for (const ColourCase& c : cases) {
+    HighbayTestEntry e = Highbay_TestEntry(7);
+    e.pricing = std::string("5000/20/3/0.5/1.2/0.3/0.5/13/10/") + c.colour + "/含税/T7/";
+    Highbay_WriteEntry(7, e);
+    AsrsPart_AddBasePlate(0, 0, 0, 0, 0, 1, 1, 1);
+    EXPECT_EQ(ObjectTable_GetInt("物体颜色"), Text_ToInt(c.colour)) << c.colour;
+    EXPECT_DOUBLE_EQ(ObjectTable_GetDouble("物体颜色R"), c.r) << c.colour;
+    EXPECT_DOUBLE_EQ(ObjectTable_GetDouble("物体颜色G"), c.g) << c.colour;
+    EXPECT_DOUBLE_EQ(ObjectTable_GetDouble("物体颜色B"), c.b) << c.colour;
+  }
+}
+
+// A document may carry an entry shorter than the catalogue page stores: the fields
+// past its end read as empty texts and zeros.
+TEST_F(HighbayWriters, AShortEntryReadsEmptyFields) {
+  Highbay_WriteEntry(14, {"100/60/", "5000/", ""});
+  EXPECT_EQ(AsrsPart_AddTopPlate(0, 500, 0, 0, 0, 1, 1, 1), "60");
+  EXPECT_FLOAT_EQ(ObjectTable_GetFloat("物体长度"), 0);
+  EXPECT_DOUBLE_EQ(ObjectTable_GetDouble("物体坐标Y"), 450);
+  EXPECT_EQ(ObjectTable_GetText("三维文件名"), "///0/0/5000/////////////");
+  EXPECT_EQ(ObjectTable_GetText("绘图名称二维"), "0v0v0v0v0v0v0v0v0");
+  EXPECT_EQ(ObjectTable_GetText("图号"), "");
+}
+
+// A row carries no platform's number: the recount of linked quantities would take it
+// for a platform member and overwrite 数量 of the row its 筋编号 names (generators
+// pass 筋编号 1, the first row's ID).
+TEST_F(HighbayWriters, ARowCarriesNoPlatformNumber) {
+  const std::int64_t first = add("立柱", {{"数量", 7}});
+  ASSERT_TRUE(ObjectTable_Update());
+  AsrsPart_AddFootSleeve(0, 0, 0, 0, 0, static_cast<int>(first), 1, 1);
+  AsrsPart_AddUprightPlate(0, 0, 0, 0, 0, static_cast<int>(first), 1, 1);
+  ASSERT_TRUE(ObjectTable_Update());
+  Objects_RecountLinkedParts();
+  ASSERT_TRUE(ObjectTable_FindId(first));
+  EXPECT_EQ(ObjectTable_GetInt("数量"), 7);
+  for (ObjectTable_First(); !ObjectTable_AtEnd(); ObjectTable_Next()) EXPECT_EQ(ObjectTable_GetInt("物体编号"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The hidden flag of the writers that take one: exactly 1 hides the row.
+TEST_F(HighbayWriters, TheHiddenFlagHidesOnlyOnOne) {
+  AsrsPartDescriptor tie = AsrsPart_Descriptor(AsrsPartKind::FootSleeve);
+  tie.hiddenFlag = true;
+  for (const auto& [hidden, expected] : {std::pair{1, true}, {2, false}, {0, false}, {-1, false}}) {
+    AsrsPartCall call;
+    call.hidden = hidden;
+    AsrsPart_AppendRow(tie, call);
+    EXPECT_EQ(ObjectTable_GetBool("隐藏"), expected) << hidden;
+  }
+  AsrsPartCall call;
+  call.hidden = 1;
+  AsrsPart_AppendRow(AsrsPart_Descriptor(AsrsPartKind::FootSleeve), call);
+  EXPECT_FALSE(ObjectTable_GetBool("隐藏"));  // a writer without the flag never hides
+}
+
+}  // namespace
