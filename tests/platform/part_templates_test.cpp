@@ -1,5 +1,7 @@
 // The page templates: every record saved and loaded back, the Part's cases, the savers'
 // guards and the separators they refuse.
+#include <sstream>
+
 #include "document/database.h"
 #include "template_fixture.h"
 
@@ -385,4 +387,55 @@ TEST_F(PlatformTemplateTest, PresetsLoadTheTopPlateThroughTheHook) {
   Settings_Write(4, 59, "321/123/3/4/5/6/7/8/9/10/11/0/0/14/15/16");
   Platform_UserClick("单选框_重型平台");
   EXPECT_EQ(Platform_Text("编辑框_顶板截面宽"), "321");
+}
+
+namespace {
+
+struct ShippedCell {
+  int row, column;
+  std::string text;
+};
+
+// The platform cells of resources/template/settings_cells.tsv.
+std::vector<ShippedCell> shippedPlatformCells() {
+  std::istringstream in(Test_ReadFile(VORLAN_SOURCE_DIR "/resources/template/settings_cells.tsv"));
+  std::vector<ShippedCell> cells;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto parts = Text_Split(line, "\t");
+    const int row = static_cast<int>(Text_ToInt(Text_Field(parts, 0)));
+    const int column = static_cast<int>(Text_ToInt(Text_Field(parts, 1)));
+    const bool platform = (column == 55 && row == 1) || (column == 59 && row >= 1 && row <= 9) ||
+                          (column == 60 && row >= 1 && row <= 7);
+    if (platform) cells.push_back({row, column, Text_Field(parts, 2)});
+  }
+  return cells;
+}
+
+}  // namespace
+
+TEST_F(PlatformTemplateTest, EveryShippedPlatformCellLoadsAndSavesBackAsItWas) {
+  const std::vector<ShippedCell> cells = shippedPlatformCells();
+  ASSERT_EQ(cells.size(), 17u);
+  for (const ShippedCell& cell : cells) {
+    Settings_Write(cell.row, cell.column, cell.text);
+    const std::size_t count = Template_PlatformFieldCount(cell.row, cell.column);
+    if (count > 0) EXPECT_EQ(PlatformRecord_FieldCount(cell.text), count) << cell.row << "," << cell.column;
+  }
+  Template_LoadPlatformAll();
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  for (const ShippedCell& cell : cells) Settings_Write(cell.row, cell.column, "");
+  DocHooks.viewMode = [] { return 3; };  // the switch savers then leave the template document alone
+  for (Operation save : {Template_SavePlatformGeneral, Template_SavePlatformColumn, Template_SavePlatformBasePlate,
+                         Template_SavePlatformBaseRib, Template_SavePlatformTopPlate, Template_SavePlatformTopRib,
+                         Template_SavePlatformMainBeam, Template_SavePlatformMainBeamRib, Template_SavePlatformClosure,
+                         Template_SavePlatformSecondaryBeam, Template_SavePlatformBeamConnection,
+                         Template_SavePlatformGuardrail, Template_SavePlatformHorizontalBracing,
+                         Template_SavePlatformColumnBracing, Template_SavePlatformDimensionFlags,
+                         Template_SavePlatformPartFlags})
+    save();
+  DocHooks.viewMode = nullptr;
+  for (const ShippedCell& cell : cells)
+    EXPECT_EQ(Settings_Read(cell.row, cell.column), cell.text) << cell.row << "," << cell.column;
+  EXPECT_EQ(Settings_Read(4, 60), "上/1500/平/8");
 }
