@@ -439,3 +439,15 @@ TEST_F(PlatformTemplateTest, EveryShippedPlatformCellLoadsAndSavesBackAsItWas) {
     EXPECT_EQ(Settings_Read(cell.row, cell.column), cell.text) << cell.row << "," << cell.column;
   EXPECT_EQ(Settings_Read(4, 60), "上/1500/平/8");
 }
+
+TEST_F(PlatformTemplateTest, LoadedEditBoxesRunTheirReactionsAndChoicesRunNone) {
+  Settings_Write(1, 55, "9000/1/2/2750");  // 平台柱高: copied into the column's length by its reaction
+  Template_LoadPlatformGeneral();
+  EXPECT_EQ(Platform_Text("编辑框_立柱长"), "2750");
+  // The index of 选择列表框_立柱 is set without its handler: the column page is not refilled.
+  Settings_Write(1, 59, "1/2/3/4/5/6/7/8/9/10/11/0/0/14/15/16/17/18/19/20/21/22/含税/2/Z/0/a/b");
+  Template_LoadPlatformColumn();
+  EXPECT_EQ(Platform_Index("选择列表框_立柱"), 2);
+  EXPECT_EQ(Platform_Text("编辑框_立柱截面宽"), "1");
+  EXPECT_EQ(Platform_Text("编辑框_立柱说明"), "b");
+}
