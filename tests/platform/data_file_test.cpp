@@ -165,11 +165,11 @@ TEST_F(PlatformDataFileTest, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(PlatformDataFileTest, ACancelledDialogDoesNothing) {
-  const auto before = snapshot();
   Platform_SetText("编辑框_平台总长", "9000");
+  const auto before = snapshot();
   saveTo("");
   EXPECT_EQ(Settings_Read(1, 55), "");
   openFrom("");
   EXPECT_TRUE(messages().empty());
-  (void)before;
+  EXPECT_EQ(snapshot(), before);
 }
