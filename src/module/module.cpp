@@ -14,8 +14,9 @@
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
-#include "platform/platform.h"
 #include "panel/panel.h"
+#include "platform/platform.h"
+#include "platform/templates.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
@@ -176,6 +177,7 @@ void wirePlatformModel() {
   DocPlatformWindow.setControlValue = [](std::string_view control, int value) {
     Platform_SetControlValue(control, value);
   };
+  PlatformTemplates.loadTopPlate = Template_LoadPlatformTopPlate;
 }
 
 // The tool panel "控制" for the editor's menus and keys and the object store's edits.
