@@ -2,7 +2,8 @@
 // along +Y, one face per pair of neighbouring profile points, the section's ends
 // left open.
 #include <cmath>
-#include <vector>
+#include <span>
+#include <utility>
 
 #include "board/board.h"
 #include "common/text.h"
