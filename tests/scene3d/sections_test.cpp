@@ -113,6 +113,53 @@ TEST_F(SectionTest, TheWebTakesItsTextureOffsetAndRepeatFromTheCells) {
   }
 }
 
+// The texture coordinates given with the web's corners, as GL's feedback reports
+// them here (as given, before the texture matrix).
+std::vector<std::array<float, 2>> webTextureCoordinates() {
+  std::vector<GLfloat> buffer(4096);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glScaled(1.0 / 4096, 1.0 / 4096, 1.0 / 4096);
+  Scene3D_DrawTexturedQuad({-45, 0, 0}, {45, 0, 0}, {45, 2000, 0}, {-45, 2000, 0});
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  const GLint count = glRenderMode(GL_RENDER);
+  // Polygon tokens of three vertices: x, y, z, RGBA, STRQ each.
+  std::vector<std::array<float, 2>> st;
+  for (GLint at = 0; at < count;) {
+    if (buffer[at] != GL_POLYGON_TOKEN) {
+      ++at;
+      continue;
+    }
+    const auto n = static_cast<int>(buffer[at + 1]);
+    for (int v = 0; v < n; ++v) {
+      const GLfloat* vertex = &buffer[at + 2 + 11 * v];
+      st.push_back({vertex[7], vertex[8]});
+    }
+    at += 2 + 11 * n;
+  }
+  return st;
+}
+
+TEST_F(SectionTest, TheWebCornersCarryTheirTextureCoordinates) {
+  Settings_Write(2, 35, "0.25");
+  Settings_Write(35, 30, "1");
+  Settings_Write(35, 29, "2");
+  Settings_Write(4, 35, "3");
+  // (0, 0), (1, 0), (1, r), (0, r); the offset lives in the texture matrix. Mesa
+  // splits the quad into (v0, v1, v3) and (v1, v2, v3).
+  const std::vector<std::array<float, 2>> want = {{0, 0}, {1, 0}, {0, 3}, {1, 0}, {1, 3}, {0, 3}};
+  EXPECT_EQ(webTextureCoordinates(), want);
+}
+
 // An empty or zero cell (35,29) shifts nothing, where -a / b would be infinite.
 TEST_F(SectionTest, AZeroDenominatorCellGivesNoVerticalOffset) {
   for (const char* denominator : {"0", "", "abc", "1e-300"}) {
