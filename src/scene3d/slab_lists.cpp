@@ -12,8 +12,16 @@
 namespace {
 
 // The fields of FloorPlateParams the deck plates read.
-enum FloorPlateField : std::size_t { kPlateWidth = 0, kLeftHeight, kInnerFlange, kRightHeight, kOuterFlange,
-                                     kUpperFlange, kSmallestFiller = 8, kDeckFieldsRead };
+enum FloorPlateField : std::size_t {
+  kPlateWidth = 0,     // A
+  kLeftHeight,         // B
+  kInnerFlange,        // C
+  kRightHeight,        // D
+  kOuterFlange,        // E
+  kUpperFlange,        // F
+  kSmallestFiller = 8,  // S (6 and 7, thickness and weight, are not read)
+  kDeckFieldsRead,
+};
 
 GLuint listNumber(long long n) { return static_cast<GLuint>(n); }
 
