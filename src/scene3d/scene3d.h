@@ -5,7 +5,8 @@
 // colour and the drag preview while the switches, the camera and the rack file
 // numbering already work.
 #pragma once
-#include "scene3d/shapes.h"  // faces, boxes, sections, tubes, plates, mesh and outlines
+#include "scene3d/object_lists.h"  // the lists of one slab or stairs row
+#include "scene3d/shapes.h"        // faces, boxes, sections, tubes, plates, mesh and outlines
 
 // Compiles list 999999998 (the whole table in 3D) afresh from the shared record
 // set, which it leaves open after the last row.

@@ -90,3 +90,37 @@ void Scene3D_DrawWireMesh(double a, double b, double c, float d, float e);
 // The dashed (0x0F0F) a x b box from z = -c/10 to 0.9 c as four outlines; leaves
 // line stippling off.
 void Scene3D_DrawSelectionBox(double a, double b, double c);
+
+// ---- Upright section profiles (each saves and restores the model-view) -------------------
+// Open profiles in the XZ plane swept along +Y from y = 0 to y = l, the web in the
+// plane z = 0 and the section towards -z; the ends stay open.
+// The Ω section: web half width h, depth d, flanges from depth e, sides s deep,
+// flanges at x = +-w; seven faces, the web (the fourth) through
+// Scene3D_DrawTexturedQuad.
+void Scene3D_DrawOmegaSection(double l, double h, double d, double e, double s, double w);
+// One half of the double Ω: as the Ω section with lips at depth d out to x = +-u and
+// a groove in the web (bottom half width g, mouth half width k, depth t); thirteen
+// faces, the left lip run from Q2 to Q1.
+void Scene3D_DrawDoubleOmegaHalf(double l, double h, double d, double e, double s, double w, double u, double g,
+                                 double k, double t);
+// One GL_QUADS face with texture coordinates (0, 0), (1, 0), (1, r), (0, r) and texture
+// object 1 bound; the texture matrix is loaded with the translation (ox, -a / b, 0)
+// (ox, a, b, r: settings cells (2,35), (35,30), (35,29), (4,35); a vertical offset of
+// 0 when b is 0). Leaves the texture matrix, the binding and the texture coordinate
+// (0, r) as set, and the model-view matrix current.
+void Scene3D_DrawTexturedQuad(const Scene3DPoint& p1, const Scene3DPoint& p2, const Scene3DPoint& p3,
+                              const Scene3DPoint& p4);
+
+// ---- Beam sections (along X, centred; the profile ones save and restore the model-view) ----
+// Trapezoid channel: bottom narrower by e on each side than the top, inturned lips of
+// width d in the top plane, the middle of the top open.
+void Scene3D_DrawTrapezoidChannel(double a, double b, double c, double d, float e);
+// Closed b x c tube whose Z faces carry edge strips of width d, 45 degree bevels of e
+// and a middle band recessed by e.
+void Scene3D_DrawWeldedBoxBeam(double a, double b, double c, double d, double e);
+// Box with a step d deep cut along its top edge at +Y, the top kept as a strip of
+// width e along -Y.
+void Scene3D_DrawStepBeam(double a, double b, double c, float d, float e);
+// I section of height a (Z), flange width b (Y) and length c (X): web, two flanges
+// (10 mm) and two end plates (4 mm), five boxes; the frame is moved and moved back.
+void Scene3D_DrawIBeam(double a, double b, double c);

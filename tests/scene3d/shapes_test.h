@@ -4,8 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,4 +94,27 @@ inline void ExpectPrimitives(const std::vector<GlPrimitive>& got, const std::vec
     ASSERT_TRUE(got[i].hasState);
     for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(got[i].normal[axis], (*want[i].normal)[axis]) << axis;
   }
+}
+
+// The box around the vertices of primitives from .. from + count - 1 (as many as
+// there are).
+struct Bounds {
+  P3 low{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  P3 high{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+          -std::numeric_limits<double>::max()};
+  std::size_t vertices = 0;
+  P3 centre() const { return {(low[0] + high[0]) / 2, (low[1] + high[1]) / 2, (low[2] + high[2]) / 2}; }
+};
+inline Bounds Test_BoundsOf(const std::vector<GlPrimitive>& primitives, std::size_t from, std::size_t count) {
+  Bounds b;
+  for (std::size_t i = from; i < from + count && i < primitives.size(); ++i)
+    for (const GlPoint& p : primitives[i].points()) {
+      const double xyz[3] = {p.x, p.y, p.z};
+      for (int axis = 0; axis < 3; ++axis) {
+        b.low[axis] = std::min(b.low[axis], xyz[axis]);
+        b.high[axis] = std::max(b.high[axis], xyz[axis]);
+      }
+      ++b.vertices;
+    }
+  return b;
 }

@@ -1,33 +1,10 @@
 // Cylinder, ring, elbow and the tube guardrail: their extents in the frame, the clip
 // planes of the elbow and the guardrail's pieces.
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "shapes_test.h"
 
 namespace {
-
-struct Bounds {
-  P3 low{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-  P3 high{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-          -std::numeric_limits<double>::max()};
-  std::size_t vertices = 0;
-};
-
-Bounds boundsOf(const std::vector<GlPrimitive>& primitives, std::size_t from, std::size_t count) {
-  Bounds b;
-  for (std::size_t i = from; i < from + count && i < primitives.size(); ++i)
-    for (const GlPoint& p : primitives[i].points()) {
-      const double xyz[3] = {p.x, p.y, p.z};
-      for (int axis = 0; axis < 3; ++axis) {
-        b.low[axis] = std::min(b.low[axis], xyz[axis]);
-        b.high[axis] = std::max(b.high[axis], xyz[axis]);
-      }
-      ++b.vertices;
-    }
-  return b;
-}
 
 // Round tubes of 30 slices reach their radius only within 1 % of it.
 void expectBounds(const Bounds& b, const P3& low, const P3& high, double tolerance = 0.5) {
@@ -46,7 +23,7 @@ std::size_t primitivesOf(const std::function<void()>& draw) { return Test_Captur
 TEST_F(ShapeTest, TheCylinderIsCentredOnZAndCapped) {
   const auto captured = Test_CaptureShape([] { Scene3D_DrawCylinder(30, 100, 30); });
   ASSERT_GE(captured.size(), 3u);  // the mantle and two caps
-  expectBounds(boundsOf(captured, 0, captured.size()), {-30, -30, -50}, {30, 30, 50});
+  expectBounds(Test_BoundsOf(captured, 0, captured.size()), {-30, -30, -50}, {30, 30, 50});
   // Both caps reach the axis.
   int onAxis[2] = {0, 0};
   for (const auto& p : captured)
@@ -66,7 +43,7 @@ TEST_F(ShapeTest, TheRingIsAFlatAnnulusInXY) {
       EXPECT_GE(r, 90 - 1e-3);
       EXPECT_LE(r, 150 + 1e-3);
     }
-  expectBounds(boundsOf(captured, 0, captured.size()), {-150, -150, 0}, {150, 150, 0}, 1e-2);
+  expectBounds(Test_BoundsOf(captured, 0, captured.size()), {-150, -150, 0}, {150, 150, 0}, 1e-2);
 }
 
 TEST_F(ShapeTest, TheElbowKeepsTheQuarterAtUpperLeftAndTurnsItsPlanesOff) {
@@ -82,7 +59,7 @@ TEST_F(ShapeTest, TheElbowKeepsTheQuarterAtUpperLeftAndTurnsItsPlanesOff) {
       EXPECT_LE(r, 150 + 1e-3);
     }
   EXPECT_GT(vertices, 0u);
-  expectBounds(boundsOf(captured, 0, captured.size()), {-150, 0, 0}, {0, 150, 0}, 1e-2);
+  expectBounds(Test_BoundsOf(captured, 0, captured.size()), {-150, 0, 0}, {0, 150, 0}, 1e-2);
   EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0));
   EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE1));
 }
@@ -94,7 +71,7 @@ TEST_F(ShapeTest, TheElbowFollowsTheCallersFrame) {
                                             glTranslated(850, 1050, 0);
                                             glRotated(180, 0, 1, 0);
                                           });
-  expectBounds(boundsOf(captured, 0, captured.size()), {850, 1050, 0}, {1000, 1200, 0}, 1e-2);
+  expectBounds(Test_BoundsOf(captured, 0, captured.size()), {850, 1050, 0}, {1000, 1200, 0}, 1e-2);
 }
 
 // A = 2000, B = 1200, C = 150, D = 60.
@@ -119,7 +96,7 @@ TEST_F(ShapeTest, TheGuardrailPlacesItsTubesAndCorners) {
     ASSERT_EQ(captured.size(), tubes * tube + 2 * corner);
     std::size_t at = 0;
     auto next = [&](std::size_t count) {
-      const Bounds b = boundsOf(captured, at, count);
+      const Bounds b = Test_BoundsOf(captured, at, count);
       at += count;
       return b;
     };
@@ -146,6 +123,6 @@ TEST_F(ShapeTest, AFractionalBendRadiusLeavesTheCornersOnWholeMillimetres) {
   ASSERT_EQ(captured.size(), 3 * tube + 2 * corner);
   // The top rail ends at x = +-(1000 - 150.6); the left corner, of radius 150 about
   // (-849.4, 1049.4), reaches x = -849.4 and y = 1199.4.
-  expectBounds(boundsOf(captured, 0, tube), {-849.4, 1140, -30}, {849.4, 1200, 30});
-  expectBounds(boundsOf(captured, tube, corner), {-999.4, 1049.4, 0}, {-849.4, 1199.4, 0}, 1e-2);
+  expectBounds(Test_BoundsOf(captured, 0, tube), {-849.4, 1140, -30}, {849.4, 1200, 30});
+  expectBounds(Test_BoundsOf(captured, tube, corner), {-999.4, 1049.4, 0}, {-849.4, 1199.4, 0}, 1e-2);
 }
