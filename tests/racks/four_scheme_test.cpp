@@ -217,6 +217,17 @@ TEST_F(RacksArrayPage, AShortCellAppliesTheFieldsItHas) {
   EXPECT_TRUE(scripted.ui.messages().empty());
 }
 
+// The default template document holds both templates on the page's form defaults.
+TEST_F(RacksArrayPage, TheBuiltTemplateHoldsBothTemplatesAsThePageSavesThem) {
+  click("按钮_保存轻型模版");
+  const std::string saved = lightCell();
+  LayoutContent content;
+  ASSERT_EQ(Doc_ReadLayoutFile(Test_BuiltRunFolder() + "/" + kDocTemplateName, content), "");
+  Settings_ReplaceFromStoredForm(content.settings);
+  EXPECT_EQ(lightCell(), saved);
+  EXPECT_EQ(heavyCell(), saved);
+}
+
 // ---- The stored form without the page --------------------------------------------------------------
 
 TEST(FourSchemeTemplate, JoinsAndSplitsTheSixteenFields) {
