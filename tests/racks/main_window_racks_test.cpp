@@ -24,6 +24,7 @@
 #include "document/layout_file.h"
 #include "document/main_window.h"
 #include "document/settings_table.h"
+#include "support/host/editor_steps.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
 
@@ -33,16 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSaved = "45000/20000/3000/10000/3000/300/100/50/左下/700/700/6800/7000/300/300/有";
 
-struct Editor {
-  QMainWindow* window = nullptr;
-  QOpenGLWidget* board = nullptr;
-  void choose(const char* caption) const {
-    QAction* a = window->findChild<QAction*>(QString::fromUtf8(caption));
-    ASSERT_NE(a, nullptr) << "no menu item " << caption;
-    QTimer::singleShot(0, a, &QAction::trigger);
-  }
-};
-using Step = std::function<bool(Editor&)>;
+using Editor = HostEditor;
+using Step = HostStep;
 
 QWidget* shownPanel() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -53,9 +46,6 @@ template <class W>
 W* panelControl(const char* name) {
   QWidget* panel = shownPanel();
   return panel ? panel->findChild<W*>(QString::fromUtf8(name)) : nullptr;
-}
-bool modalOpen() {
-  return QApplication::activeModalWidget() && !qobject_cast<QMainWindow*>(QApplication::activeModalWidget());
 }
 
 Step choose(const char* caption) {
@@ -105,40 +95,8 @@ class MainWindowRacks : public ::testing::Test {
     ASSERT_EQ(host.load(run.path), "");
   }
 
-  void runEditor(std::vector<Step> steps) {
-    std::size_t next = 0;
-    int ticks = 0, drawn = 0, tries = 0;
-    bool finished = false;
-    Editor editor;
-    const auto drive = [&] {
-      if (finished) return;
-      ++ticks;
-      if (!editor.window) {
-        if (QMainWindow* window = ModuleHost_ShownMainWindow())
-          editor = {window, window->findChild<QOpenGLWidget*>("画板1")};
-      }
-      if (!editor.window || modalOpen()) return;
-      if (!editor.board || !editor.board->isValid() || ++drawn < 5) return;
-      if (next < steps.size() && ticks < 3000) {
-        if (steps[next](editor)) {
-          ++next;
-          tries = 0;
-        } else if (++tries > 200) {
-          ADD_FAILURE() << "step " << next << " never showed its effect";
-          ++next;
-          tries = 0;
-        }
-        return;
-      }
-      EXPECT_EQ(next, steps.size()) << "step " << next << " never finished";
-      finished = true;
-      editor.window->close();
-    };
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] { answerDialogs(); });
-    answerer.start(30);
-    EXPECT_EQ(host.openEditor(drive, 30), 0);
-    EXPECT_NE(editor.window, nullptr) << "the main window never showed";
+  void runEditor(const std::vector<Step>& steps) {
+    ModuleHost_RunSteps(host, steps, [&] { answerDialogs(); }, 200);
     EXPECT_TRUE(files.empty()) << files.size() << " file dialogs never came";
   }
 
@@ -157,12 +115,9 @@ class MainWindowRacks : public ::testing::Test {
         else file->selectFile(QString::fromStdString(files.front()));
         files.pop_front();
         static_cast<QDialog*>(file)->accept();
-      } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        const std::string text = box->text().toStdString();
-        if (text != kDocSaveChangesQuestion) ADD_FAILURE() << "an unexpected message: " << text;
-        box->button(text == kDocSaveChangesQuestion ? QMessageBox::No : QMessageBox::Ok)->click();
       }
     }
+    ModuleHost_AnswerSaveQuestionsNo();
   }
 
   TempRunFolder run{true};
