@@ -17,6 +17,7 @@
 #include "panel/panel.h"
 #include "platform/platform.h"
 #include "platform/templates.h"
+#include "racks/racks.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
@@ -197,6 +198,12 @@ void wireToolPanel() {
   EditorHooks.setToolPanelPage = Panel_SetPage;
 }
 
+// The rack layout's pages of the tool panel: the group 货架数据 of 货架 and the page 阵列.
+void wireRackPages() {
+  PanelHooks.buildPage[PanelPageRacks] = Racks_BuildRackPage;
+  PanelHooks.buildPage[PanelPageArrays] = Racks_BuildArrayPage;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
@@ -205,6 +212,7 @@ void openEditor() {
   wireEditorIntoBoard();
   wirePlatformModel();
   wireToolPanel();
+  wireRackPages();
   Doc_LoadMainWindow();
 }
 

@@ -11,24 +11,12 @@ namespace {
 
 using Columns = std::map<std::string, std::string>;
 
-// A column of the current row as text, by its kind: numbers as the number rules
-// write them, booleans as 真 / 假.
-std::string columnText(const std::string& column) {
-  switch (Db_ColumnKind(记录集, column)) {
-    case DbColumnKind::Integer: return Text_FromInt(ObjectTable_GetInt(column));
-    case DbColumnKind::Bool: return Text_FromBool(ObjectTable_GetBool(column));
-    case DbColumnKind::Float: return Text_FromFloat(ObjectTable_GetFloat(column));
-    case DbColumnKind::Double: return Text_FromDouble(ObjectTable_GetDouble(column));
-    default: return ObjectTable_GetText(column);
-  }
-}
-
 // Every column of the row with that ID, read from the file.
 Columns readRow(std::int64_t id) {
   EXPECT_TRUE(ObjectTable_Open());
   EXPECT_TRUE(ObjectTable_FindId(id));
   Columns row;
-  for (const std::string& column : Db_ColumnNames(记录集)) row[column] = columnText(column);
+  for (const std::string& column : Db_ColumnNames(记录集)) row[column] = ObjectTable_TestColumnText(column);
   return row;
 }
 

@@ -25,21 +25,14 @@
 #include "port/sys/ini.h"
 #include "resources/cursors/drawpencil.xpm"
 #include "resources/cursors/select.xpm"
+#include "support/host/editor_steps.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
 
 namespace {
 
-struct Editor {
-  QMainWindow* window = nullptr;
-  QOpenGLWidget* board = nullptr;
-  void choose(const char* caption) const {
-    QAction* a = window->findChild<QAction*>(QString::fromUtf8(caption));
-    ASSERT_NE(a, nullptr) << "no menu item " << caption;
-    QTimer::singleShot(0, a, &QAction::trigger);
-  }
-};
-using Step = std::function<bool(Editor&)>;
+using Editor = HostEditor;
+using Step = HostStep;
 
 // The shown tool panel: a window of its own titled 控制.
 QWidget* shownPanel() {
@@ -62,12 +55,6 @@ bool boardCursorIs(const Editor& e, const char* const* xpm) {
   return c.shape() == Qt::BitmapCursor && c.pixmap().toImage() == QPixmap(xpm).toImage();
 }
 
-// The main window once its board has drawn a few frames.
-bool boardHasDrawn(Editor& e, int& frames) {
-  if (!e.window) e.window = ModuleHost_ShownMainWindow();
-  if (e.window && !e.board) e.board = e.window->findChild<QOpenGLWidget*>("画板1");
-  return e.board && e.board->isValid() && ++frames >= 5;
-}
 
 Step key(Qt::Key k) {
   return [k](Editor& e) {
@@ -105,45 +92,9 @@ class MainWindowPanel : public ::testing::Test {
   }
 
   // Runs the steps in order once the board has drawn, then closes the main window.
-  void runEditor(std::vector<Step> steps) {
-    std::size_t next = 0;
-    int ticks = 0, drawn = 0, tries = 0;
-    bool finished = false;
-    Editor editor;
-    const auto drive = [&] {
-      if (finished) return;
-      ++ticks;
-      if (!boardHasDrawn(editor, drawn)) return;
-      if (next < steps.size() && ticks < 3000) {
-        if (steps[next](editor)) {
-          ++next;
-          tries = 0;
-        } else if (++tries > 100) {
-          ADD_FAILURE() << "step " << next << " never showed its effect";
-          ++next;
-          tries = 0;
-        }
-        return;
-      }
-      EXPECT_EQ(next, steps.size()) << "step " << next << " never finished";
-      finished = true;
-      editor.window->close();
-    };
-    // The question whether to save the changed layout is answered 否; any other
-    // dialog is one that no user expects.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible()) continue;
-        if (box->text().toStdString() != kDocSaveChangesQuestion) ADD_FAILURE() << box->text().toStdString();
-        box->button(box->text().toStdString() == kDocSaveChangesQuestion ? QMessageBox::No : QMessageBox::Ok)->click();
-      }
-    });
-    answerer.start(30);
-    EXPECT_EQ(host.openEditor(drive, 30), 0);
-    EXPECT_NE(editor.window, nullptr) << "the main window never showed";
-  }
+  // The question whether to save the changed layout is answered 否; any other
+  // dialog is one that no user expects.
+  void runEditor(std::vector<Step> steps) { ModuleHost_RunSteps(host, steps, ModuleHost_AnswerSaveQuestionsNo); }
 
   TempRunFolder run{true};
   ModuleHost host;

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "common/text.h"
 #include "document/document.h"
 #include "port/sys/sys.h"
 #include "support/support.h"
@@ -41,6 +42,18 @@ inline std::int64_t ObjectTable_TestAddRow(std::initializer_list<ObjectTestField
   EXPECT_TRUE(ObjectTable_AddRow());
   ObjectTable_TestSetFields(fields);
   return ObjectTable_CurrentId();
+}
+
+// A column of the current row as text, by its kind: numbers as the number rules
+// write them, booleans as 真 / 假.
+inline std::string ObjectTable_TestColumnText(const std::string& column) {
+  switch (Db_ColumnKind(记录集, column)) {
+    case DbColumnKind::Integer: return Text_FromInt(ObjectTable_GetInt(column));
+    case DbColumnKind::Bool: return Text_FromBool(ObjectTable_GetBool(column));
+    case DbColumnKind::Float: return Text_FromFloat(ObjectTable_GetFloat(column));
+    case DbColumnKind::Double: return Text_FromDouble(ObjectTable_GetDouble(column));
+    default: return ObjectTable_GetText(column);
+  }
 }
 
 // ---- The fixture ---------------------------------------------------------------------------

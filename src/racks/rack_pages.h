@@ -1,0 +1,18 @@
+// The controls that rack layout design puts on the tool panel: the page 阵列 (the
+// four-scheme inputs and the template buttons) and the group 货架数据 of the page
+// 货架, which every rack command reads. The composition root hands these builders to
+// the panel's page slots.
+#pragma once
+
+class QWidget;
+
+// Builds the page 阵列 into its widget: the groups 仓库参数, 货架间距, 起点, 开门,
+// 柱子间距, 模版 and CAD in this order, with their form defaults.
+void Racks_BuildArrayPage(QWidget* page);
+// Builds the group 货架数据 into the page 货架 (its texts empty until a rack is loaded).
+void Racks_BuildRackPage(QWidget* page);
+
+// The object names of the groups, for the owners of further controls in them.
+inline constexpr const char* kRacksDoorGroup = "分组框_开门";
+inline constexpr const char* kRacksCadGroup = "分组框_CAD";
+inline constexpr const char* kRacksRackDataGroup = "分组框_货架数据";

@@ -1,0 +1,10 @@
+// Public header of src/racks: rack layout design. The inputs of the page 阵列 of the
+// tool panel (FourSchemeParams) with its light and heavy templates, the rack inputs
+// of the page 货架 that the frame rows read, and the writers of the plan rows
+// (floors, walls, building columns, rack frames) that the board layouts build on.
+// The rack globals of the last rack document loaded (RackMainFrame2dName,
+// RackSubFrame2dName) live with the editor state (editor/editor_state.h).
+#pragma once
+#include "racks/four_scheme.h"   // FourSchemeParams, FourSchemeTemplate, the template commands
+#include "racks/layout_rows.h"   // the row writers and the column grid
+#include "racks/rack_pages.h"    // the builders of the pages 货架 and 阵列

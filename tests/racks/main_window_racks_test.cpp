@@ -1,0 +1,160 @@
+// The page 阵列 of the built module's tool panel under a display: a light template
+// saved from the page goes into the layout document, and after the layout is read
+// again the template loads back into the page.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QOpenGLWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "document/document.h"
+#include "document/layout_file.h"
+#include "document/main_window.h"
+#include "document/settings_table.h"
+#include "support/host/editor_steps.h"
+#include "support/host/module_host.h"
+#include "support/support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSaved = "45000/20000/3000/10000/3000/300/100/50/左下/700/700/6800/7000/300/300/有";
+
+using Editor = HostEditor;
+using Step = HostStep;
+
+QWidget* shownPanel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
+  return nullptr;
+}
+template <class W>
+W* panelControl(const char* name) {
+  QWidget* panel = shownPanel();
+  return panel ? panel->findChild<W*>(QString::fromUtf8(name)) : nullptr;
+}
+
+Step choose(const char* caption) {
+  return [caption](Editor& e) {
+    e.choose(caption);
+    return true;
+  };
+}
+// The page 阵列 made current as the user clicks its tab.
+Step toArrayPage() {
+  return [](Editor&) {
+    auto* tabs = panelControl<QTabWidget>("高级选择夹1");
+    if (!tabs) return false;
+    tabs->setCurrentIndex(3);
+    return tabs->currentWidget()->isVisible();
+  };
+}
+Step typeInto(const char* box, const char* text) {
+  return [box, text](Editor&) {
+    auto* edit = panelControl<QLineEdit>(box);
+    if (!edit || !edit->isVisible()) return false;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    return true;
+  };
+}
+Step press(const char* button) {
+  return [button](Editor&) {
+    auto* b = panelControl<QAbstractButton>(button);
+    if (!b || !b->isVisible()) return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+  };
+}
+Step boxReads(const char* box, const char* text, std::string& seen) {
+  return [box, text, &seen](Editor&) {
+    auto* edit = panelControl<QLineEdit>(box);
+    seen = edit ? edit->text().toStdString() : "no box";
+    return seen == text;
+  };
+}
+
+class MainWindowRacks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModuleHost_WriteTemplate(run.path, [] {});
+    ASSERT_EQ(host.load(run.path), "");
+  }
+
+  void runEditor(const std::vector<Step>& steps) {
+    ModuleHost_RunSteps(host, steps, [&] { answerDialogs(); }, 200);
+    EXPECT_TRUE(files.empty()) << files.size() << " file dialogs never came";
+  }
+
+  // File dialogs take the queued paths; the question whether to save a changed layout
+  // is answered 否; any other dialog is one that no user expects.
+  void answerDialogs() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* file = qobject_cast<QFileDialog*>(w)) {
+        if (files.empty()) {
+          ADD_FAILURE() << "an unexpected file dialog: " << file->windowTitle().toStdString();
+          file->reject();
+          continue;
+        }
+        if (auto* name = file->findChild<QLineEdit*>("fileNameEdit")) name->setText(QString::fromStdString(files.front()));
+        else file->selectFile(QString::fromStdString(files.front()));
+        files.pop_front();
+        static_cast<QDialog*>(file)->accept();
+      }
+    }
+    ModuleHost_AnswerSaveQuestionsNo();
+  }
+
+  TempRunFolder run{true};
+  ModuleHost host;
+  std::deque<std::string> files;
+};
+
+TEST_F(MainWindowRacks, ASavedTemplateTravelsWithTheLayout) {
+  const std::string layout = run.file("阵列.vrl");
+  files = {layout, layout};
+  std::string seen;
+  runEditor({
+      // The rack page holds its group 货架数据, the page 阵列 its inputs.
+      choose("货架"),
+      [](Editor&) { return panelControl<QLineEdit>("编辑框_货架名称") != nullptr; },
+      toArrayPage(),
+      boxReads("编辑框_仓库长", "30000", seen),
+      typeInto("编辑框_仓库长", "45000"),
+      press("按钮_保存轻型模版"),
+      choose("保存"),
+      [&](Editor&) { return fs::exists(layout); },
+      // Another light template in the open layout and the page typed over; the layout
+      // read again brings back the saved template.
+      typeInto("编辑框_仓库长", "2"),
+      press("按钮_保存轻型模版"),
+      typeInto("编辑框_仓库长", "1"),
+      choose("打开"),
+      [&](Editor&) { return files.empty(); },
+      press("按钮_载入轻型模版"),
+      boxReads("编辑框_仓库长", "45000", seen),
+  });
+  EXPECT_EQ(seen, "45000");
+  LayoutContent content;
+  ASSERT_EQ(Doc_ReadLayoutFile(layout, content), "");
+  Settings_ReplaceFromStoredForm(content.settings);
+  EXPECT_EQ(Settings_Read(9, 60), kSaved);
+  Settings_Clear();
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "support/host/editor_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QOpenGLWidget>
+#include <QTimer>
+
+#include "document/main_window.h"
+
+namespace {
+
+bool modalOpen() {
+  return QApplication::activeModalWidget() && !qobject_cast<QMainWindow*>(QApplication::activeModalWidget());
+}
+
+// The main window once its board has drawn a few frames.
+bool boardHasDrawn(HostEditor& e, int& frames) {
+  if (!e.window) e.window = ModuleHost_ShownMainWindow();
+  if (e.window && !e.board) e.board = e.window->findChild<QOpenGLWidget*>("画板1");
+  return e.board && e.board->isValid() && !modalOpen() && ++frames >= 5;
+}
+
+}  // namespace
+
+void HostEditor::choose(const char* caption) const {
+  QAction* a = window->findChild<QAction*>(QString::fromUtf8(caption));
+  ASSERT_NE(a, nullptr) << "no menu item " << caption;
+  QTimer::singleShot(0, a, &QAction::trigger);
+}
+
+void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
+                         const std::function<void()>& answerDialogs, int tries) {
+  std::size_t next = 0;
+  int ticks = 0, drawn = 0, tried = 0;
+  bool finished = false;
+  HostEditor editor;
+  const auto drive = [&] {
+    if (finished) return;
+    ++ticks;
+    if (!boardHasDrawn(editor, drawn)) return;
+    if (next < steps.size() && ticks < 3000) {
+      if (steps[next](editor)) {
+        ++next;
+        tried = 0;
+      } else if (++tried > tries) {
+        ADD_FAILURE() << "step " << next << " never showed its effect";
+        ++next;
+        tried = 0;
+      }
+      return;
+    }
+    EXPECT_EQ(next, steps.size()) << "step " << next << " never finished";
+    finished = true;
+    editor.window->close();
+  };
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, answerDialogs);
+  answerer.start(30);
+  EXPECT_EQ(host.openEditor(drive, 30), 0);
+  EXPECT_NE(editor.window, nullptr) << "the main window never showed";
+}
+
+void ModuleHost_AnswerSaveQuestionsNo() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box || !box->isVisible()) continue;
+    const std::string text = box->text().toStdString();
+    if (text != kDocSaveChangesQuestion) ADD_FAILURE() << "a message that no user expects: " << text;
+    box->button(text == kDocSaveChangesQuestion ? QMessageBox::No : QMessageBox::Ok)->click();
+  }
+}

@@ -1,0 +1,28 @@
+// A session in the built module's main window under a display, as a list of steps:
+// each step runs on every tick until it returns true, once the board has drawn.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "support/host/module_host.h"
+
+class QMainWindow;
+class QOpenGLWidget;
+
+struct HostEditor {
+  QMainWindow* window = nullptr;
+  QOpenGLWidget* board = nullptr;
+  // A menu item chosen as the user chooses it: its dialogs run after this returns.
+  void choose(const char* caption) const;
+};
+using HostStep = std::function<bool(HostEditor&)>;
+
+// Opens the editor through the host and runs the steps in order once the board has
+// drawn a few frames (and no dialog is open); a step that shows no effect after
+// `tries` ticks fails and the next one runs. The main window is closed after the
+// last step. answerDialogs runs every 30 ms while the editor is open.
+void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
+                         const std::function<void()>& answerDialogs, int tries = 100);
+// The question whether to save a changed layout answered 否, any other message box
+// failed as one that no user expects and closed.
+void ModuleHost_AnswerSaveQuestionsNo();
