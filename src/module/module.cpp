@@ -15,6 +15,7 @@
 #include "document/main_window.h"
 #include "editor/editor.h"
 #include "platform/platform.h"
+#include "platform/row_writers.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
@@ -175,6 +176,8 @@ void wirePlatformModel() {
   DocPlatformWindow.setControlValue = [](std::string_view control, int value) {
     Platform_SetControlValue(control, value);
   };
+  EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
+  EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
 }
 
 // The document's hooks are std::function objects, which may not be constructed yet
