@@ -303,6 +303,9 @@ TEST_F(Rows, RefusalsWriteNoRow) {
   put("编辑框_封口利率", "100");
   EXPECT_EQ(Platform_CheckWriter(PlatformWriter::Closure), "利率必须小于100！");
   EXPECT_EQ(Platform_AddClosure(0, 0), 0);
+  put("编辑框_柱间支撑利率", "100");
+  EXPECT_EQ(Platform_CheckWriter(PlatformWriter::ColumnBracing), "利率必须小于100！");
+  Platform_AddColumnBracing(0, 0, 100, "1", 0, 0, 0, 0);
   put("编辑框_封口利率", "99.5");
   EXPECT_EQ(Platform_CheckWriter(PlatformWriter::Closure), "");
   value("选择框_主梁", 1);
