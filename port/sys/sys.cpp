@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -106,12 +107,54 @@ long Sys_StartProgram(const std::vector<std::string>& argv) {
   return pid;
 }
 
-int Sys_RunProgram(const std::vector<std::string>& argv) {
-  long pid = Sys_StartProgram(argv);
+namespace {
+
+int waitForExit(long pid) {
   if (pid < 0) return -1;
   int status = 0;
   if (waitpid(static_cast<pid_t>(pid), &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int Sys_RunProgram(const std::vector<std::string>& argv) { return waitForExit(Sys_StartProgram(argv)); }
+
+long Sys_StartProgram(const std::vector<std::string>& argv, const std::string& outputFile) {
+  if (argv.empty()) return -1;
+  std::vector<char*> args = argvPointers(argv);
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? -1 : pid;
+}
+
+int Sys_RunProgram(const std::vector<std::string>& argv, const std::string& outputFile) {
+  return waitForExit(Sys_StartProgram(argv, outputFile));
+}
+
+bool Sys_ProgramRunning(long pid) {
+  if (pid <= 0) return false;
+  int status = 0;
+  return waitpid(static_cast<pid_t>(pid), &status, WNOHANG) == 0;
+}
+
+bool Sys_StopProgram(long pid, int waitMs) {
+  if (!Sys_ProgramRunning(pid)) return true;
+  kill(static_cast<pid_t>(pid), SIGTERM);
+  constexpr int kStepMs = 20;
+  for (int waited = 0; waited < waitMs; waited += kStepMs) {
+    if (!Sys_ProgramRunning(pid)) return true;
+    usleep(kStepMs * 1000);
+  }
+  kill(static_cast<pid_t>(pid), SIGKILL);
+  waitForExit(pid);
+  return false;
 }
 
 void Sys_EndProcess(int code) { _exit(code); }

@@ -39,6 +39,14 @@ void Sys_FreeLibrary(SysLibrary& library);
 long Sys_StartProgram(const std::vector<std::string>& argv);
 // Runs the program and waits; the exit status, or -1.
 int Sys_RunProgram(const std::vector<std::string>& argv);
+// The same with standard output and error appended to outputFile, input empty.
+long Sys_StartProgram(const std::vector<std::string>& argv, const std::string& outputFile);
+int Sys_RunProgram(const std::vector<std::string>& argv, const std::string& outputFile);
+// True while a process this process started runs (an ended one is reaped).
+bool Sys_ProgramRunning(long pid);
+// Asks a process this process started to end (SIGTERM) and waits up to waitMs, then
+// ends it (SIGKILL). True when it ended within the wait.
+bool Sys_StopProgram(long pid, int waitMs);
 // Ends the process at once with the code given (no handlers, no destructors).
 [[noreturn]] void Sys_EndProcess(int code);
 

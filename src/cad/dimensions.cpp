@@ -7,6 +7,7 @@ cadapp::DimStyle CadFoundDimStyle;
 cadapp::DimStyles CadDimStylesCopy;
 CadScaleSettingsRecord CadScaleSettings;
 std::string CadDimTextStyle;
+int CompCadScaleCounter = 0;
 
 namespace {
 

@@ -18,6 +18,10 @@ struct CadScaleSettingsRecord {
 };
 extern CadScaleSettingsRecord CadScaleSettings;
 extern std::string CadDimTextStyle;  // the writers' dimension text style; no writer assigns it
+// The drawing-scale counter of the component drawings: the component drawing command
+// raises it by 100 before each drawing and draws at counter / 100; the tool panel's
+// creation sets it to 2500.
+extern int CompCadScaleCounter;
 
 // ---- The DIM variables, in the order they are written -------------------------------------------
 enum class CadDimValue {

@@ -208,3 +208,7 @@ void Doc_SetControlValue(DocDesignWindow& window, std::string_view control, int 
 void Doc_FocusControl(DocDesignWindow& window, std::string_view control) {
   if (window.focusControl) window.focusControl(control);
 }
+
+GridView* Doc_GridView(const DocDesignWindow& window, std::string_view name) {
+  return window.gridView ? window.gridView(name) : nullptr;
+}

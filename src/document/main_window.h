@@ -57,6 +57,8 @@ struct DocDesignWindow {
   std::function<void(std::string_view control, std::string_view text)> setControlText;
   std::function<void(std::string_view control, int value)> setControlValue;
   std::function<void(std::string_view control)> focusControl;
+  // The grid control of that name on the window's pages; null when there is none.
+  std::function<GridView*(std::string_view name)> gridView;
 };
 extern DocDesignWindow DocToolPanelWindow;
 extern DocDesignWindow DocStairsWindow;
@@ -71,6 +73,7 @@ int Doc_ControlValue(const DocDesignWindow& window, std::string_view control, in
 void Doc_SetControlText(DocDesignWindow& window, std::string_view control, std::string_view text);
 void Doc_SetControlValue(DocDesignWindow& window, std::string_view control, int value);
 void Doc_FocusControl(DocDesignWindow& window, std::string_view control);
+GridView* Doc_GridView(const DocDesignWindow& window, std::string_view name);
 
 // ---- Lifecycle and File menu (document_commands.cpp) -------------------------------------------
 // Splits the host parameters, reads the template, opens the database. False when

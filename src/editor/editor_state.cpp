@@ -158,8 +158,9 @@ const EditorArmingRow kEditorArmings[] = {
     {"按钮_插入楼板", "楼板", CursorDrawPencil},
     {"按钮_插入楼梯", "楼梯", CursorDrawPencil},
     {"按钮_插入平台", "钢结构平台", CursorDrawPencil},
-    // The tool panel's closing and its CAD buttons return to selecting.
-    {"工具面板关闭", "选择", CursorDrawPencil},
+    // The tool panel's closing and its CAD buttons return to selecting; the closing
+    // with the select cursor, the cursor that goes with the select tool.
+    {"工具面板关闭", "选择", CursorSelect},
     {"按钮_四方案", "选择", CursorDrawPencil},
     {"按钮_写到CAD", "选择", CursorUnchanged},
     {"按钮_插入CAD", "选择", CursorUnchanged},

@@ -14,8 +14,10 @@
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
+#include "panel/panel.h"
 #include "platform/platform.h"
 #include "platform/row_writers.h"
+#include "platform/templates.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
 
@@ -176,8 +178,26 @@ void wirePlatformModel() {
   DocPlatformWindow.setControlValue = [](std::string_view control, int value) {
     Platform_SetControlValue(control, value);
   };
+  PlatformTemplates.loadTopPlate = Template_LoadPlatformTopPlate;
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
+}
+
+// The tool panel "控制" for the editor's menus and keys and the object store's edits.
+// The builders of its pages (PanelHooks.buildPage) are filled by the pages' owners;
+// so far every page is empty but for the two zeroing switches of page 5.
+void wireToolPanel() {
+  DocToolPanelWindow.isLoaded = Panel_IsLoaded;
+  DocToolPanelWindow.unload = Panel_Unload;
+  DocToolPanelWindow.show = Panel_Show;
+  DocToolPanelWindow.controlText = Panel_ControlText;
+  DocToolPanelWindow.controlValue = Panel_ControlValue;
+  DocToolPanelWindow.setControlText = Panel_SetControlText;
+  DocToolPanelWindow.setControlValue = Panel_SetControlValue;
+  DocToolPanelWindow.focusControl = Panel_FocusControl;
+  DocToolPanelWindow.gridView = Panel_GridView;
+  EditorHooks.loadToolPanel = Panel_Show;
+  EditorHooks.setToolPanelPage = Panel_SetPage;
 }
 
 // The document's hooks are std::function objects, which may not be constructed yet
@@ -187,6 +207,7 @@ void openEditor() {
   wireBoardIntoExports();
   wireEditorIntoBoard();
   wirePlatformModel();
+  wireToolPanel();
   Doc_LoadMainWindow();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "platform/platform.h"
+#include "platform/templates.h"
 
 namespace {
 
@@ -84,5 +85,6 @@ PlatformOperation Platform_ReactionOf(std::string_view control) {
     return map;
   }();
   const auto found = table.find(control);
-  return found == table.end() ? nullptr : found->second;
+  // The template and data-file buttons come from their own table.
+  return found == table.end() ? Template_PlatformButtonOf(control) : found->second;
 }

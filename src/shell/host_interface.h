@@ -7,7 +7,7 @@
 #include <string_view>
 
 // ---- Module globals (zero at load, freed at unload) ------------------------------------
-extern intptr_t ProductionDbConnection;  // the host's production database connection
+extern intptr_t ProductionDbConnection;  // the host's production database connection (a MYSQL*)
 extern char* HostParameterText;          // the host's parameter text (nullptr: none yet)
 extern char* HostPluginText;             // handed to every sibling plug-in call
 

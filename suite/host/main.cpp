@@ -11,12 +11,9 @@
 #include "port/cadapp/cadapp.h"
 #include "port/sys/sys.h"
 #include "shell/exports.h"
+#include "suite/host/production_connection.h"
 
 namespace {
-
-// The production database connection arrives with the host's database settings;
-// until then the editor gets a stand-in handle, which only has to be non-zero.
-constexpr intptr_t kStandInConnection = 1;
 
 // The host's parameters, joined with "|". The third is the object database's password
 // (a host setting with the module's default) in its scrambled form.
@@ -49,14 +46,20 @@ int main() {
     std::fprintf(stderr, "vorlan: %s has no 外部接口_短消息\n", modulePath.c_str());
     return 1;
   }
+  HostProductionDb production = Host_ConnectProductionDb(Host_ProductionPaths());
+  if (!production.connection) {
+    std::fprintf(stderr, "生产数据库连接失败：%s\n", production.error.c_str());
+    return 1;
+  }
   // Registered through the module, whose registry of running applications the CAD
   // layer searches; its drawings go to the CAD drawing folder of the module's settings.
   auto startCad = reinterpret_cast<CadHostStart>(Sys_LibrarySymbol(module, "CadHost_StartApplication"));
   auto closeCad = reinterpret_cast<CadHostClose>(Sys_LibrarySymbol(module, "CadHost_CloseApplication"));
   intptr_t cad = cadWanted() && startCad && closeCad ? startCad(kCadAppClassName, "") : 0;
   std::string parameters = hostParameterText();
-  open(kStandInConnection, 0, "", parameters.c_str());
+  open(production.connection, 0, "", parameters.c_str());
   if (cad) closeCad(cad);  // writes what is unsaved while the toolkit still runs
+  Host_CloseProductionDb(production);
   // The module stays loaded until the process ends: its windows' toolkit lives in it.
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "port/proddb/proddb.h"
 #include "port/sys/sys.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
@@ -28,4 +29,23 @@ TEST(MainWindow, EditorCallShowsTheTemplateAndReturnsWhenTheWindowCloses) {
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(sawTemplate);
   EXPECT_FALSE(Sys_FileExists(run.file("Vorlan.vrldb")));  // closing removes the extracted database
+}
+
+TEST(MainWindow, TheEditorRunsOnALiveProductionDatabaseConnection) {
+  TempRunFolder run(true);
+  ModuleHost host;
+  ASSERT_EQ(host.load(run.path), "");
+
+  int pings = 0;
+  bool answered = true;
+  const auto ping = [&] {
+    if (QMainWindow* window = ModuleHost_ShownMainWindow()) {
+      // The handle the editor was given (ProductionDbConnection) is a live MYSQL*.
+      answered = answered && host.connection() != 0 && ProdDb_Ping(host.connection());
+      if (++pings == 3) window->close();
+    }
+  };
+  EXPECT_EQ(host.openEditor(ping), 0);
+  EXPECT_EQ(pings, 3);
+  EXPECT_TRUE(answered);
 }

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QOpenGLWidget>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +143,20 @@ Check crossCursor() {
   return [](Session& s) { return s.board->cursor().shape() == Qt::CrossCursor; };
 }
 
+// The tool panel: a window of its own titled 控制, shown on a page of 高级选择夹1.
+QWidget* shownPanel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
+  return nullptr;
+}
+Check panelOnPage(int page) {
+  return [page](Session&) {
+    QWidget* panel = shownPanel();
+    auto* tabs = panel ? panel->findChild<QTabWidget*>(QString::fromUtf8("高级选择夹1")) : nullptr;
+    return tabs && tabs->currentIndex() == page;
+  };
+}
+
 // ---- Preparations -------------------------------------------------------------------------------
 Prepare choose(const char* caption) {
   return [caption](Session& s) {
@@ -236,15 +251,17 @@ std::vector<MenuRow> menuTable(const TempRunFolder& run) {
       cursorRow("地板", kCursorDrawPencil, "the floor tool"),
       cursorRow("墙体", kCursorDrawWall, "the wall tool"),
       cursorRow("柱子", kCursorDrawGreen, "the column tool"),
-      cursorRow("货架", kCursorDrawOrange, "the rack cursor; the tool panel's rack page is not built yet"),
+      {"货架", "the rack cursor and the tool panel 控制 on 货架 (the page's controls are not built yet)", {},
+       all({cursorIs(kCursorDrawOrange), panelOnPage(2)}), otherCursor(kCursorDrawOrange)},
       cursorRow("矩形", kCursorDrawYellow, "the rectangle tool"),
       cursorRow("矩形2", kCursorDrawYellow, "the second rectangle tool"),
       cursorRow("箭头", kCursorDrawYellow, "the arrow tool"),
-      cursorRow("楼板", kCursorDrawPencil, "the slab tool; the tool panel's slab page is not built yet"),
-      notBuilt("护栏", "the tool panel is not built yet"),
+      {"楼板", "the slab tool and the tool panel 控制 on 扣板设置", {}, all({cursorIs(kCursorDrawPencil), panelOnPage(4)}),
+       otherCursor(kCursorDrawPencil)},
+      {"护栏", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
       cursorRow("楼梯", kCursorDrawPencil, "the stairs tool; the stairs window is not built yet"),
-      notBuilt("横梁", "the tool panel is not built yet"),
-      notBuilt("立柱", "the tool panel is not built yet"),
+      {"横梁", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
+      {"立柱", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
       notBuilt("平台", "the platform window is not built yet"),
       // 属性
       message("颜色(C)", "请先选择需要改变颜色的物体！"),
@@ -258,9 +275,11 @@ std::vector<MenuRow> menuTable(const TempRunFolder& run) {
       cursorRow("平移", kCursorPan, "the pan tool"),
       cursorRow("缩放", kCursorZoom, "the zoom tool"),
       cursorRow("移动", kCursorMove, "the move tool"),
-      crossRow("复制", "the copy tool; the tool panel's edit page is not built yet"),
-      cursorRow("阵列", kCursorSelect, "the array tool; the tool panel's edit page is not built yet"),
-      notBuilt("特性", "the tool panel is not built yet"),
+      {"复制", "the copy tool and the tool panel 控制 on 编辑 (the page's controls are not built yet)", {},
+       all({crossCursor(), panelOnPage(1)}), choose("平移")},
+      {"阵列", "the array tool and the tool panel 控制 on 编辑", {}, all({cursorIs(kCursorSelect), panelOnPage(1)}),
+       otherCursor(kCursorSelect)},
+      {"特性", "the tool panel 控制 on 属性", {}, panelOnPage(0)},
       message("旋转", "请先选择物体！"),
       message("锁定", "请先选择需要锁定的物体！"),
       message("解锁", "请先选择需要解锁的物体！"),
@@ -430,6 +449,9 @@ TEST_F(MainWindowMenu, EveryItemOfTheMenuDoesItsWork) {
         ++next;
         return;
       }
+      // Every row starts with the tool panel closed, so that the page it opens on is
+      // the row's own effect (closing it gives the board the select tool).
+      if (QWidget* panel = shownPanel()) panel->close();
       if (row.prepare) row.prepare(s);
       s.frameBefore = s.board->grabFramebuffer();
       s.gridBefore = s.frameGrid()->grab().toImage();

@@ -13,6 +13,7 @@
 #include "port/sys/sys.h"
 #include "shell/host_interface.h"
 #include "shell/shell_text.h"
+#include "support/proddb/test_server.h"
 #include "support/support.h"
 
 std::string ModuleHost_Parameters(const std::string& runFolder) {
@@ -74,8 +75,12 @@ int ModuleHost::openEditor(const std::function<void()>& tick, int intervalMs) {
     ADD_FAILURE() << "the module is not loaded";
     return -1;
   }
+  // The editor runs its production orders on the connection, as on the host's.
+  intptr_t connection = TestProdDb_Connection();
+  if (!connection) return -1;
+  passedConnection = connection;
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, tick);
   driver.start(intervalMs);
-  return call(42, 0, "", ModuleHost_Parameters(folder).c_str());
+  return call(connection, 0, "", ModuleHost_Parameters(folder).c_str());
 }

@@ -32,9 +32,13 @@ class ModuleHost {
 
   // Loads libvorlan.so of the run folder; the error text, empty when loaded.
   std::string load(const std::string& runFolder);
-  // Calls 外部接口_短消息 as the host does, with tick() run every intervalMs ms
-  // while the call runs (it returns when the main window has closed); the call's result.
+  // Calls 外部接口_短消息 as the host does, on the live connection of the test
+  // program's production database server (TestProdDb_Connection), with tick() run
+  // every intervalMs ms while the call runs (it returns when the main window has
+  // closed); the call's result.
   int openEditor(const std::function<void()>& tick, int intervalMs = 50);
+  // The connection handle the last openEditor passed (the module's ProductionDbConnection).
+  intptr_t connection() const { return passedConnection; }
 
  private:
   int argc = 1;
@@ -44,4 +48,5 @@ class ModuleHost {
   std::string folder;
   void* module = nullptr;
   VorlanEditorCall call = nullptr;
+  intptr_t passedConnection = 0;
 };

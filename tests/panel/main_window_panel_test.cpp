@@ -1,0 +1,216 @@
+// The tool panel "控制" of the built module under a display, opened as a user opens
+// it: from the items of 菜单 and with Space on the board 画板1, closed with its own
+// close button, and gone with the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QOpenGLWidget>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/main_window.h"
+#include "port/sys/ini.h"
+#include "resources/cursors/drawpencil.xpm"
+#include "resources/cursors/select.xpm"
+#include "support/host/module_host.h"
+#include "support/support.h"
+
+namespace {
+
+struct Editor {
+  QMainWindow* window = nullptr;
+  QOpenGLWidget* board = nullptr;
+  void choose(const char* caption) const {
+    QAction* a = window->findChild<QAction*>(QString::fromUtf8(caption));
+    ASSERT_NE(a, nullptr) << "no menu item " << caption;
+    QTimer::singleShot(0, a, &QAction::trigger);
+  }
+};
+using Step = std::function<bool(Editor&)>;
+
+// The shown tool panel: a window of its own titled 控制.
+QWidget* shownPanel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
+  return nullptr;
+}
+bool anyPanel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == QString::fromUtf8("控制")) return true;
+  return false;
+}
+int panelPage() {
+  QWidget* panel = shownPanel();
+  auto* tabs = panel ? panel->findChild<QTabWidget*>(QString::fromUtf8("高级选择夹1")) : nullptr;
+  return tabs ? tabs->currentIndex() : -1;
+}
+bool boardCursorIs(const Editor& e, const char* const* xpm) {
+  const QCursor c = e.board->cursor();
+  return c.shape() == Qt::BitmapCursor && c.pixmap().toImage() == QPixmap(xpm).toImage();
+}
+
+// The main window once its board has drawn a few frames.
+bool boardHasDrawn(Editor& e, int& frames) {
+  if (!e.window) e.window = ModuleHost_ShownMainWindow();
+  if (e.window && !e.board) e.board = e.window->findChild<QOpenGLWidget*>("画板1");
+  return e.board && e.board->isValid() && ++frames >= 5;
+}
+
+Step key(Qt::Key k) {
+  return [k](Editor& e) {
+    QTest::keyClick(e.board, k);
+    return true;
+  };
+}
+Step choose(const char* caption) {
+  return [caption](Editor& e) {
+    e.choose(caption);
+    return true;
+  };
+}
+Step closePanel() {
+  return [](Editor&) {
+    if (QWidget* panel = shownPanel()) panel->close();
+    return true;
+  };
+}
+Step panelOnPage(int page) {
+  return [page](Editor&) { return panelPage() == page; };
+}
+
+class MainWindowPanel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Two rows, the first of them selected when the layout opens.
+    ModuleHost_WriteTemplate(run.path, [] {
+      ModuleHost_AddRedWall(0, 0, 2000, false);
+      ObjectTable_SetField("选中", true);
+      ASSERT_TRUE(ObjectTable_Update());
+      ModuleHost_AddRedWall(6000, 3000, 2000, false);
+    });
+    ASSERT_EQ(host.load(run.path), "");
+  }
+
+  // Runs the steps in order once the board has drawn, then closes the main window.
+  void runEditor(std::vector<Step> steps) {
+    std::size_t next = 0;
+    int ticks = 0, drawn = 0, tries = 0;
+    bool finished = false;
+    Editor editor;
+    const auto drive = [&] {
+      if (finished) return;
+      ++ticks;
+      if (!boardHasDrawn(editor, drawn)) return;
+      if (next < steps.size() && ticks < 3000) {
+        if (steps[next](editor)) {
+          ++next;
+          tries = 0;
+        } else if (++tries > 100) {
+          ADD_FAILURE() << "step " << next << " never showed its effect";
+          ++next;
+          tries = 0;
+        }
+        return;
+      }
+      EXPECT_EQ(next, steps.size()) << "step " << next << " never finished";
+      finished = true;
+      editor.window->close();
+    };
+    // The question whether to save the changed layout is answered 否; any other
+    // dialog is one that no user expects.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        if (box->text().toStdString() != kDocSaveChangesQuestion) ADD_FAILURE() << box->text().toStdString();
+        box->button(box->text().toStdString() == kDocSaveChangesQuestion ? QMessageBox::No : QMessageBox::Ok)->click();
+      }
+    });
+    answerer.start(30);
+    EXPECT_EQ(host.openEditor(drive, 30), 0);
+    EXPECT_NE(editor.window, nullptr) << "the main window never showed";
+  }
+
+  TempRunFolder run{true};
+  ModuleHost host;
+};
+
+TEST_F(MainWindowPanel, SpaceAndTheMenuItemsOpenThePanelOnTheirPage) {
+  bool ownWindow = false, placed = false;
+  runEditor({
+      // A row is selected: Space opens the panel on 属性.
+      key(Qt::Key_Space),
+      panelOnPage(0),
+      [&](Editor& e) {
+        QWidget* panel = shownPanel();
+        ownWindow = panel->parent() == nullptr && !e.window->findChild<QTabWidget*>(QString::fromUtf8("高级选择夹1"));
+        placed = panel->frameGeometry().topLeft() == QPoint(0, 40);
+        return true;
+      },
+      // 楼板: page 扣板设置 and the pencil on the board.
+      choose("楼板"),
+      [](Editor& e) { return panelPage() == 4 && boardCursorIs(e, kCursorDrawPencil); },
+      // Closed with its close button: the board selects again, with the arrow.
+      closePanel(),
+      [](Editor& e) { return !anyPanel() && boardCursorIs(e, kCursorSelect); },
+      // Nothing selected: Space opens the panel on 其它模型.
+      key(Qt::Key_Escape),
+      key(Qt::Key_Space),
+      panelOnPage(5),
+      // Each item with the panel closed first; 护栏, 横梁 and 立柱 keep the page the
+      // panel opens on.
+      closePanel(), choose("货架"), panelOnPage(2),
+      closePanel(), choose("楼板"), panelOnPage(4),
+      closePanel(), choose("护栏"), panelOnPage(5),
+      closePanel(), choose("横梁"), panelOnPage(5),
+      closePanel(), choose("立柱"), panelOnPage(5),
+      closePanel(), choose("复制"), panelOnPage(1),
+      closePanel(), choose("阵列"), panelOnPage(1),
+      closePanel(), choose("特性"), panelOnPage(0),
+      // Shown again without closing: the same window turns the page.
+      choose("货架"), panelOnPage(2),
+  });
+  EXPECT_TRUE(ownWindow) << "the panel is a window of its own, not a child of the main window";
+  EXPECT_TRUE(placed) << "the panel stands at (0, 40)";
+  EXPECT_FALSE(anyPanel()) << "closing the main window unloads the panel";
+}
+
+// The main window is modal, yet the panel takes the user's clicks: its zeroing switch
+// writes the ini at once.
+TEST_F(MainWindowPanel, ThePanelTakesClicksBesideTheModalMainWindow) {
+  QCheckBox* box = nullptr;
+  runEditor({
+      choose("特性"),
+      [&](Editor&) {
+        QWidget* panel = shownPanel();
+        if (!panel || !panel->windowHandle() || !panel->windowHandle()->isExposed()) return false;
+        auto* tabs = panel->findChild<QTabWidget*>(QString::fromUtf8("高级选择夹1"));
+        tabs->setCurrentIndex(5);
+        box = panel->findChild<QCheckBox*>(QString::fromUtf8("选择框_x坐标"));
+        return box && box->isVisible();
+      },
+      [&](Editor&) {
+        QWidget* panel = shownPanel();
+        QTest::mouseClick(panel->windowHandle(), Qt::LeftButton, {}, box->mapTo(panel, QPoint(8, box->height() / 2)));
+        return true;
+      },
+      [&](Editor&) { return Ini_Read(run.file("窗口底图.ini"), "是否置0", "X") == "是"; },
+  });
+  EXPECT_EQ(Ini_Read(run.file("窗口底图.ini"), "是否置0", "X"), "是");
+}
+
+}  // namespace
