@@ -16,6 +16,7 @@
 #include "editor/editor.h"
 #include "panel/panel.h"
 #include "platform/platform.h"
+#include "platform/row_writers.h"
 #include "platform/templates.h"
 #include "racks/racks.h"
 #include "scene3d/scene3d.h"
@@ -179,6 +180,8 @@ void wirePlatformModel() {
     Platform_SetControlValue(control, value);
   };
   PlatformTemplates.loadTopPlate = Template_LoadPlatformTopPlate;
+  EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
+  EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
 }
 
 // The tool panel "控制" for the editor's menus and keys and the object store's edits.
