@@ -46,14 +46,16 @@ bool Component_ReadFromObject(ComponentPage& page, std::string& refusedKind) {
     return false;
   }
   page.kind = kind;
-  page.颜色 = static_cast<int>(ObjectTable_GetInt("物体颜色"));
+  int colour = 0;
+  if (Num_ToInt(static_cast<double>(ObjectTable_GetInt("物体颜色")), colour)) page.颜色 = colour;
   const bool upright = isUprightPart(name);
   for (const SizeMapping& m : kSizeMapping)
     page.*m.box = Text_FromFloat(ObjectTable_GetFloat(upright ? m.uprightColumn : m.otherColumn));
-  const std::string common = Text_FromInt(static_cast<long long>(ObjectTable_GetFloat("公用")));
+  // 公用 holds the section index of uprights and beams; another value selects nothing.
+  int common = -1;
+  if (!Num_ToInt(ObjectTable_GetFloat("公用"), common)) common = -1;
   auto section = [&](const char* const* items, int count, std::string& member) {
-    const long long i = Text_ToInt(common);
-    if (i >= 0 && i < count) member = items[i];
+    if (common >= 0 && common < count) member = items[common];
   };
   if (upright) section(kUprightSections, kUprightSectionCount, page.立柱截面);
   page.组件标高 = Text_FromDouble(ObjectTable_GetDouble("物体坐标Z"));

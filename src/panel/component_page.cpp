@@ -267,9 +267,6 @@ void buildAccessoryPages(QTabWidget* tabs) {
   formOn(pages[21]).box("折边外伸", "编辑框_折边外伸");
 }
 
-// The captions of the first three size boxes, whose names this page renames.
-const char* const kSizeCaptionNames[3] = {"标签_截面宽", "标签_截面高", "标签_组件长"};
-
 }  // namespace
 
 void Component_BuildPage(QWidget* page) {
@@ -298,6 +295,7 @@ void Component_BuildPage(QWidget* page) {
   // creation of the panel uses for the two beam captions.
   content->findChild<QLabel*>("标签_c梁小边")->setObjectName("标签143");
   content->findChild<QLabel*>("标签_梯梁内收")->setObjectName("标签144");
+  Component_ShowBeamSectionInputs(0);
 }
 
 // ---- Values and controls ---------------------------------------------------------------------
@@ -344,9 +342,11 @@ void Component_ShowPageValues(const ComponentPage& page) {
     const QSignalBlocker quiet(kinds);
     kinds->setCurrentIndex(page.kind);
   }
+  // Quietly, so that the length's follow rule does not overwrite the unfolded length.
   for (const ComponentTextControl& c : kComponentTextControls) {
     QWidget* w = control<QWidget>(c.name);
-    if (!w || Panel_ControlText(c.name) == page.*c.member) continue;
+    if (!w) continue;
+    const QSignalBlocker quiet(w);
     Panel_SetControlText(c.name, page.*c.member);
   }
   if (auto* picker = control<PanelColourPicker>("颜色选择器_附件")) {

@@ -195,6 +195,12 @@ void Component_OnBeamSectionChosen() {
   const int s = sectionIndex("组合框_横梁截面");
   if (s < 0) return;
   Panel_SetControlText("编辑框_受粉面", s <= 2 ? "1" : "2");
+  Component_ShowBeamSectionInputs(s);
+  Template_LoadBeamSection();
+  Panel_SetControlText("编辑框_模型图号", Settings_Read(s + 1, 75));
+}
+
+void Component_ShowBeamSectionInputs(int s) {
   const bool step = s == 8;
   setShown("编辑框_c梁小边", s == 3 || s == 6 || step);
   setShown("标签143", s == 3 || s == 6 || step);
@@ -202,8 +208,6 @@ void Component_OnBeamSectionChosen() {
   setShown("标签144", s == 3 || step);
   setCaption("标签143", step ? kComponentTexts.stepWidth : kComponentTexts.beamLip);
   setCaption("标签144", step ? kComponentTexts.stepDepth : kComponentTexts.beamInset);
-  Template_LoadBeamSection();
-  Panel_SetControlText("编辑框_模型图号", Settings_Read(s + 1, 75));
 }
 
 void Component_OnUprightSectionChosen() {

@@ -25,7 +25,8 @@ const std::vector<std::string ComponentPage::*> kHeadPrices = {
 
 void loadHead(ComponentPage& p, const Fields& f) {
   for (std::size_t i = 0; i < kHeadBoxes.size(); ++i) put(p.*kHeadBoxes[i], f, i);
-  if (f.size() > 10) p.颜色 = static_cast<int>(Text_ToInt(f[10]));
+  int colour = 0;
+  if (f.size() > 10 && Num_ToInt(static_cast<double>(Text_ToInt(f[10])), colour)) p.颜色 = colour;
   for (std::size_t i = 0; i < kHeadPrices.size(); ++i) put(p.*kHeadPrices[i], f, 11 + i);
   if (f.size() > 22) p.含税 = f[22] == kComponentTexts.taxIncluded;
 }

@@ -131,6 +131,8 @@ TEST_F(ComponentPageTest, TheNonStandardKindNamesItselfOnTheEmptyPage) {
 }
 
 TEST_F(ComponentPageTest, TheBeamSectionsShowTheirBoxes) {
+  EXPECT_FALSE(shown("编辑框_c梁小边")) << "the first section, 矩形, at the creation";
+  EXPECT_FALSE(shown("标签144"));
   choose(5);
   Panel_SetControlValue("组合框_横梁截面", 8);  // P型
   EXPECT_TRUE(shown("编辑框_c梁小边"));
@@ -208,6 +210,16 @@ TEST_F(ComponentPageTest, AnUprightTemplateShowsTheLipOnlyForTheCSection) {
   EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(ComponentPageTest, ALoadedTemplateKeepsItsOwnUnfoldedLength) {
+  type("编辑框_组件长", "10");
+  ComponentPage stored;
+  stored.组件长 = "2000", stored.组件展开长 = "10";
+  Settings_Write(7, 52, Component_Record(stored, "0/0/0/2"));
+  choose(6);
+  EXPECT_EQ(text("编辑框_组件长"), "2000");
+  EXPECT_EQ(text("编辑框_组件展开长"), "10");
+}
+
 TEST_F(ComponentPageTest, AnEmptyTemplateSaysSoAndLoadsTheDrawingNumber) {
   Settings_Write(14 + 7, 60, "YZT.dwg");
   choose(7);
@@ -233,6 +245,16 @@ TEST_F(ComponentPageTest, ReadFromAnUprightRowTurnsItsSizes) {
   EXPECT_EQ(text("编辑框_钢材价格"), "5200");
   EXPECT_EQ(Panel_ControlValue("选择框_含税"), 1);
   EXPECT_EQ(Panel_ControlValue("颜色选择器_附件"), 255);
+}
+
+TEST_F(ComponentPageTest, ARowWithDamagedNumbersSelectsNoSection) {
+  const std::int64_t id = add("横梁", {{"公用", 1e12f}, {"物体颜色", 255}});
+  ASSERT_TRUE(ObjectTable_Update());
+  SelectionIds = {id};
+  Panel_SetControlValue("组合框_横梁截面", 2);
+  click("按钮_从模型读护栏");
+  EXPECT_EQ(text("组合框_横梁截面"), "圆形");
+  EXPECT_EQ(text("组合框_模型"), "横梁");
 }
 
 TEST_F(ComponentPageTest, ReadFromARowOfAnotherKindIsRefused) {
