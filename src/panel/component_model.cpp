@@ -191,9 +191,12 @@ CostList Component_ComputeCostList(const ComponentPage& p) {
 
 void Component_ComposeKindParams(ComponentPage& page) {
   ComponentKindTail = Component_KindTail(page);
+  // A section text that is none of the items has no drawing-number cell.
   const CT layout = kComponentKinds[page.kind].tail;
-  if (layout == CT::Upright) Settings_Write(Component_UprightSectionIndex(page) + 1, 79, page.模型图号);
-  if (layout == CT::Beam) Settings_Write(Component_BeamSectionIndex(page) + 1, 75, page.模型图号);
+  const int s = layout == CT::Upright ? Component_UprightSectionIndex(page)
+                : layout == CT::Beam  ? Component_BeamSectionIndex(page)
+                                      : -1;
+  if (s >= 0) Settings_Write(s + 1, layout == CT::Upright ? 79 : 75, page.模型图号);
   Settings_Write(page.kind + 14, 60, page.模型图号);
 }
 

@@ -250,18 +250,19 @@ void Template_SaveComponentModel() {
 }
 
 namespace {
-void saveSection(const char* combo, int column) {
+// The section is taken after the compose step, which may have set the beam's.
+void saveSection(int (*section)(const ComponentPage&), int column) {
   ComponentPage page = Component_ReadPageControls();
-  const int s = sectionIndex(combo);
-  if (s < 0 || refuse(Component_CheckPage(page))) return;
+  if (refuse(Component_CheckPage(page))) return;
   Component_ComposeKindParams(page);
-  Settings_Write(s + 1, column, Component_Record(page, ComponentKindTail));
+  const int s = section(page);
+  if (s >= 0) Settings_Write(s + 1, column, Component_Record(page, ComponentKindTail));
   Component_ShowPageValues(page);
 }
 }  // namespace
 
-void Template_SaveBeamSection() { saveSection("组合框_横梁截面", 74); }
-void Template_SaveUprightSection() { saveSection("组合框_立柱截面", 78); }
+void Template_SaveBeamSection() { saveSection(Component_BeamSectionIndex, 74); }
+void Template_SaveUprightSection() { saveSection(Component_UprightSectionIndex, 78); }
 
 void Template_SaveBarrierFoot() {
   ComponentPage page = Component_ReadPageControls();

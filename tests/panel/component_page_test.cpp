@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "common/text.h"
@@ -376,6 +377,21 @@ TEST_F(ComponentPageTest, SectionSaversAndTheGuardrailUpright) {
   type("编辑框_C型小边", "99");
   click("按钮_立柱读样板");
   EXPECT_EQ(text("编辑框_C型小边"), "20");
+}
+
+TEST_F(ComponentPageTest, ABeamWithoutSectionIsSavedAndShownAsTheRectangle) {
+  choose(5);
+  fillModel();
+  auto* sections = find<QComboBox>("组合框_横梁截面");
+  {
+    const QSignalBlocker quiet(sections);
+    sections->setCurrentIndex(-1);
+  }
+  type("编辑框_c梁小边", "20");
+  click("按钮_横梁存样板");
+  EXPECT_EQ(text("组合框_横梁截面"), "矩形");
+  EXPECT_EQ(Text_Split(Settings_Read(1, 74), "/")[23], "矩形");
+  EXPECT_EQ(Settings_Read(1, 75), "HL.dwg");
 }
 
 TEST_F(ComponentPageTest, TheCalculators) {
