@@ -62,6 +62,24 @@ const BuildingKind kBuildingKinds[] = {
 };
 const char* const kSizeCaptionNames[3] = {"标签_截面宽", "标签_截面高", "标签_组件长"};
 
+// Each beam section's coat factor and the boxes it shows: the lip (C梁小边) and the
+// inset (梯梁内收), which the P section captions as its step width and depth.
+struct BeamSectionRule {
+  const char* coatFactor;
+  bool lip, inset, steps;
+};
+const BeamSectionRule kBeamSectionRules[kBeamSectionCount] = {
+    {"1", false, false, false},  // 矩形
+    {"1", false, false, false},  // 抱焊
+    {"1", false, false, false},  // 圆形
+    {"2", true, true, false},    // 梯形
+    {"2", false, false, false},  // Ω形
+    {"2", false, false, false},  // H型
+    {"2", true, false, false},   // C型
+    {"2", false, false, false},  // L型
+    {"2", true, true, true},     // P型
+};
+
 // The component type of each kind: 外协部件 for mesh, 组合部件 for the sliding door.
 int componentType(int kind) {
   if (kind == 9) return 1;
@@ -193,21 +211,22 @@ void Template_SelectComponentModel() {
 
 void Component_OnBeamSectionChosen() {
   const int s = sectionIndex("组合框_横梁截面");
-  if (s < 0) return;
-  Panel_SetControlText("编辑框_受粉面", s <= 2 ? "1" : "2");
+  if (s < 0 || s >= kBeamSectionCount) return;
+  Panel_SetControlText("编辑框_受粉面", kBeamSectionRules[s].coatFactor);
   Component_ShowBeamSectionInputs(s);
   Template_LoadBeamSection();
   Panel_SetControlText("编辑框_模型图号", Settings_Read(s + 1, 75));
 }
 
 void Component_ShowBeamSectionInputs(int s) {
-  const bool step = s == 8;
-  setShown("编辑框_c梁小边", s == 3 || s == 6 || step);
-  setShown("标签143", s == 3 || s == 6 || step);
-  setShown("编辑框_梯梁内收", s == 3 || step);
-  setShown("标签144", s == 3 || step);
-  setCaption("标签143", step ? kComponentTexts.stepWidth : kComponentTexts.beamLip);
-  setCaption("标签144", step ? kComponentTexts.stepDepth : kComponentTexts.beamInset);
+  if (s < 0 || s >= kBeamSectionCount) return;
+  const BeamSectionRule& rule = kBeamSectionRules[s];
+  setShown("编辑框_c梁小边", rule.lip);
+  setShown("标签143", rule.lip);
+  setShown("编辑框_梯梁内收", rule.inset);
+  setShown("标签144", rule.inset);
+  setCaption("标签143", rule.steps ? kComponentTexts.stepWidth : kComponentTexts.beamLip);
+  setCaption("标签144", rule.steps ? kComponentTexts.stepDepth : kComponentTexts.beamInset);
 }
 
 void Component_OnUprightSectionChosen() {
