@@ -121,6 +121,10 @@ void Doc_SaveAsTemplate() {
     Ui_MessageBox(kDocTemplateViewMessage);
     return;
   }
+  Doc_SaveTemplateDocument();
+}
+
+void Doc_SaveTemplateDocument() {
   DocCurrentPath = Doc_TemplatePath();
   Doc_SetTitle(DocCurrentPath);
   Doc_SaveLayout();

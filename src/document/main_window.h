@@ -87,6 +87,9 @@ void Doc_Open();
 bool Doc_SaveLayout();
 void Doc_SaveAs();
 void Doc_SaveAsTemplate();
+// Writes the open layout as the default template document of the run folder (title
+// its path); afterwards the open layout has no path, so the next 保存 asks for one.
+void Doc_SaveTemplateDocument();
 // Asks whether to save a changed layout: true to go on (saved, or not wanted).
 bool Doc_AskToSaveChanges();
 

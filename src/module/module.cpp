@@ -184,9 +184,11 @@ void wirePlatformModel() {
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
 }
 
+// Page 5 of the tool panel: the component model page 其它模型.
+void wireComponentPage() { PanelHooks.buildPage[PanelPageModels] = Component_BuildPage; }
+
 // The tool panel "控制" for the editor's menus and keys and the object store's edits.
-// The builders of its pages (PanelHooks.buildPage) are filled by the pages' owners;
-// so far every page is empty but for the two zeroing switches of page 5.
+// The builders of its pages (PanelHooks.buildPage) are filled by the pages' owners.
 void wireToolPanel() {
   DocToolPanelWindow.isLoaded = Panel_IsLoaded;
   DocToolPanelWindow.unload = Panel_Unload;
@@ -216,6 +218,7 @@ void openEditor() {
   wirePlatformModel();
   wireToolPanel();
   wireRackPages();
+  wireComponentPage();
   Doc_LoadMainWindow();
 }
 

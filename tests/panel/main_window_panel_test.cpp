@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QAbstractButton>
@@ -21,7 +24,9 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/layout_file.h"
 #include "document/main_window.h"
+#include "common/text.h"
 #include "port/sys/ini.h"
 #include "resources/cursors/drawpencil.xpm"
 #include "resources/cursors/select.xpm"
@@ -94,7 +99,9 @@ class MainWindowPanel : public ::testing::Test {
   // Runs the steps in order once the board has drawn, then closes the main window.
   // The question whether to save the changed layout is answered 否; any other
   // dialog is one that no user expects.
-  void runEditor(std::vector<Step> steps) { ModuleHost_RunSteps(host, steps, ModuleHost_AnswerSaveQuestionsNo); }
+  void runEditor(std::vector<Step> steps, const std::function<void()>& answerDialogs = ModuleHost_AnswerSaveQuestionsNo) {
+    ModuleHost_RunSteps(host, steps, answerDialogs);
+  }
 
   TempRunFolder run{true};
   ModuleHost host;
@@ -162,6 +169,78 @@ TEST_F(MainWindowPanel, ThePanelTakesClicksBesideTheModalMainWindow) {
       [&](Editor&) { return Ini_Read(run.file("窗口底图.ini"), "是否置0", "X") == "是"; },
   });
   EXPECT_EQ(Ini_Read(run.file("窗口底图.ini"), "是否置0", "X"), "是");
+}
+
+// 其它模型: a model kept as its kind's template with 保存到样板 rewrites the template
+// document of the run folder and leaves the open layout without a path; 新建 then
+// starts from the template's cells, not from what the open layout held last.
+QWidget* panelControl(const char* name) {
+  QWidget* panel = shownPanel();
+  return panel ? panel->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+}
+bool setPanelText(const char* name, const char* text) {
+  auto* box = qobject_cast<QLineEdit*>(panelControl(name));
+  if (box) box->setText(QString::fromUtf8(text));
+  return box != nullptr;
+}
+std::string panelText(const char* name) {
+  auto* box = qobject_cast<QLineEdit*>(panelControl(name));
+  return box ? box->text().toStdString() : "";
+}
+bool clickPanel(const char* name) {
+  auto* button = qobject_cast<QAbstractButton*>(panelControl(name));
+  if (button) QTimer::singleShot(0, button, &QAbstractButton::click);
+  return button != nullptr;
+}
+// The cuboid's record (7, 52) of a layout document's settings.
+std::string cuboidRecord(const std::string& path) {
+  LayoutContent content;
+  if (!Doc_ReadLayoutFile(path, content).empty()) return "";
+  return Text_Field(Text_Split(content.settings, "&"), 7 * 234 + 52);
+}
+
+TEST_F(MainWindowPanel, SaveToTemplateKeepsTheModelForTheNextNewLayout) {
+  const std::string templ = run.file("Vorlan.vrl");
+  ASSERT_NE(cuboidRecord(templ), "");
+  bool askedForName = false;
+  runEditor({
+      // The first wall is selected: the panel opens on 属性; the page's controls are there.
+      key(Qt::Key_Space), panelOnPage(0),
+      [](Editor&) {
+        auto* list = qobject_cast<QListWidget*>(panelControl("列表框_模型"));
+        if (list) list->setCurrentRow(6);
+        return list && setPanelText("编辑框_截面宽", "777");
+      },
+      [](Editor&) { return clickPanel("按钮_护栏保存到模版"); },
+      [&](Editor& e) {
+        return Text_Split(cuboidRecord(templ), "/").front() == "777" &&
+               e.window->windowTitle().toStdString() == templ;
+      },
+      // No path: 保存 asks for a name (cancelled by the dialog answerer below).
+      choose("保存"),
+      [&](Editor&) { return askedForName; },
+      // 保存到模型 stores the model in the open layout only (the selected wall is
+      // another kind and stays as it is).
+      [](Editor&) { return setPanelText("编辑框_截面宽", "5") && clickPanel("按钮_保存到模型护栏"); },
+      [&](Editor&) { return Text_Split(cuboidRecord(templ), "/").front() == "777"; },
+      choose("新建"),
+      [](Editor&) {
+        if (!shownPanel()) return false;
+        auto* list = qobject_cast<QListWidget*>(panelControl("列表框_模型"));
+        if (list) list->setCurrentRow(6);
+        return list && clickPanel("按钮_护栏从样板读");
+      },
+      [](Editor&) { return panelText("编辑框_截面宽") == "777"; },
+  }, [&] {
+    // The steps wait while a dialog is open: the file dialog is cancelled here.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* file = qobject_cast<QFileDialog*>(w); file && file->isVisible()) {
+        file->reject();
+        askedForName = true;
+      }
+    ModuleHost_AnswerSaveQuestionsNo();
+  });
+  EXPECT_TRUE(askedForName);
 }
 
 }  // namespace

@@ -41,7 +41,15 @@ void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
   HostEditor editor;
   const auto drive = [&] {
     if (finished) return;
-    ++ticks;
+    // A session that cannot go on (a dialog that nothing answers) fails instead of
+    // waiting for ever.
+    if (++ticks > 6000) {
+      ADD_FAILURE() << "the session stopped at step " << next << " (a dialog left open?)";
+      finished = true;
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != editor.window) modal->close();
+      if (editor.window) editor.window->close();
+      return;
+    }
     if (!boardHasDrawn(editor, drawn)) return;
     if (next < steps.size() && ticks < 3000) {
       if (steps[next](editor)) {
