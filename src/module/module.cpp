@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
+#include "stairs/stairs.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void openEditor() {
   wireBoardIntoExports();
   wireEditorIntoBoard();
   wirePlatformModel();
+  DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }
 

@@ -142,6 +142,15 @@ Check crossCursor() {
   return [](Session& s) { return s.board->cursor().shape() == Qt::CrossCursor; };
 }
 
+// A design window of its own, never a child of the main window.
+Check stairsWindowShown() {
+  return [](Session& s) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::fromUtf8("楼梯设计") && w->isVisible() && !s.window->isAncestorOf(w)) return true;
+    return false;
+  };
+}
+
 // ---- Preparations -------------------------------------------------------------------------------
 Prepare choose(const char* caption) {
   return [caption](Session& s) {
@@ -242,7 +251,8 @@ std::vector<MenuRow> menuTable(const TempRunFolder& run) {
       cursorRow("箭头", kCursorDrawYellow, "the arrow tool"),
       cursorRow("楼板", kCursorDrawPencil, "the slab tool; the tool panel's slab page is not built yet"),
       notBuilt("护栏", "the tool panel is not built yet"),
-      cursorRow("楼梯", kCursorDrawPencil, "the stairs tool; the stairs window is not built yet"),
+      {"楼梯", "the stairs window 楼梯设计 beside the main window, the stairs tool", {},
+       all({stairsWindowShown(), cursorIs(kCursorDrawPencil)}), otherCursor(kCursorDrawPencil)},
       notBuilt("横梁", "the tool panel is not built yet"),
       notBuilt("立柱", "the tool panel is not built yet"),
       notBuilt("平台", "the platform window is not built yet"),
