@@ -13,7 +13,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QMainWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include "document/main_window.h"
 #include "stairs/stairs.h"
@@ -205,6 +207,12 @@ void StairsWindow_Unload() {
 
 void StairsWindow_Show() {
   StairsWindow_Load();
+  // The main window is modal; a window of its own that stands beside it takes input
+  // only as its transient (it stays out of the main window's tree of controls).
+  if (DocMainWindow) {
+    StairsWindow->winId();
+    if (QWindow* main = DocMainWindow->windowHandle()) StairsWindow->windowHandle()->setTransientParent(main);
+  }
   StairsWindow->show();
   StairsWindow->raise();
   StairsWindow->activateWindow();

@@ -161,9 +161,13 @@ TEST(MainWindowDrawing, TheStairsMenuShowsTheWindowWhoseDesignTheStairsToolTakes
     ASSERT_NE(stairs, nullptr);
     auto* length = stairs->findChild<QAbstractSpinBox*>(QString::fromUtf8("编辑框_楼梯长度"));
     ASSERT_NE(length, nullptr);
+    // Typed as the window system delivers keys, which a modal main window would block
+    // in a window that is not its own.
     QLineEdit* edit = length->findChild<QLineEdit*>();
+    edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, "3000");
+    for (const char key : std::string("3000")) QTest::keyClick(stairs->windowHandle(), key);
+    EXPECT_EQ(edit->text(), "3000");
     const QPoint centre(board->width() / 2, board->height() / 2);
     dragOn(board, centre, centre + QPoint(120, 60));
     trigger(window, "矩形");
