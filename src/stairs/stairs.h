@@ -188,8 +188,11 @@ bool StairsWindow_IsLoaded();
 void StairsWindow_Load();    // creates the window when it is not loaded; shows nothing
 void StairsWindow_Unload();  // deletes it; its inputs are not kept
 void StairsWindow_Show();    // loads when needed, shows and raises it
+// 编辑框_绘图倍数 steps its own whole number by 1 within these.
+inline constexpr int kStairsScaleMinimum = 0, kStairsScaleMaximum = 100;
 // By objectName: the text of an edit box, spin field or label; the value of a check
-// box or radio button (1 chosen, 0 not), of the tab control (page) or of 绘图倍数.
+// box or radio button (1 chosen, 0 not), of the tab control (page) or of a spin field
+// (its whole number).
 std::string StairsWindow_ControlText(std::string_view control);
 int StairsWindow_ControlValue(std::string_view control);
 // A write of a field's text raises its change at once (when the text differs).

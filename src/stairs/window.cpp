@@ -11,12 +11,14 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QMainWindow>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
+#include "common/text.h"
 #include "document/main_window.h"
 #include "stairs/stairs.h"
 #include "stairs/window_internal.h"
@@ -28,28 +30,29 @@ std::string nameOf(const QObject* object) { return object->objectName().toStdStr
 // A spin button pressed: +1 up, -1 down, however far a key or the wheel would step.
 int spinStep(int steps) { return steps > 0 ? 1 : -1; }
 
-// A text field with spin buttons; its steps are the window's handlers, and any text
-// may be typed (the calculation checks the numbers).
+// A text field with spin buttons: any text may be typed (the calculation checks the
+// numbers), and a spin is an event of the window. 编辑框_绘图倍数 first steps its own
+// whole number by 1 within its range, as a spin box does.
 class SpinField : public QAbstractSpinBox {
  public:
   using QAbstractSpinBox::QAbstractSpinBox;
   using QAbstractSpinBox::lineEdit;
-  void stepBy(int steps) override { Stairs_OnEvent(nameOf(this), StairsEvent::Spin, spinStep(steps)); }
+  bool stepsItself = false;
+  int minimum = 0, maximum = 0;
+
+  void stepBy(int steps) override {
+    const std::string name = nameOf(this);
+    if (stepsItself) {
+      if (const std::string bad = Stairs_BadNumber({name}); !bad.empty()) return Stairs_RefuseBadNumber(bad);
+      const long long value = std::clamp<long long>(Text_ToInt(text().toStdString()) + spinStep(steps), minimum, maximum);
+      lineEdit()->setText(QString::number(value));
+    }
+    Stairs_OnEvent(name, StairsEvent::Spin, spinStep(steps));
+  }
 
  protected:
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
   QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
-};
-
-// 编辑框_绘图倍数: steps its own number, and the spin is an event of its own after that.
-class ScaleBox : public QSpinBox {
- public:
-  using QSpinBox::QSpinBox;
-  using QSpinBox::lineEdit;
-  void stepBy(int steps) override {
-    QSpinBox::stepBy(steps);
-    Stairs_OnEvent(nameOf(this), StairsEvent::Spin, spinStep(steps));
-  }
 };
 
 // 画板_楼梯: paints the preview image, which the calculation draws.
@@ -135,9 +138,6 @@ void connectControls(Window* window) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       QObject::connect(edit, &QLineEdit::textChanged, changed);
       edit->installEventFilter(focus);
-    } else if (auto* scale = qobject_cast<QSpinBox*>(w)) {
-      QObject::connect(scale, &QSpinBox::textChanged, changed);
-      scale->installEventFilter(focus);
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
       QObject::connect(lineEditOf(spin), &QLineEdit::textChanged, changed);
       spin->installEventFilter(focus);
@@ -158,9 +158,10 @@ void connectControls(Window* window) {
 
 QWidget* StairsWindow_MakeSpinField(QWidget* parent) { return new SpinField(parent); }
 QWidget* StairsWindow_MakeScaleBox(QWidget* parent) {
-  auto* box = new ScaleBox(parent);
-  box->setRange(0, 100);
-  box->setSingleStep(1);
+  auto* box = new SpinField(parent);
+  box->stepsItself = true;
+  box->minimum = kStairsScaleMinimum;
+  box->maximum = kStairsScaleMaximum;
   return box;
 }
 
@@ -233,7 +234,7 @@ int StairsWindow_ControlValue(std::string_view name) {
   QWidget* w = control(name);
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->isChecked() ? 1 : 0;
   if (auto* tab = qobject_cast<QTabWidget*>(w)) return tab->currentIndex();
-  if (auto* scale = qobject_cast<QSpinBox*>(w)) return scale->value();
+  if (QLineEdit* edit = lineEditOf(w)) return static_cast<int>(Text_ToInt(edit->text().toStdString()));
   return 0;
 }
 
@@ -247,7 +248,7 @@ void StairsWindow_SetControlValue(std::string_view name, int value) {
   QWidget* w = control(name);
   if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setChecked(value == 1);
   else if (auto* tab = qobject_cast<QTabWidget*>(w)) tab->setCurrentIndex(value);
-  else if (auto* scale = qobject_cast<QSpinBox*>(w)) scale->setValue(value);
+  else if (QLineEdit* edit = lineEditOf(w)) edit->setText(QString::number(value));
 }
 
 void StairsWindow_FocusControl(std::string_view name) {

@@ -10,7 +10,7 @@ class QWidget;
 enum class StairsControlKind {
   Edit,     // a text field
   Spin,     // a text field with spin buttons whose steps the window's handlers make
-  Scale,    // 编辑框_绘图倍数: a whole number from 0 to 100 that steps itself by 1
+  Scale,    // 编辑框_绘图倍数: a spin field that steps its own whole number by 1
   Label,    // a field the calculation writes
   Caption,  // a fixed text
   Radio,

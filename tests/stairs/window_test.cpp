@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -168,13 +167,8 @@ TEST_F(StairsWindowTest, TheTenPagesHoldTheirControlsWithTheFormDefaults) {
       EXPECT_EQ(StairsWindow_ControlText(d.control), d.text) << d.control;
     }
   }
-  // 绘图倍数 is a spin box of whole numbers 0..100 by 1; 楼梯长度 and 楼梯高度 have spin buttons.
-  auto* scale = child<QSpinBox>("编辑框_绘图倍数");
-  EXPECT_EQ(scale->minimum(), 0);
-  EXPECT_EQ(scale->maximum(), 100);
-  EXPECT_EQ(scale->singleStep(), 1);
-  EXPECT_EQ(scale->value(), 10);
-  for (const char* name : {"编辑框_楼梯长度", "编辑框_楼梯高度"}) {
+  // 绘图倍数, 楼梯长度 and 楼梯高度 have spin buttons.
+  for (const char* name : {"编辑框_绘图倍数", "编辑框_楼梯长度", "编辑框_楼梯高度"}) {
     auto* spin = child<QAbstractSpinBox>(name);
     EXPECT_NE(spin->buttonSymbols(), QAbstractSpinBox::NoButtons) << name;
   }
@@ -230,10 +224,45 @@ TEST_F(StairsWindowTest, TheSpinOfTheHeightStepsByAHundredAndRunsTwice) {
   // The length steps the same way; the scale box steps itself by 1 and runs once more.
   QTest::keyClick(child("编辑框_楼梯长度"), Qt::Key_Up);
   EXPECT_EQ(cell(1, 61), "2600");
-  const int before = runs;
-  QTest::keyClick(child("编辑框_绘图倍数"), Qt::Key_Down);
-  EXPECT_EQ(text("编辑框_绘图倍数"), "9");
-  EXPECT_EQ(runs, before + 2);
+}
+
+// 编辑框_绘图倍数 steps its whole number by 1 within 0..100; the step is a change (one
+// run) and the spin runs the calculation once more.
+TEST_F(StairsWindowTest, TheScaleStepsItselfWithinItsRange) {
+  show();
+  const struct {
+    const char* from;
+    Qt::Key key;
+    const char* result;
+    int runs;
+  } cases[] = {
+      {"10", Qt::Key_Down, "9", 2},
+      {"10", Qt::Key_Up, "11", 2},
+      {"100", Qt::Key_Up, "100", 1},   // the text stays: the spin's run only
+      {"1", Qt::Key_Down, "1", 3},     // 0 is written back as 1 by a nested run
+      {"12.5", Qt::Key_Up, "13", 2},   // a whole number
+      {"abc", Qt::Key_Up, "abc", 0},   // no number: no step (the refusal shows)
+  };
+  for (const auto& c : cases) {
+    edit("编辑框_绘图倍数")->setText(qs(c.from));
+    const int before = runs;
+    QTest::keyClick(child("编辑框_绘图倍数"), c.key);
+    EXPECT_EQ(text("编辑框_绘图倍数"), c.result) << c.from;
+    EXPECT_EQ(runs - before, c.runs == 0 ? 1 : c.runs) << c.from;
+  }
+}
+
+TEST_F(StairsWindowTest, AScaleBelowOneBecomesOneInTheFieldItself) {
+  show();
+  QLineEdit* scale = edit("编辑框_绘图倍数");
+  for (const auto& [keys, result] : std::vector<std::pair<QString, std::string>>{{"", "1"}, {"0", "1"}, {"5", "5"}}) {
+    scale->selectAll();
+    if (keys.isEmpty()) QTest::keyClick(scale, Qt::Key_Backspace);
+    else QTest::keyClicks(scale, keys);  // over the selection
+    EXPECT_EQ(text("编辑框_绘图倍数"), result) << keys.toStdString();
+    EXPECT_EQ(StairsWindow_ControlValue("编辑框_绘图倍数"), Text_ToInt(result));
+    EXPECT_EQ(Text_Split(cell(10, 51), "/").size(), 33u);
+  }
 }
 
 TEST_F(StairsWindowTest, TheStringerWidthIsCopiedIntoTheClosurePlatesAlsoWhenTheyAreTyped) {
