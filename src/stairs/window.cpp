@@ -8,11 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QMainWindow>
 #include <QWidget>
 #include <QWindow>
 
