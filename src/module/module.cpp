@@ -21,6 +21,7 @@
 #include "racks/racks.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
+#include "stairs/stairs.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ void openEditor() {
   wireToolPanel();
   wireRackPages();
   wireComponentPage();
+  DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }
 

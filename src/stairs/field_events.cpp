@@ -16,8 +16,14 @@ void Stairs_SetText(std::string_view control, std::string_view text) {
 
 namespace {
 
+constexpr std::string_view kEditPrefix = "编辑框_";
+// The two edit boxes that hold texts, read by the CAD drawing only.
+const std::string_view kTextFields[] = {"编辑框_楼梯说明", "编辑框_楼梯图"};
+
 // weight := Stairs_ComputePartWeight(length, width, thickness), as the text of the float.
 void updateWeight(const char* weight, const char* length, const char* width, const char* thickness) {
+  if (const std::string bad = Stairs_BadNumber({length, width, thickness}); !bad.empty())
+    return Stairs_RefuseBadNumber(bad);
   Stairs_SetText(weight,
                  Text_FromFloat(Stairs_ComputePartWeight(Stairs_Text(length), Stairs_Text(width), Stairs_Text(thickness))));
 }
@@ -82,4 +88,39 @@ void Stairs_UpdateHookWeight() { updateWeight("编辑框_挂卡单重", "编辑�
 void Stairs_OnFieldChanged(std::string_view control) {
   for (const FieldChangeRow& row : kFieldChanges)
     if (control == row.control) return row.action();
+}
+
+// ---- Typed numbers ----------------------------------------------------------------------------
+
+bool Stairs_IsNumberField(std::string_view control) {
+  if (!control.starts_with(kEditPrefix)) return false;
+  for (std::string_view text : kTextFields)
+    if (control == text) return false;
+  return true;
+}
+
+std::string Stairs_BadNumber(const std::vector<std::string_view>& controls) {
+  for (std::string_view control : controls) {
+    const std::string text = Stairs_Text(control);
+    double value = 0;
+    if (!text.empty() && !Text_ParseNumber(text, value)) {
+      if (control.starts_with(kEditPrefix)) control.remove_prefix(kEditPrefix.size());
+      return std::string(control);
+    }
+  }
+  return "";
+}
+
+std::string Stairs_FirstBadNumber() {
+  std::vector<std::string_view> fields;
+  for (int i = 0; i < kStairsFormDefaultCount; ++i)
+    if (Stairs_IsNumberField(kStairsFormDefaults[i].control)) fields.push_back(kStairsFormDefaults[i].control);
+  return Stairs_BadNumber(fields);
+}
+
+void Stairs_RefuseBadNumber(std::string_view caption) {
+  StairsCanvas_Clear();
+  StairsCanvas_SetTextColour(kStairsRed);
+  StairsCanvas_Text(10, 10, std::string(caption) + "：" + kTextBadNumberMessage);
+  StairsCanvas_Show();
 }

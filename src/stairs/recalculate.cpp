@@ -106,6 +106,8 @@ std::string Stairs_ParamRecord(const StairsRun& r, bool cadRun) {
 
 void Stairs_Recalculate() {
   const bool cadRun = StairsCadRun.cadRun;
+  // A field that holds no number stops the run before anything is written.
+  if (const std::string bad = Stairs_FirstBadNumber(); !bad.empty()) return Stairs_RefuseBadNumber(bad);
   // Step 2: a scale below 1 becomes 1 in the field itself; that change runs a nested,
   // complete calculation, and this one goes on with the scale read again.
   if (Stairs_Number("编辑框_绘图倍数") - 1 < -kTolerance) Stairs_SetText("编辑框_绘图倍数", "1");

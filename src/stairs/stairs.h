@@ -171,3 +171,89 @@ inline constexpr const char* kStairsAngleLowWarning =
     "楼梯角度小于30度,为极非标产品，请自己调整自定义栏下的，踏步宽与踏步高数值!";
 inline constexpr const char* kStairsAngleHighWarning =
     "注意：楼梯角度大于75度,为极非标产品，请自己调整自定义栏下的，踏步宽与踏步高数值!";
+
+// ---- The window 楼梯设计 ------------------------------------------------------------------------
+// A top-level window of its own, never a child of the main window: its control names
+// (按钮1 .. 按钮18) repeat in other windows. Loaded on demand and shown without
+// waiting; its inputs start from the form defaults at every load. Controls are found
+// by objectName.
+inline constexpr const char* kStairsWindowName = "楼梯设计";
+inline constexpr int kStairsWindowWidth = 555, kStairsWindowHeight = 534;  // pixels
+inline constexpr const char* kStairsBoardName = "画板_楼梯";
+inline constexpr const char* kStairsTabName = "选择夹_楼梯";
+// The ten pages of 选择夹_楼梯 in order; the page buttons step through 0..8.
+inline constexpr int kStairsPageCount = 10;
+extern const char* const kStairsPageCaptions[kStairsPageCount];
+bool StairsWindow_IsLoaded();
+void StairsWindow_Load();    // creates the window when it is not loaded; shows nothing
+void StairsWindow_Unload();  // deletes it; its inputs are not kept
+void StairsWindow_Show();    // loads when needed, shows and raises it
+// 编辑框_绘图倍数 steps its own whole number by 1 within these.
+inline constexpr int kStairsScaleMinimum = 0, kStairsScaleMaximum = 100;
+// By objectName: the text of an edit box, spin field or label; the value of a check
+// box or radio button (1 chosen, 0 not), of the tab control (page) or of a spin field
+// (its whole number).
+std::string StairsWindow_ControlText(std::string_view control);
+int StairsWindow_ControlValue(std::string_view control);
+// A write of a field's text raises its change at once (when the text differs).
+void StairsWindow_SetControlText(std::string_view control, std::string_view text);
+void StairsWindow_SetControlValue(std::string_view control, int value);
+void StairsWindow_FocusControl(std::string_view control);
+// The calls above as the hook table of the main window's design windows.
+struct DocDesignWindow;
+DocDesignWindow StairsWindow_Hooks();
+
+// ---- The window's events (one table) ----------------------------------------------------------
+// Changes of a field's text go to Stairs_OnFieldChanged; the table holds the other
+// events. A spin hands its step (+1 up, -1 down) to the action; the other events hand
+// the row's argument (the page of a page button). A row without an action is a
+// control that is disabled.
+enum class StairsEvent {
+  FocusLost,
+  Spin,
+  Click,
+  ClickSelected,  // a radio button's click, acting only when the button is then selected
+  DoubleClick,
+};
+struct StairsEventRow {
+  const char* control;
+  StairsEvent event;
+  void (*action)(int argument);
+  int argument;
+};
+extern const StairsEventRow kStairsEvents[];
+extern const int kStairsEventCount;
+// Runs the rows of the control and event; chosen: whether a clicked radio button is
+// then selected. Nothing while the window is not loaded.
+void Stairs_OnEvent(std::string_view control, StairsEvent event, int step = 0, bool chosen = true);
+// The window was resized: Stairs_ArrangeWindow, then the calculation.
+void Stairs_OnWindowResized();
+
+// ---- The actions -------------------------------------------------------------------------------
+// value := number of the field + step × 100 (the field in single precision, the sum in
+// double), written as the field's text (itself a change), then Stairs_Recalculate.
+void Stairs_StepLength(int step);
+void Stairs_StepHeight(int step);
+// Board left 10, top 5, width w − 20, height h − 160; the tab control left 10, top
+// the board's height + 15, width w − 20, its height kept (w × h the window's size).
+void Stairs_ArrangeWindow();
+void Stairs_ShowPage(int page);
+// 分组框_自定义 enabled when 选择框_自定义 is ticked, then Stairs_Recalculate.
+void Stairs_OnOwnStepsClicked(int);
+// Opens the stairs standard of the run folder with its associated program; the file
+// is not tested and nothing is reported.
+void Stairs_OpenStandard(int);
+inline constexpr const char* kStairsStandardFile = "标准/GB4053-2009固定式钢梯及平台安全要求.pdf";
+
+// ---- Typed numbers ----------------------------------------------------------------------------
+// A number field of the window holds the empty text (read as 0) or a number that
+// passes Text_ParseNumber. A run, a spin or a part weight that reads a field holding
+// anything else writes nothing and shows the field's caption with
+// kTextBadNumberMessage on the preview.
+bool Stairs_IsNumberField(std::string_view control);  // every 编辑框_ but the two texts
+// The caption of the first of the controls that holds no number, "" when all do.
+std::string Stairs_BadNumber(const std::vector<std::string_view>& controls);
+// The same over every number field of the window.
+std::string Stairs_FirstBadNumber();
+// Clears the preview and shows the caption with kTextBadNumberMessage.
+void Stairs_RefuseBadNumber(std::string_view caption);

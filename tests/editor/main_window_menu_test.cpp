@@ -157,6 +157,15 @@ Check panelOnPage(int page) {
   };
 }
 
+// A design window of its own, never a child of the main window.
+Check stairsWindowShown() {
+  return [](Session& s) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::fromUtf8("楼梯设计") && w->isVisible() && !s.window->isAncestorOf(w)) return true;
+    return false;
+  };
+}
+
 // ---- Preparations -------------------------------------------------------------------------------
 Prepare choose(const char* caption) {
   return [caption](Session& s) {
@@ -259,7 +268,8 @@ std::vector<MenuRow> menuTable(const TempRunFolder& run) {
       {"楼板", "the slab tool and the tool panel 控制 on 扣板设置", {}, all({cursorIs(kCursorDrawPencil), panelOnPage(4)}),
        otherCursor(kCursorDrawPencil)},
       {"护栏", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
-      cursorRow("楼梯", kCursorDrawPencil, "the stairs tool; the stairs window is not built yet"),
+      {"楼梯", "the stairs window 楼梯设计 beside the main window, the stairs tool", {},
+       all({stairsWindowShown(), cursorIs(kCursorDrawPencil)}), otherCursor(kCursorDrawPencil)},
       {"横梁", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
       {"立柱", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
       notBuilt("平台", "the platform window is not built yet"),

@@ -142,3 +142,49 @@ TEST_F(StairsFieldEvents, TheCadRunDropsByThePlateHeightAndRecordsTheDescription
 }
 
 }  // namespace
+
+namespace {
+
+using StairsTypedNumbers = StairsFixture;
+
+// A field that holds no number stops the run before anything is written and names the
+// field on the preview; the empty text reads as 0, and the two text fields are texts.
+TEST_F(StairsTypedNumbers, ARunReadsOnlyNumbers) {
+  const struct {
+    const char* control;
+    const char* text;
+    const char* refusedAt;  // null: the run completes
+  } cases[] = {
+      {"编辑框_钢材单价", "4,200", "钢材单价"}, {"编辑框_利率", "1e2", "利率"},
+      {"编辑框_楼梯宽度", "1200mm", "楼梯宽度"}, {"编辑框_楼梯宽度", " 1200 ", nullptr},
+      {"编辑框_封板厚", "", nullptr},          {"编辑框_楼梯说明", "楼梯说明: 3/4", nullptr},
+      {"编辑框_楼梯图", "abc", nullptr},        {"编辑框_亏损重量", "+3", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " = " + c.text);
+    StairsTestWindow::install();
+    Settings_Replace(std::vector<std::string>(kSettingsMinRows * kSettingsColumns));
+    texts[c.control] = c.text;
+    writes.clear();
+    Stairs_Recalculate();
+    if (c.refusedAt) {
+      EXPECT_TRUE(writes.empty());
+      EXPECT_EQ(Settings_Read(10, 51), "");
+      ASSERT_EQ(StairsPreviewCanvas.texts.size(), 1u);
+      EXPECT_EQ(StairsPreviewCanvas.texts[0].text, std::string(c.refusedAt) + "：" + kTextBadNumberMessage);
+    } else {
+      EXPECT_EQ(Text_Split(Settings_Read(10, 51), "/").size(), 33u);
+    }
+  }
+}
+
+TEST_F(StairsTypedNumbers, APartWeightReadsOnlyNumbers) {
+  texts["编辑框_挂卡展开长"] = "380mm";
+  type("编辑框_挂卡料厚", "2");
+  EXPECT_EQ(text("编辑框_挂卡单重"), "0.72");
+  EXPECT_EQ(StairsPreviewCanvas.texts.back().text, std::string("挂卡展开长：") + kTextBadNumberMessage);
+  type("编辑框_挂卡展开长", "380");
+  EXPECT_EQ(text("编辑框_挂卡单重"), "0.48");
+}
+
+}  // namespace
