@@ -328,4 +328,25 @@ TEST_F(RackLoading, ARefusedDocumentChangesNothing) {
   }
 }
 
+TEST_F(RackLoading, BothSampleDocumentsOfTheRunFolderLoadWithoutAMessage) {
+  const std::string samples = Test_BuiltRunFolder() + "/货架数据";
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* main;
+  };
+  for (const Case& c : {Case{"中型货架样板.mdrk", "中型货架", "42.6v3.8v"}, Case{"重型货架样板.HV", "重型货架", "96.5v8.2v"}}) {
+    controls["文件框1"] = c.name;
+    controls["目录框1"] = samples;
+    controls["编辑框_三维文件"] = Sys_FileToStoredPath(samples + "/" + c.name);
+    Rack_LoadRackData();
+    EXPECT_TRUE(scripted.ui.messages().empty()) << c.name;
+    EXPECT_EQ(RackTypeName, c.type);
+    EXPECT_EQ(RackMainFrame2dName, c.main);
+  }
+  EXPECT_EQ(tierText(1, 1), "2700");
+  EXPECT_EQ(AsrsPlateSideOffset, 4.5f);
+  EXPECT_EQ(Grid_RowCount(bracing->grid), 4);
+}
+
 }  // namespace
