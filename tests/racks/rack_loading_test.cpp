@@ -328,6 +328,29 @@ TEST_F(RackLoading, ARefusedDocumentChangesNothing) {
   }
 }
 
+TEST_F(RackLoading, TheTypedNumbersOfAHeavyLoadAreCheckedFirst) {
+  pick(heavy());
+  for (const char* box : {"编辑框_螺杆高度", "编辑框_层加"}) {
+    controls["编辑框_螺杆高度"] = "100";
+    controls["编辑框_层加"] = "1";
+    controls[box] = "12,5";
+    const State before = state();
+    scripted.ui.events.clear();
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    Rack_LoadRackData();
+    EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{kTextBadNumberMessage}) << box;
+    EXPECT_TRUE(state() == before) << box;
+  }
+  // An empty screw height counts as 0 and tier 1 takes the text as it is.
+  controls["编辑框_螺杆高度"] = "";
+  controls["编辑框_层加"] = "1";
+  scripted.ui.events.clear();
+  Rack_LoadRackData();
+  EXPECT_TRUE(scripted.ui.messages().empty());
+  EXPECT_EQ(tierText(1, 11), "");
+  EXPECT_EQ(Grid_Text(bracing->grid, 2, 2), "1500");
+}
+
 TEST_F(RackLoading, BothSampleDocumentsOfTheRunFolderLoadWithoutAMessage) {
   const std::string samples = Test_BuiltRunFolder() + "/货架数据";
   struct Case {
