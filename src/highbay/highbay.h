@@ -3,6 +3,7 @@
 // writers read once per run, and the writers that append one priced row of 物体库
 // per part through one engine (part_row.h).
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -51,7 +52,16 @@ struct AsrsModelParams {
   bool cylinderGoods = false;    // 单选框_圆柱形货物
   bool railsOnly = false;        // 单选框_仅轨
   std::string goodsRed, goodsGreen, goodsBlue;  // captions of 标签_R, 标签_G, 标签_B (0 to 255)
+  // The texts of the tier grid 高级表格_立库货架: row 0 and column 0 titles, rows 1
+  // to 3 the tiers 1 to 3 that the rack data loading filled.
+  std::array<std::array<std::string, 22>, 4> tierGrid;
 };
+inline constexpr const char* kAsrsTierGridName = "高级表格_立库货架";
+inline constexpr int kAsrsTierRows = 4;
+inline constexpr int kAsrsTierColumns = 22;
+// Cell (row, column) of AsrsModel.tierGrid; the empty text outside it.
+const std::string& Asrs_TierText(int row, int column);
+float Asrs_TierFloat(int row, int column);
 extern AsrsModelParams AsrsModel;
 // Fills AsrsModel from the tool panel (DocToolPanelWindow); a panel that is not
 // there reads as empty boxes and cleared radios.
@@ -59,3 +69,4 @@ void Asrs_ReadModelParams();
 
 #include "highbay/part_row.h"      // the one engine of the part writers
 #include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam
+#include "highbay/tier_frames.h"    // the frame rows of the tiers

@@ -1,6 +1,7 @@
 // The design inputs of the page 立库设计 that the part writers read, taken once per run.
 #include "common/text.h"
 #include "document/main_window.h"
+#include "port/grid/grid.h"
 #include "highbay/highbay.h"
 
 AsrsModelParams AsrsModel;
@@ -8,6 +9,13 @@ AsrsModelParams AsrsModel;
 namespace {
 
 bool selected(const char* radio) { return Doc_ControlValue(DocToolPanelWindow, radio) == 1; }
+
+void readTierGrid(AsrsModelParams& p) {
+  const GridView* view = Doc_GridView(DocToolPanelWindow, kAsrsTierGridName);
+  if (!view) return;
+  for (int r = 0; r < kAsrsTierRows; ++r)
+    for (int c = 0; c < kAsrsTierColumns; ++c) p.tierGrid[r][c] = Grid_Text(view->grid, r, c);
+}
 
 }  // namespace
 
@@ -22,5 +30,14 @@ void Asrs_ReadModelParams() {
   p.goodsRed = Doc_ControlText(DocToolPanelWindow, "标签_R");
   p.goodsGreen = Doc_ControlText(DocToolPanelWindow, "标签_G");
   p.goodsBlue = Doc_ControlText(DocToolPanelWindow, "标签_B");
+  readTierGrid(p);
   AsrsModel = p;
 }
+
+const std::string& Asrs_TierText(int row, int column) {
+  static const std::string empty;
+  if (row < 0 || row >= kAsrsTierRows || column < 0 || column >= kAsrsTierColumns) return empty;
+  return AsrsModel.tierGrid[row][column];
+}
+
+float Asrs_TierFloat(int row, int column) { return Text_ToFloat(Asrs_TierText(row, column)); }

@@ -8,3 +8,5 @@
 #include "racks/four_scheme.h"   // FourSchemeParams, FourSchemeTemplate, the template commands
 #include "racks/layout_rows.h"   // the row writers and the column grid
 #include "racks/rack_pages.h"    // the builders of the pages 货架 and 阵列
+#include "racks/rack_data.h"     // the rack documents of the sibling rack modules
+#include "racks/rack_loading.h"  // loading one into the module (Rack_LoadRackData)

@@ -1,5 +1,8 @@
 // A settings table with a small high-bay catalogue, over a fresh object database.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,16 @@ inline void Highbay_SetUpCatalogue() {
   Settings_Replace(std::vector<std::string>(static_cast<std::size_t>(kSettingsMinRows) * kSettingsColumns));
   for (int item = 0; item < kAsrsItemCount; ++item) Highbay_WriteEntry(item, Highbay_TestEntry(item));
   AsrsModel = {};
+}
+
+// Every column of the row with that ID, read from the file.
+using HighbayColumns = std::map<std::string, std::string>;
+inline HighbayColumns Highbay_ReadRow(std::int64_t id) {
+  EXPECT_TRUE(ObjectTable_Open());
+  EXPECT_TRUE(ObjectTable_FindId(id));
+  HighbayColumns row;
+  for (const std::string& column : Db_ColumnNames(记录集)) row[column] = ObjectTable_TestColumnText(column);
+  return row;
 }
 
 struct HighbayFixture : ObjectStoreFixture {

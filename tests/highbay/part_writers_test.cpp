@@ -9,16 +9,8 @@
 
 namespace {
 
-using Columns = std::map<std::string, std::string>;
-
-// Every column of the row with that ID, read from the file.
-Columns readRow(std::int64_t id) {
-  EXPECT_TRUE(ObjectTable_Open());
-  EXPECT_TRUE(ObjectTable_FindId(id));
-  Columns row;
-  for (const std::string& column : Db_ColumnNames(记录集)) row[column] = ObjectTable_TestColumnText(column);
-  return row;
-}
+using Columns = HighbayColumns;
+Columns readRow(std::int64_t id) { return Highbay_ReadRow(id); }
 
 constexpr const char* kPrices = "5000/20/3/0.5/1.2/0.3/0.5/13/10";
 const std::array<float, kAsrsCostPriceCount> kPriceValues = {5000, 20, 3, 0.5f, 1.2f, 0.3f, 0.5f, 13, 10};
