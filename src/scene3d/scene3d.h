@@ -1,17 +1,20 @@
-// The 3D scene model: display lists of the 3D views.
-//
-// The shape builders of the object kinds are in place (scene3d/shapes.h); the model
-// list does not call them yet: it is compiled empty, so the 3D views show the clear
-// colour and the drag preview while the switches, the camera and the rack file
-// numbering already work.
+// The 3D scene model: display lists of the 3D views. A switch into a 3D view
+// builds the scene object lists (slabs, stairs, rack models), then the model list
+// 999999998 that places every row's shape; the board's refresh rebuilds the model
+// list alone.
 #pragma once
 #include <string_view>
 
+#include "scene3d/model_list.h"    // the kind rules of the model list
 #include "scene3d/object_lists.h"  // the lists of one slab or stairs row
 #include "scene3d/shapes.h"        // faces, boxes, sections, tubes, plates, mesh and outlines
 
-// Compiles list 999999998 (the whole table in 3D) afresh from the shared record
-// set, which it leaves open after the last row.
+// With the board's context current (nothing without one): compiles list 999999998
+// afresh from the whole table reopened on the shared record set, which it leaves
+// behind the last row. Every row is drawn, hidden and locked alike: its colour
+// (0 and 0xFFFFFF contrast with the background), its frame, its line style, every
+// kind rule it passes and, when selected, its selection box; the model-view matrix
+// is what it was after every row.
 void Scene3D_BuildModelList();
 // With the board's context current (nothing without one), on the record set in its
 // current state from its first row: every slab and stairs row, the k-th over both,
