@@ -4,6 +4,7 @@
 
 #include "board/board_scene_fixture.h"
 #include "board/projection.h"
+#include "board/scene.h"
 
 namespace {
 
@@ -262,6 +263,43 @@ TEST_F(ModelListTest, WithoutTheBoardsContextNothingIsCompiled) {
   BoardSurface.makeCurrent = [] { return false; };
   Scene3D_BuildModelList();
   EXPECT_FALSE(glIsList(kBoardModelList));
+}
+
+// The board's own context is made current first: the lists land in it, not in the
+// context that was current before.
+TEST_F(ModelListTest, TheListsLandInTheBoardsContext) {
+  row("墙体", 400, 200, 100);
+  row("楼板", 400, 200, 100);
+  std::string error;
+  GlOffscreenContext* other = Gl_CreateOffscreenContext(16, 16, error);
+  ASSERT_NE(other, nullptr) << error;
+  ASSERT_TRUE(Gl_MakeOffscreenCurrent(other));
+  BoardSurface.makeCurrent = [this] { return Gl_MakeOffscreenCurrent(gl); };
+  Scene3D_BuildObjectLists();
+  Scene3D_BuildModelList();
+  Gl_MakeOffscreenCurrent(other);
+  EXPECT_FALSE(glIsList(kBoardModelList));
+  EXPECT_FALSE(glIsList(10000000 - 5));
+  Gl_MakeOffscreenCurrent(gl);
+  EXPECT_TRUE(glIsList(kBoardModelList));
+  EXPECT_TRUE(glIsList(10000000 - 5));
+  Gl_DestroyOffscreenContext(other);
+  Gl_MakeOffscreenCurrent(gl);
+}
+
+// An edit while a 3D view is shown: the board's refresh rebuilds the model list.
+TEST_F(ModelListTest, AnEditInA3DViewMovesTheRowInTheNewList) {
+  const auto id = row("长方体", 400, 200, 100);
+  Scene3D_ShowRenderedView();
+  const auto before = extentOf(Test_CaptureGeometry([] { glCallList(kBoardModelList); }, 20000));
+  ObjectTable_Open();
+  ASSERT_TRUE(ObjectTable_FindId(id));
+  ObjectTable_SetField("物体坐标X", 500.0);
+  ObjectTable_Update();
+  Board_Refresh();
+  const auto after = extentOf(Test_CaptureGeometry([] { glCallList(kBoardModelList); }, 20000));
+  EXPECT_NEAR(before.x0, -200, 1e-2);
+  EXPECT_NEAR(after.x0, 300, 1e-2);
 }
 
 }  // namespace
