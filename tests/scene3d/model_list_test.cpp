@@ -265,6 +265,41 @@ TEST_F(ModelListTest, WithoutTheBoardsContextNothingIsCompiled) {
   EXPECT_FALSE(glIsList(kBoardModelList));
 }
 
+// The rows' outlines rendered from the top on 200 x 200 pixels of 10 m x 10 m: a row
+// of 线型 3855 (0x0F0F) has gaps along its edge, the next row of 111 none.
+TEST_F(ModelListTest, ADashedRowIsFollowedByASolidOne) {
+  row("地板", 8000, 1000, 100, {{"线型", 3855}, {"线型拉伸", 1}, {"物体坐标Y", 2000.0}});
+  row("地板", 8000, 1000, 100, {{"物体坐标Y", -2000.0}});
+  Scene3D_BuildModelList();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-5000, 5000, -5000, 5000, -1e5, 1e5);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glViewport(0, 0, kBoardPixels, kBoardPixels);
+  glClearColor(0.5f, 0.5f, 0.5f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glCallList(kBoardModelList);
+  glFinish();
+  // Dark pixels along the lower edge (y = W / 2 below the row), on the pixel row
+  // that holds the line.
+  auto darkAlongEdge = [](double y) {
+    int best = 0;
+    const int centre = static_cast<int>((y + 5000) / 10000 * kBoardPixels);
+    for (int py = centre - 1; py <= centre + 1; ++py) {
+      int dark = 0;
+      for (int px = 40; px < 160; ++px)
+        if (colourAt(px, kBoardPixels - 1 - py)[0] < 60) ++dark;
+      best = std::max(best, dark);
+    }
+    return best;
+  };
+  const int dashed = darkAlongEdge(1500), solid = darkAlongEdge(-2500);
+  EXPECT_EQ(solid, 120);
+  EXPECT_GT(dashed, 40);
+  EXPECT_LT(dashed, 80);
+}
+
 // The board's own context is made current first: the lists land in it, not in the
 // context that was current before.
 TEST_F(ModelListTest, TheListsLandInTheBoardsContext) {
