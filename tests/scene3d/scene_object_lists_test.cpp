@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/board_scene_fixture.h"
+#include "board/frame_outlines.h"
 #include "board/projection.h"
 #include "document/main_window.h"
 #include "port/ui/ui.h"
@@ -92,6 +93,19 @@ TEST_F(SceneObjectListsTest, RackFilesAreNumberedByFirstAppearance) {
   EXPECT_NEAR(heightOf(10000030), 6000, 1e-3);
   EXPECT_GT(heightOf(10000011), 0) << "the sub frame";
   EXPECT_GT(heightOf(10000012), 0) << "the goods";
+}
+
+// The plan's outlines and the plug-in's model of a file share its number.
+TEST_F(SceneObjectListsTest, TheOutlinesAndTheModelOfAFileShareItsNumber) {
+  row("主架", rackFile("X.ltrk"), "R0");
+  const auto id = row("主架", rackFile("A.sv"), "R1");
+  Scene3D_BuildObjectLists();
+  Board_BuildFrameOutlineLists();
+  const int N = static_cast<int>(listOf(id));
+  EXPECT_EQ(N, 10000020);
+  EXPECT_NEAR(heightOf(N), 4500, 1e-3) << "the model";
+  for (int outline : {N - 1, N - 2})
+    EXPECT_FALSE(Test_CaptureGeometry([&] { glCallList(static_cast<GLuint>(outline)); }).empty()) << outline;
 }
 
 TEST_F(SceneObjectListsTest, TenRowsOfOneFileGetOneNumber) {
