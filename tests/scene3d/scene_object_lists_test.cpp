@@ -9,6 +9,7 @@
 #include "board/projection.h"
 #include "document/main_window.h"
 #include "port/ui/ui.h"
+#include "shell/plugin_bridge.h"
 
 namespace {
 
@@ -183,6 +184,22 @@ TEST_F(SceneObjectListsTest, AMissingRackFileSetsTheTitleAndCompilesNothing) {
   EXPECT_FALSE(glIsList(10000010));
   EXPECT_EQ(window.windowTitle().toStdString(),
             missing + ",文件不存在,可能无法绘制此模型.如果您是从其它电及复制来的此模型,请把模型文件,放入与源电脑同样的盘符内.");
+}
+
+// A class whose plug-in is not in the run folder: named once, the walk goes on.
+TEST_F(SceneObjectListsTest, AMissingRackPlugInIsNamedAndSkipped) {
+  std::filesystem::remove(run.file("plug_rackmedium.so"));
+  Plugin_ForgetMissingLibraries();
+  const auto a = row("主架", rackFile("A.mdrk"), "R1");
+  const auto b = row("主架", rackFile("B.HV"), "R2");
+  ui.ui.answerMessage(UiAnswer::Ok);
+  Scene3D_BuildObjectLists();
+  EXPECT_EQ(ui.ui.messages(), std::vector<std::string>{"找不到plug_rackmedium.dll"});
+  EXPECT_EQ(listOf(a), 10000010);
+  EXPECT_FALSE(glIsList(10000010));
+  EXPECT_EQ(listOf(b), 10000020);
+  EXPECT_NEAR(heightOf(10000020), 6000, 1e-3);
+  Plugin_ForgetMissingLibraries();
 }
 
 TEST_F(SceneObjectListsTest, WithoutTheBoardsContextNothingIsCompiledOrWritten) {
