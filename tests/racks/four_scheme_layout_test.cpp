@@ -3,6 +3,7 @@
 // panel over a real object table: its arming, its release and their refusals.
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "common/text.h"
 #include "editor/editor_state.h"
@@ -177,6 +178,12 @@ TEST(SchemeBoardLayout, ANarrowBuildingEndsScheme1AtOnceAndLeavesRowsOnlyMainFra
   EXPECT_TRUE(rowsAt(s1, true).empty());
   EXPECT_EQ(marks(s1, Kind::VerticalMark), (Marks{{3000, 1650}, {1800, 1050}}));
   EXPECT_EQ(marks(s1, Kind::HorizontalMark).size(), 13u) << "the frame marks stand all the same";
+  for (const SchemeBoardCorner& c : kSchemeBoardCorners) {
+    SCOPED_TRACE(c.radio);
+    const double sign = c.fromBottom ? 1 : -1;
+    EXPECT_EQ(marks(scheme(in, c.radio, 1), Kind::VerticalMark), (Marks{{3000, sign * (2600 - 950)},
+                                                                       {1800, sign * (2000 - 950)}}));
+  }
   for (int b : {3, 4}) {
     const Rows s = scheme(in, kLowerLeft, b);
     EXPECT_EQ(values(s, Kind::MainFrame, &SchemeBoardRow::y), std::vector<double>(10, 330));
@@ -265,6 +272,38 @@ TEST_F(SchemeBoardTool, TheLowerLeftReleaseWrites479RowsBuilding1150) {
   const auto building2 = std::find(g.begin(), g.end(), "地板A2");
   EXPECT_EQ(building2 - g.begin(), 150);
   EXPECT_TRUE(scripted.ui.messages().empty());
+}
+
+// The rows as the file holds them: scheme 1's frames, and every mark with its angle.
+TEST_F(SchemeBoardTool, TheRowsOfScheme1InTheTable) {
+  Scheme_DrawOnBoard();
+  std::vector<double> mainY, subX;
+  std::map<std::string, int> marksByAngle;
+  int buildingMarks = 0;
+  EXPECT_TRUE(ObjectTable_Open());
+  for (int i = 0; !ObjectTable_AtEnd() && i < 150; ObjectTable_Next(), ++i) {
+    const std::string name = ObjectTable_TestColumnText("物体名称");
+    const double x = Text_ToDouble(ObjectTable_TestColumnText("物体坐标X"));
+    const double y = Text_ToDouble(ObjectTable_TestColumnText("物体坐标Y"));
+    if (name == "主架") {
+      mainY.push_back(y);
+      EXPECT_EQ(x, -13720);
+      EXPECT_EQ(ObjectTable_TestColumnText("Z角度"), "0");
+    }
+    if (name == "副架" && y == -9400) subX.push_back(x);
+    if (name == kSchemeHorizontalMark || name == kSchemeVerticalMark) {
+      ++marksByAngle[name + " " + ObjectTable_TestColumnText("Z角度")];
+      EXPECT_EQ(ObjectTable_TestColumnText("物体宽度"), "800");
+      if (ObjectTable_TestColumnText("公用") == "1300") ++buildingMarks;
+    }
+  }
+  EXPECT_EQ(mainY, (std::vector<double>{-9400, -5400, -4100, -100, 1200, 5200, 6500}));
+  EXPECT_EQ(subX, steps(-11300, 2380, 11));
+  // The two building marks, 13 frame marks and 9 depth marks, beside the column
+  // grid's own marks (at 180 and 270).
+  EXPECT_EQ(buildingMarks, 2);
+  EXPECT_EQ(marksByAngle[std::string(kSchemeHorizontalMark) + " 360"], 1 + 13);
+  EXPECT_EQ(marksByAngle[std::string(kSchemeVerticalMark) + " 90"], 1 + 9);
 }
 
 TEST_F(SchemeBoardTool, NoCornerCheckedWritesNothing) {
