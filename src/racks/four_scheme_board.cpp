@@ -55,7 +55,6 @@ constexpr GapCheck kGapChecks[] = {
     {"编辑框_列间距", "编辑框_柱子长", true, "列间距：列间距与柱子长之和必须大于0！"},
     {"编辑框_行间距", "编辑框_柱子宽", true, "行间距：行间距与柱子宽之和必须大于0！"},
 };
-constexpr const char* kBayPitchMessage = "请输入货架长度！";  // 货架长度 + 立柱宽 of 0 or less
 
 // The boxes of the layout's inputs.
 struct InputBox {
@@ -100,6 +99,8 @@ std::string Scheme_CheckRackInputs() {
   return "";
 }
 
+// The arming checks come first: with 货架长度, 货架宽 and 立柱宽 positive, the rack
+// depth and the bay pitch are too.
 std::string Scheme_CheckBoardInputs(const SchemeBoardCorner& corner) {
   std::string refusal = Scheme_CheckRackInputs();
   if (!refusal.empty()) return refusal;
@@ -107,7 +108,6 @@ std::string Scheme_CheckBoardInputs(const SchemeBoardCorner& corner) {
     double value = 0;
     if (!panelNumber(box.control, value)) return std::string(box.quantity) + "：" + kTextBadNumberMessage;
   }
-  if (panelFloat("编辑框_货架长度") + panelFloat("编辑框_立柱宽") <= 0) return kBayPitchMessage;
   for (const GapCheck& g : kGapChecks) {
     if (g.gridOnly && !corner.wallsAndBuilding5) continue;
     if (panelFloat(g.gap) + panelFloat(g.length) <= 0) return g.message;
