@@ -204,10 +204,12 @@ void wireToolPanel() {
   EditorHooks.setToolPanelPage = Panel_SetPage;
 }
 
-// The rack layout's pages of the tool panel: the group 货架数据 of 货架 and the page 阵列.
+// The rack layout's pages of the tool panel (the group 货架数据 of 货架 and the page
+// 阵列) and its board tool 四方案.
 void wireRackPages() {
   PanelHooks.buildPage[PanelPageRacks] = Racks_BuildRackPage;
   PanelHooks.buildPage[PanelPageArrays] = Racks_BuildArrayPage;
+  EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
 // The document's hooks are std::function objects, which may not be constructed yet

@@ -16,6 +16,7 @@
 #include <span>
 
 #include "racks/four_scheme.h"
+#include "racks/four_scheme_layout.h"
 
 namespace {
 
@@ -140,7 +141,11 @@ void Racks_BuildArrayPage(QWidget* widget) {
   auto* grid = static_cast<QGridLayout*>(columns->layout());
   grid->addWidget(edgeColumns, grid->rowCount(), 0, 1, 2);
   addTemplateButtons(addGroup(page, "模版", "分组框_模版"));
-  new QVBoxLayout(addGroup(page, "CAD", kRacksCadGroup));
+  auto* cad = new QVBoxLayout(addGroup(page, "CAD", kRacksCadGroup));
+  auto* boardLayout = new QPushButton(qText("四方案"));
+  boardLayout->setObjectName(qText("按钮_四方案Vorlan"));
+  QObject::connect(boardLayout, &QPushButton::clicked, boardLayout, [] { Scheme_ArmBoardTool(); });
+  cad->addWidget(boardLayout);
   page->addStretch(1);
 }
 

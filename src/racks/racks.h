@@ -6,6 +6,7 @@
 // RackSubFrame2dName) live with the editor state (editor/editor_state.h).
 #pragma once
 #include "racks/four_scheme.h"   // FourSchemeParams, FourSchemeTemplate, the template commands
+#include "racks/four_scheme_layout.h"  // the board tool 四方案
 #include "racks/layout_rows.h"   // the row writers and the column grid
 #include "racks/rack_pages.h"    // the builders of the pages 货架 and 阵列
 #include "racks/rack_data.h"     // the rack documents of the sibling rack modules

@@ -1,10 +1,13 @@
 // The page 阵列 of the built module's tool panel under a display: a light template
 // saved from the page goes into the layout document, and after the layout is read
-// again the template loads back into the page.
+// again the template loads back into the page; the board tool 四方案 armed from the
+// page lays out its rows at a release on the board, and one Ctrl+Z takes them back.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QImage>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "port/db/db.h"
 #include "document/layout_file.h"
 #include "document/main_window.h"
 #include "document/settings_table.h"
@@ -155,6 +159,102 @@ TEST_F(MainWindowRacks, ASavedTemplateTravelsWithTheLayout) {
   Settings_ReplaceFromStoredForm(content.settings);
   EXPECT_EQ(Settings_Read(9, 60), kSaved);
   Settings_Clear();
+}
+
+// The rows of the object table that another reader of the file sees (committed ones).
+std::vector<std::string> committedGroups(const std::string& path) {
+  DbConnection reader;
+  std::vector<std::string> groups;
+  if (!Db_Open(reader, path, kDocDatabasePasswordDefault)) {
+    ADD_FAILURE() << reader.lastError;
+    return groups;
+  }
+  std::vector<std::vector<DbValue>> rows;
+  EXPECT_TRUE(Db_Query(reader, "select 群组 from 物体库 order by ID", {}, rows)) << reader.lastError;
+  for (const auto& r : rows) groups.push_back(std::get<std::string>(r[0]));
+  return groups;
+}
+
+Step typeIntoCombo(const char* box, const char* text) {
+  return [box, text](Editor&) {
+    auto* combo = panelControl<QComboBox>(box);
+    if (!combo || !combo->isVisible() || !combo->lineEdit()) return false;
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QString::fromUtf8(text));
+    return true;
+  };
+}
+QPoint boardCentre(Editor& e) { return {e.board->width() / 2, e.board->height() / 2}; }
+// A press, a short drag and the release on the board (a release where the press was
+// is a click, which returns to selecting).
+Step releaseOnBoard() {
+  return [](Editor& e) {
+    const QPoint c = boardCentre(e);
+    QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
+    QTest::mouseMove(e.board, c + QPoint(10, 10));
+    QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(20, 20));
+    return true;
+  };
+}
+Step grabBoard(QImage& into) {
+  return [&into](Editor& e) {
+    into = e.board->grabFramebuffer();
+    return !into.isNull();
+  };
+}
+// The board shows another picture than the one grabbed (it repaints when it will).
+Step boardDiffersFrom(const QImage& was, bool differs) {
+  return [&was, differs](Editor& e) { return (e.board->grabFramebuffer() != was) == differs; };
+}
+
+TEST_F(MainWindowRacks, TheBoardToolLaysOutTheFourSchemesAndOneUndoTakesThemBack) {
+  const std::string database = run.file("Vorlan.vrldb");
+  QImage empty;
+  std::vector<std::string> afterUndo, committed;
+  runEditor({
+      choose("货架"),
+      typeInto("编辑框_货架长度", "2300"),
+      typeInto("编辑框_货架宽", "1000"),
+      typeInto("编辑框_立柱宽", "80"),
+      typeInto("编辑框_货架名称", "LX-2300"),
+      typeIntoCombo("组合框_货架编号", "HJ-1"),
+      toArrayPage(),
+      press("按钮_四方案Vorlan"),
+      grabBoard(empty),
+      releaseOnBoard(),
+      boardDiffersFrom(empty, true),
+      [](Editor& e) {
+        QTest::keyClick(e.board, Qt::Key_Z, Qt::ControlModifier);
+        return true;
+      },
+      boardDiffersFrom(empty, false),
+      [&](Editor&) {
+        afterUndo = committedGroups(database);
+        return true;
+      },
+      // Armed again and released again; 矩形 dragged without width begins the next
+      // undo step, which commits this release's rows for the file's reader.
+      press("按钮_四方案Vorlan"),
+      releaseOnBoard(),
+      [](Editor& e) {
+        e.choose("矩形");
+        return true;
+      },
+      [](Editor& e) {
+        const QPoint c = boardCentre(e) + QPoint(-100, -100);
+        QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
+        QTest::mouseMove(e.board, c + QPoint(0, 100));
+        QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(0, 200));
+        return true;
+      },
+      [&](Editor&) {
+        committed = committedGroups(database);
+        return !committed.empty();
+      },
+  });
+  EXPECT_TRUE(afterUndo.empty()) << afterUndo.size() << " rows stayed after Ctrl+Z";
+  EXPECT_EQ(committed.size(), 479u);
+  EXPECT_EQ(std::count(committed.begin(), committed.end(), "地板A1"), 1);
 }
 
 }  // namespace
