@@ -191,4 +191,61 @@ TEST_F(CorbelTest, AOnePieceCorbelHasItsCantileversWhereItsCodeSays) {
                {-400, 400, -50, 50, 0, 300}, "claw alone");
 }
 
+// The goods shapes: a container is the box without its lid; a cylinder lies across
+// the beam, its diameter the goods' height.
+TEST_F(CorbelTest, GoodsAreABoxAContainerOrACylinder) {
+  const auto goods = [&](const char* shape) {
+    const std::string descriptor = std::string(shape) + "\\0.8\\0.5\\0.1\\1000\\1200\\900";
+    const auto all = only("牛腿梁", 2000, 100, 200, {{"公用", 2.0f}, {"三维文件名", corbelList(descriptor.c_str())}});
+    const auto beam = only("牛腿梁", 2000, 100, 200, {{"三维文件名", corbelList(descriptor.c_str())}});
+    return std::pair{all.size() - beam.size(),
+                     extentWhere(all, [](const GlPoint& v) { return v.z > 100 + 1e-2 || v.y < -50 - 1e-2; })};
+  };
+  const auto [boxFaces, box] = goods("长方体");
+  const auto [containerFaces, container] = goods("容器");
+  EXPECT_EQ(containerFaces + 1, boxFaces);
+  expectExtent(container, {-600, 600, -1000, 0, 100, 1000}, "container");
+  const auto [cylinderFaces, cylinder] = goods("圆柱体");
+  EXPECT_GT(cylinderFaces, 0u);
+  EXPECT_NEAR(cylinder.y0, -1000, 1e-2);
+  EXPECT_NEAR(cylinder.y1, 0, 1e-2);
+  EXPECT_NEAR(cylinder.z1, 1000, 1e-2);
+  EXPECT_EQ(goods("球体").first, 0u);
+}
+
+TEST_F(BarsTest, AMeshTakesItsPitchesFromEitherLayout) {
+  const auto mesh19 = pointsOf(only("封网", 1000, 20, 1000, {{"三维文件名", paramsOf(19, {{15, "100"}, {16, "200"}})}}));
+  const auto mesh27 = pointsOf(only("封网", 1000, 20, 1000, {{"三维文件名", paramsOf(27, {{23, "100"}, {24, "200"}})}}));
+  expectSamePoints(mesh19, mesh27, "mesh");
+  const auto want = pointsOf(Test_CaptureGeometry(
+      [] {
+        glTranslated(0, 0, 500);
+        Scene3D_DrawWireMesh(1000, 20, 1000, 100, 200);
+      },
+      20000));
+  expectSamePoints(mesh19, want, "mesh standing on the elevation");
+}
+
+TEST_F(BarsTest, TheModelViewIsUnchangedAfterTheBarsPanelsAndCorbels) {
+  const std::string door = paramsOf(20, {{16, "2000"}, {17, "圆管"}, {18, "1"}, {19, "3"}});
+  row("移门", 1000, 40, 40, {{"三维文件名", door}, {"物体坐标X", 100.0}, {"Z角度", 30.0}});
+  row("连接杆", 1000, 40, 900, {{"三维文件名", paramsOf(19, {{15, "900"}, {16, "3"}, {17, "圆管"}})}});
+  row("护栏", 1000, 40, 900, {{"三维文件名", paramsOf(27, {{25, "圆管"}})}});
+  row("防撞护栏", 2000, 60, 1000, {{"三维文件名", paramsOf(19, {{15, "100"}, {16, "双梁"}, {17, "三柱"}})}});
+  for (const char* deck : {"钢扣板", "C扣板", "边扣板", "封网"})
+    row(deck, 1000, 300, 50, {{"三维文件名", paramsOf(27, {{23, "20"}, {24, "30"}, {25, "10"}})}});
+  row("牛腿梁", 2000, 100, 200, {{"公用", 2.0f}, {"三维文件名", corbelList("圆柱体\\1\\1\\0\\500\\500\\400")}});
+  for (float C : {1.0f, 2.0f})
+    row("一体单牛腿", 1000, 100, 300, {{"公用", C}, {"三维文件名", paramsOf(22, {{19, "200"}, {20, "100"}, {21, "50"}})}});
+  row("一体双牛腿", 1000, 100, 300, {{"三维文件名", paramsOf(22, {{19, "200"}, {20, "100"}, {21, "50"}})}});
+  for (float C : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f})
+    row("立柱", 400, 200, 1000, {{"公用", C}, {"三维文件名", paramsOf(21, {})}, {"Y角度", 10.0}});
+  for (const char* section : {"Ω形", "双Ω形", "方形", "圆形", "C形", "H形"})
+    row("护栏立柱", 100, 80, 1000, {{"公用", 9.0f}, {"三维文件名", paramsOf(19, {{15, section}, {17, "10"}})}});
+  row("底筋", 100, 20, 200, {{"绘图名称三维", "300"}, {"三维文件名", paramsOf(19, {{15, "50"}})}});
+  row("顶筋", 100, 20, 200, {{"绘图名称三维", "300"}, {"三维文件名", paramsOf(19, {{15, "4"}, {16, "50"}})}});
+  row("调节底板", 400, 200, 20, {{"公用", 1.0f}, {"三维文件名", paramsOf(19, {{15, "30"}, {16, "100"}, {17, "200"}})}});
+  expectModelViewUnchanged();
+}
+
 }  // namespace

@@ -40,6 +40,8 @@ TEST_F(SectionMemberTest, EachMemberTakesItsSectionFromItsNameOrCode) {
       {"top rail takes no 扁铁", "天轨", flat, 0, "", 0, kNothing},
       {"hanger beam box standing", "吊梁", box, 0, "", 0, {-200, 200, -100, 100, 0, 100}},
       {"a tie drawing 水平顶拉 standing", "连接杆", box, 0, "水平顶拉", 0, {-200, 200, -100, 100, 0, 100}},
+      {"水平顶拉 by rule 12 and a 连接杆 rail by rule 19", "连接杆", paramsOf(27, {{15, "矩形"}, {25, "方管"}}), 0,
+       "水平顶拉", 0, {-200, 200, -100, 100, -100, 100}},
       {"beam of 19 fields from P[15]", "横梁", box, 0, "", 0, {-200, 200, -100, 100, -100, 0}},
       {"beam of 27 fields not from P[15]", "横梁", paramsOf(27, {{15, "矩形"}}), 0, "", 0, kNothing},
       {"beam of 27 fields from P[23]", "横梁", paramsOf(27, {{23, "矩形"}}), 0, "", 0,
