@@ -1,7 +1,7 @@
 // The 3D model list: the row walk with its prologue and epilogue, the dispatch table
 // of the kind rules, and the kind rules that are one shape or a call of a list
-// compiled elsewhere. The rules of the section members, uprights, doors, rails, deck
-// panels, corbels and goods have their place in the table and draw nothing yet.
+// compiled elsewhere. The rules that read section names, codes and parameter fields
+// are in model_rules.h.
 #include "scene3d/model_list.h"
 
 #include <limits>
@@ -13,6 +13,7 @@
 #include "document/object_table.h"
 #include "document/settings_table.h"
 #include "port/gl/gl.h"
+#include "scene3d/model_rules.h"
 #include "scene3d/scene3d.h"
 
 namespace {
@@ -108,7 +109,7 @@ struct KindRule {
   int number;
   Test test;
   std::vector<std::string_view> words;
-  Rule draw;  // null: a rule whose shape is not drawn yet
+  Rule draw;
 };
 
 const KindRule kKindRules[] = {
@@ -117,30 +118,30 @@ const KindRule kKindRules[] = {
     {3, Test::Is, {"水平支承连接板"}, thinPlate},
     {4, Test::Is, {"端架垂直支承板"}, plateBox},
     {5, Test::Is, {"墙体", "柱子", "脚垫"}, standingBox},
-    {6, Test::Is, {"牛腿梁"}, nullptr},
+    {6, Test::Is, {"牛腿梁"}, Scene3D_DrawCorbelBeamRow},
     {7, Test::Is, {"端头悬臂梁", "端头悬臂梁垂直支撑", "焊接牛腿"}, sideCSection},
-    {8, Test::Is, {"地轨"}, nullptr},
-    {9, Test::Is, {"天轨"}, nullptr},
-    {10, Test::Is, {"吊梁"}, nullptr},
-    {11, Test::Contains, {"水平支撑"}, nullptr},
-    {12, Test::DrawingNameIs, {"水平斜拉", "水平顶拉"}, nullptr},
-    {13, Test::IsBelowTwo, {"底筋"}, nullptr},
-    {14, Test::IsBelowTwo, {"顶筋"}, nullptr},
+    {8, Test::Is, {"地轨"}, Scene3D_DrawFloorRail},
+    {9, Test::Is, {"天轨"}, Scene3D_DrawTopRail},
+    {10, Test::Is, {"吊梁"}, Scene3D_DrawHangerBeam},
+    {11, Test::Contains, {"水平支撑"}, Scene3D_DrawHorizontalBrace},
+    {12, Test::DrawingNameIs, {"水平斜拉", "水平顶拉"}, Scene3D_DrawHorizontalTie},
+    {13, Test::IsBelowTwo, {"底筋"}, Scene3D_DrawFootRibs},
+    {14, Test::IsBelowTwo, {"顶筋"}, Scene3D_DrawHeadRibs},
     {15, Test::Is, {"楼板", "楼梯"}, ownList},
     {16, Test::Is, {"主架"}, mainFrame},
     {17, Test::Is, {"副架"}, subFrame},
-    {18, Test::Is, {"移门"}, nullptr},
-    {19, Test::Contains, {"连接杆"}, nullptr},
-    {20, Test::Contains, {"护栏"}, nullptr},
-    {21, Test::Is, {"钢扣板"}, nullptr},
-    {22, Test::Is, {"C扣板"}, nullptr},
-    {23, Test::Is, {"边扣板"}, nullptr},
+    {18, Test::Is, {"移门"}, Scene3D_DrawSlidingDoor},
+    {19, Test::Contains, {"连接杆"}, Scene3D_DrawTieBars},
+    {20, Test::Contains, {"护栏"}, Scene3D_DrawGuardrail},
+    {21, Test::Is, {"钢扣板"}, Scene3D_DrawSteelDeck},
+    {22, Test::Is, {"C扣板"}, Scene3D_DrawCDeck},
+    {23, Test::Is, {"边扣板"}, Scene3D_DrawEdgeDeck},
     {24, Test::Is, {"扣板角钢"}, angleHanging},
     {25, Test::Is, {"封口角钢"}, angleHanging},
     {26, Test::Is, {"踢脚板"}, kickPlate},
     {27, Test::Is, {"脚垫套", "牛腿抓"}, uprightCStanding},
-    {28, Test::Is, {"一体单牛腿"}, nullptr},
-    {29, Test::Is, {"一体双牛腿"}, nullptr},
+    {28, Test::Is, {"一体单牛腿"}, Scene3D_DrawSingleCorbel},
+    {29, Test::Is, {"一体双牛腿"}, Scene3D_DrawDoubleCorbel},
     {30, Test::Is, {"顶板连接套"}, uprightCStanding},
     {31, Test::Is, {"立柱连接套"}, uprightCCentred},
     {32, Test::Is, {"立柱连接板"}, hangingBox},
@@ -148,22 +149,22 @@ const KindRule kKindRules[] = {
     {34, Test::Is, {"悬臂梁柱抓"}, cantileverClaw},
     {35, Test::Is, {"左柱抓"}, leftClaw},
     {36, Test::Is, {"右柱抓"}, rightClaw},
-    {37, Test::Contains, {"立柱", "护柱"}, nullptr},
-    {38, Test::Is, {"护栏立柱"}, nullptr},
+    {37, Test::Contains, {"立柱", "护柱"}, Scene3D_DrawUpright},
+    {38, Test::Is, {"护栏立柱"}, Scene3D_DrawGuardrailPost},
     {39, Test::Is, {"层板"}, shelf},
     {40, Test::Is, {"中连杆", "单连杆"}, centredBox},
     {41, Test::Is, {"立柱脚垫"}, standingBox},
-    {42, Test::Is, {"背部斜拉", "背部横拉"}, nullptr},
-    {43, Test::Contains, {"横梁"}, nullptr},
-    {44, Test::Contains, {"主梁"}, nullptr},
-    {45, Test::Contains, {"次梁"}, nullptr},
-    {46, Test::Contains, {"柱间支撑"}, nullptr},
-    {47, Test::Is, {"调节底板"}, nullptr},
+    {42, Test::Is, {"背部斜拉", "背部横拉"}, Scene3D_DrawBackBrace},
+    {43, Test::Contains, {"横梁"}, Scene3D_DrawCrossBeam},
+    {44, Test::Contains, {"主梁"}, Scene3D_DrawMainBeam},
+    {45, Test::Contains, {"次梁"}, Scene3D_DrawSecondaryBeam},
+    {46, Test::Contains, {"柱间支撑"}, Scene3D_DrawColumnBrace},
+    {47, Test::Is, {"调节底板"}, Scene3D_DrawAdjustingPlate},
     {48, Test::Is, {"长方体", "底板", "顶板"}, standingBox},
     {49, Test::Is, {"圆柱体"}, standingCylinder},
     {50, Test::Is, {"封板"}, closingBoard},
     {51, Test::Contains, {"防撞护脚"}, footGuard},
-    {52, Test::Is, {"封网"}, nullptr},
+    {52, Test::Is, {"封网"}, Scene3D_DrawMesh},
     {53, Test::Is, {"水平标注", "垂直标注", "斜线标注", "高度标注"}, dimension},
 };
 
@@ -196,13 +197,14 @@ Row currentRow() {
   r.H = ObjectTable_GetFloat("物体高度");
   r.C = ObjectTable_GetFloat("公用");
   r.face = ObjectTable_GetBool("面域");
+  r.xAngle = ObjectTable_GetDouble("X角度");
   if (callsOwnList(r.kind)) r.listNumber = ObjectTable_GetInt("绘图列表号");
   return r;
 }
 
 // Colour, row frame (move, then turn about Y, Z and X) and line style of the
 // current row; the frame is saved first and given back by the epilogue.
-void rowPrologue(bool layoutPage) {
+BoardColour rowPrologue(bool layoutPage) {
   const BoardColour c = Board_RowColour(ObjectTable_GetInt("物体颜色"), ObjectTable_GetDouble("物体颜色R"),
                                         ObjectTable_GetDouble("物体颜色G"), ObjectTable_GetDouble("物体颜色B"),
                                         layoutPage);
@@ -218,6 +220,7 @@ void rowPrologue(bool layoutPage) {
     glLineStipple(static_cast<GLint>(ObjectTable_GetInt("线型拉伸")), static_cast<GLushort>(pattern));
   }
   glLineWidth(ObjectTable_GetFloat("线宽"));
+  return c;
 }
 
 void rowEpilogue() {
@@ -226,8 +229,9 @@ void rowEpilogue() {
 }
 
 void drawCurrentRow(bool layoutPage) {
-  rowPrologue(layoutPage);
-  const Row row = currentRow();
+  const BoardColour colour = rowPrologue(layoutPage);
+  Row row = currentRow();
+  row.red = colour.r, row.green = colour.g, row.blue = colour.b;
   Scene3D_DrawModelRules(row);
   if (ObjectTable_GetBool("选中")) Scene3D_DrawSelectionBox(1.2 * row.L, 1.2 * row.W, 1.2 * row.H);
   rowEpilogue();
@@ -244,7 +248,7 @@ std::vector<int> Scene3D_ModelRulesOf(std::string_view kind, std::string_view dr
 
 void Scene3D_DrawModelRules(const Scene3DModelRow& row) {
   for (const KindRule& rule : kKindRules)
-    if (rule.draw && passes(rule, row.kind, row.name2, row.C)) rule.draw(row);
+    if (passes(rule, row.kind, row.name2, row.C)) rule.draw(row);
 }
 
 void Scene3D_DrawModelRows() {

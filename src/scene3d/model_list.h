@@ -15,6 +15,8 @@ struct Scene3DModelRow {
   std::string goods;      // 货物: "是" hides a frame's goods
   float L = 0, W = 0, H = 0, C = 0;
   bool face = false;           // 面域
+  double xAngle = 0;           // X角度 (the tilt of column bracing)
+  double red = 0, green = 0, blue = 0;  // the drawing colour after the colour rule
   std::int64_t listNumber = 0;  // 绘图列表号 (frames, slabs and stairs only)
 };
 

@@ -1,58 +1,8 @@
 // The 3D model list: the dispatch of the kind rules, the row frame, the colour rule,
 // the rack frame models and their goods, the selection box and the line style.
-#include <algorithm>
-
-#include "board/board_scene_fixture.h"
-#include "board/projection.h"
-#include "board/scene.h"
+#include "model_list_fixture.h"
 
 namespace {
-
-struct Extent {
-  double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30, z0 = 1e30, z1 = -1e30;
-  void add(const GlPoint& p) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
-  }
-};
-
-Extent extentOf(const std::vector<GlPrimitive>& primitives) {
-  Extent e;
-  for (const auto& p : primitives)
-    for (const auto& v : p.points()) e.add(v);
-  return e;
-}
-
-void expectExtent(const Extent& e, const Extent& want, const std::string& what) {
-  EXPECT_NEAR(e.x0, want.x0, 1e-2) << what;
-  EXPECT_NEAR(e.x1, want.x1, 1e-2) << what;
-  EXPECT_NEAR(e.y0, want.y0, 1e-2) << what;
-  EXPECT_NEAR(e.y1, want.y1, 1e-2) << what;
-  EXPECT_NEAR(e.z0, want.z0, 1e-2) << what;
-  EXPECT_NEAR(e.z1, want.z1, 1e-2) << what;
-}
-
-struct ModelListTest : BoardSceneFixture {
-  void TearDown() override {
-    BoardSurface = {};
-    BoardSceneFixture::TearDown();
-  }
-  std::int64_t row(const char* kind, float L, float W, float H, std::initializer_list<ObjectTestField> more = {},
-                   int colour = 255) {
-    const auto id = addRow({kind, 0, 0, L, W, colour});
-    ObjectTable_FindId(id);
-    ObjectTable_SetField("物体高度", H);
-    ObjectTable_TestSetFields(more);
-    ObjectTable_Update();
-    return id;
-  }
-  static std::vector<GlPrimitive> drawn() { return Test_CaptureGeometry([] { Scene3D_DrawModelRows(); }, 20000); }
-  static std::vector<GlPrimitive> compiled() {
-    Scene3D_BuildModelList();
-    return Test_CaptureGeometry([] { glCallList(kBoardModelList); }, 20000);
-  }
-};
 
 TEST(ModelListDispatch, ARowRunsEveryRuleItPasses) {
   const struct {
@@ -227,13 +177,7 @@ TEST_F(ModelListTest, TheModelViewIsUnchangedAfterTheList) {
   row("长方体", 400, 200, 100, {{"物体坐标X", 1000.0}, {"X角度", 30.0}, {"Y角度", 40.0}, {"Z角度", 50.0}, {"选中", true}});
   row("副架", 2300, 1000, 3000, {{"绘图列表号", 10000010}, {"公用", 80.0f}, {"物体坐标Y", 700.0}});
   row("立柱连接板", 400, 200, 100, {{"物体坐标Z", 900.0}});
-  Scene3D_BuildModelList();
-  double before[16], after[16];
-  glMatrixMode(GL_MODELVIEW);
-  glGetDoublev(GL_MODELVIEW_MATRIX, before);
-  glCallList(kBoardModelList);
-  glGetDoublev(GL_MODELVIEW_MATRIX, after);
-  for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(after[i], before[i]) << i;
+  expectModelViewUnchanged();
 }
 
 TEST_F(ModelListTest, ALineStyleEndsWithItsRow) {
