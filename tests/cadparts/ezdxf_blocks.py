@@ -1,6 +1,7 @@
 # Reads a drawing with ezdxf and prints as JSON the audit's findings and every
 # non-anonymous block: its description and entities (kind, layer, colour, linetype,
-# linetype scale, closed flag, vertices, circle centre and radius).
+# linetype scale, closed flag, vertices, circle centre and radius), and the block
+# references of the model space (name, layer, point, rotation in degrees, scales).
 import json
 import sys
 
@@ -31,4 +32,9 @@ for layout in doc.blocks:
             row["radius"] = e.dxf.radius
         entities.append(row)
     blocks[u(layout.name)] = {"description": u(layout.block.dxf.get("description", "")), "entities": entities}
-print(json.dumps({"errors": len(auditor.errors), "fixes": len(auditor.fixes), "blocks": blocks}, ensure_ascii=False))
+inserts = [{"name": u(e.dxf.name), "layer": u(e.dxf.layer), "point": list(e.dxf.insert),
+            "rotation": e.dxf.get("rotation", 0.0), "scales": [e.dxf.get("xscale", 1.0), e.dxf.get("yscale", 1.0),
+                                                              e.dxf.get("zscale", 1.0)]}
+           for e in doc.modelspace().query("INSERT")]
+print(json.dumps({"errors": len(auditor.errors), "fixes": len(auditor.fixes), "blocks": blocks, "inserts": inserts},
+                 ensure_ascii=False))

@@ -3,9 +3,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 #include "cad/cad_fixture.h"
 #include "cadparts/cadparts.h"
+#include "cadparts/insertion_tables.h"
 #include "cadparts/outline_block.h"
 
 namespace {
@@ -15,14 +17,15 @@ struct ComponentBlock : CadSessionFixture {
   ComponentBlock() { Cad_Connect(); }
   cadapp::Document doc() const { return app->application().ActiveDocument(); }
 
-  QJsonObject savedBlocks() {
+  QJsonObject saved() {
     EXPECT_TRUE(doc().Save());
     std::string json = Test_RunSystemPython("tests/cadparts/ezdxf_blocks.py", doc().FullName());
     QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     EXPECT_EQ(read["errors"].toInt(), 0) << json;
     EXPECT_EQ(read["fixes"].toInt(), 0) << json;
-    return read["blocks"].toObject();
+    return read;
   }
+  QJsonObject savedBlocks() { return saved()["blocks"].toObject(); }
 };
 
 std::vector<std::vector<double>> Points(const QJsonValue& value) {
@@ -81,6 +84,50 @@ TEST_F(ComponentBlock, HiddenVisibleLinesCirclesAndOpenOutlines) {
   EXPECT_DOUBLE_EQ(e[3]["radius"].toDouble(), 3);
   EXPECT_EQ(e[4]["color"].toInt(), 256);  // left uncoloured: by layer
   for (const QJsonObject& entity : e) EXPECT_EQ(entity["layer"].toString().toStdString(), "圆柱体2");
+}
+
+struct ColourCase {
+  unsigned picker;
+  int index;
+  bool reset;
+};
+
+TEST(ComponentColours, PickerValuesAsColourIndexes) {
+  const ColourCase cases[] = {{0x0000FF, 1, false}, {0x00FFFF, 2, false}, {0x00FF00, 3, false},
+                              {0xFFFF00, 4, false}, {0xFF0000, 5, false}, {0xFF8030, 5, false},
+                              {0xFF00FF, 6, false}, {0xFFFFFF, 7, false}, {0x808080, 7, true},
+                              {0, 7, true}};
+  for (const ColourCase& c : cases) {
+    ComponentColour colour = Component_ColourIndex(c.picker);
+    EXPECT_EQ(colour.index, c.index) << std::hex << c.picker;
+    EXPECT_EQ(colour.resetPicker, c.reset) << std::hex << c.picker;
+  }
+}
+
+struct InsertRow {
+  double x, y, degrees;
+};
+
+TEST_F(ComponentBlock, FourSidePatternOnTheLayerAsInserted) {
+  Cad_AddLayer("护栏3", 5, "", 1, true);
+  Component_DrawRectangleBlock(1200, 40, {"护栏_3", "护栏3", 5, "护栏/"});
+  Component_InsertPattern(ComponentPattern::FourSide, "护栏_3", 1200, 250);
+  Component_InsertPattern(ComponentPattern::FootGuard, "护栏_3", 0, 0);
+  const InsertRow expected[] = {{0, 1200, 180},   {0, -1200, 0},  {-1200, 0, -90}, {1200, 0, 90},
+                                {0, -300, -45},   {-300, 0, -135}, {300, 0, 45},   {0, 300, 135}};
+  QJsonArray inserts = saved()["inserts"].toArray();
+  ASSERT_EQ(inserts.size(), 8);
+  for (int k = 0; k < 8; ++k) {
+    QJsonObject ref = inserts[k].toObject();
+    EXPECT_EQ(ref["name"].toString().toStdString(), "护栏_3");
+    EXPECT_EQ(ref["layer"].toString().toStdString(), "护栏3");
+    QJsonArray point = ref["point"].toArray();
+    EXPECT_NEAR(point[0].toDouble(), expected[k].x, 1e-9) << k;
+    EXPECT_NEAR(point[1].toDouble(), expected[k].y, 1e-9) << k;
+    EXPECT_NEAR(point[2].toDouble(), k < 4 ? 250 : 0, 1e-9) << k;
+    EXPECT_NEAR(std::remainder(ref["rotation"].toDouble() - expected[k].degrees, 360), 0, 1e-6) << k;
+    for (const QJsonValue& scale : ref["scales"].toArray()) EXPECT_EQ(scale.toDouble(), 1) << k;
+  }
 }
 
 }  // namespace
