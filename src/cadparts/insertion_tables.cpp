@@ -38,6 +38,7 @@ std::vector<ComponentPlacement> Component_Placements(ComponentPattern pattern, d
     case ComponentPattern::ClawLeft: return {{-200, -100, 0}, {200, 100, kPi}};
     case ComponentPattern::FootGuard:
       return {{0, -300, -kQuarterPi}, {-300, 0, -kThreeQuarterPi}, {300, 0, kQuarterPi}, {0, 300, kThreeQuarterPi}};
+    case ComponentPattern::CrashRail: break;
   }
   return {};
 }

@@ -14,7 +14,8 @@ struct ComponentColour {
 ComponentColour Component_ColourIndex(unsigned pickerValue);
 
 // ---- Placement patterns ------------------------------------------------------------------
-enum class ComponentPattern { FourSide, Single, ClawRight, ClawLeft, FootGuard };
+// CrashRail has no fixed placements: its references follow the rail's own sizes.
+enum class ComponentPattern { FourSide, Single, ClawRight, ClawLeft, FootGuard, CrashRail };
 struct ComponentPlacement {
   double x = 0, y = 0, rotation = 0;  // radians
 };
