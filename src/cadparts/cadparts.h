@@ -1,0 +1,23 @@
+// Component drawings for CAD: the block comments every drawn block carries, and the
+// words and separators they share.
+#pragma once
+
+// ---- Block comment separators and kind words --------------------------------------
+inline constexpr const char* kCommentRecordSeparator = "#";  // component, platform, stairs
+inline constexpr const char* kCommentFieldSeparator = ",";   // parts, hardware, rack frames
+inline constexpr const char* kCommentSizeSeparator = "/";    // model records, drawing parts
+inline constexpr const char* kCommentCostSeparator = "v";    // cost lists
+
+inline constexpr const char* kCommentSinglePart = "单一组件";
+inline constexpr const char* kCommentOutsourcedPart = "外协部件";
+inline constexpr const char* kCommentCombinedPart = "组合部件";
+inline constexpr const char* kCommentBuildingPart = "建筑部件";
+inline constexpr const char* kCommentPlatformPart = "平台组件";
+inline constexpr const char* kCommentHardware = "五金";
+inline constexpr const char* kCommentRackProduct = "组合产品";
+inline constexpr const char* kCommentSpare = "备用";
+inline constexpr const char* kCommentFootPad = "脚垫";
+inline constexpr const char* kCommentStairsPrefix = "楼梯_";
+inline constexpr const char* kCommentGuardrailCustomName = "自定名称";
+
+#include "cadparts/block_comment.h"

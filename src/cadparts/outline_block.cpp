@@ -1,0 +1,63 @@
+#include "cadparts/outline_block.h"
+
+#include "cad/layers_styles.h"
+#include "cad/session.h"
+
+namespace {
+
+void ColourCurrent(const cadapp::Entity& entity, int colourIndex) {
+  CadCurrentEntity = entity;
+  Cad_SetEntityColor(colourIndex);
+}
+
+void DrawPolylines(cadapp::Block& block, const ComponentOutline& outline, int colourIndex) {
+  for (const OutlinePolyline& polyline : outline.polylines) {
+    Cad_FillVertexArray(polyline.points);
+    cadapp::Entity entity = block.AddPolyline(CadVertexArray);
+    entity.Closed(polyline.closed);
+    ColourCurrent(entity, colourIndex);
+  }
+}
+
+void DrawLines(cadapp::Block& block, const std::vector<OutlineLine>& lines, bool hidden, int colourIndex) {
+  if (hidden && !lines.empty()) Cad_LoadLinetype(kComponentHiddenLinetype, kComponentLinetypeFile);
+  for (const OutlineLine& line : lines) {
+    cadapp::Entity entity = block.AddLine(Cad_PointArray(line.start), Cad_PointArray(line.end));
+    if (hidden) {
+      entity.Linetype(kComponentHiddenLinetype);
+      entity.LinetypeScale(kComponentHiddenLinetypeScale);
+    }
+    ColourCurrent(entity, colourIndex);
+  }
+}
+
+void DrawCircles(cadapp::Block& block, const ComponentOutline& outline, int colourIndex) {
+  for (const OutlineCircle& circle : outline.circles) {
+    Cad_MakePointVariant(circle.centre);
+    cadapp::Entity entity = block.AddCircle(CadPointVariant, circle.radius);
+    if (circle.coloured) ColourCurrent(entity, colourIndex);
+  }
+}
+
+}  // namespace
+
+void Component_DrawOutlineBlock(const ComponentOutline& outline, const ComponentBlockTarget& target) {
+  cadapp::Blocks blocks = CadActiveDocument.Blocks();
+  Cad_MakePointVariant({0, 0, 0});
+  cadapp::Block block = blocks.add(CadPointVariant, target.blockName);
+  Cad_SetActiveLayer(-1, target.layerName);
+  DrawPolylines(block, outline, target.colourIndex);
+  DrawLines(block, outline.hiddenLines, true, target.colourIndex);
+  DrawLines(block, outline.visibleLines, false, target.colourIndex);
+  DrawCircles(block, outline, target.colourIndex);
+  block.Comments(target.comment);
+}
+
+ComponentOutline Component_RectangleOutline(double length, double width) {
+  const double x = length / 2, y = width / 2;
+  return {{{{{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}}, true}}, {}, {}, {}};
+}
+
+void Component_DrawRectangleBlock(double length, double width, const ComponentBlockTarget& target) {
+  Component_DrawOutlineBlock(Component_RectangleOutline(length, width), target);
+}

@@ -1,0 +1,40 @@
+# Reads a drawing with ezdxf and prints as JSON the audit's findings and every
+# non-anonymous block: its description and entities (kind, layer, colour, linetype,
+# linetype scale, closed flag, vertices, circle centre and radius), and the block
+# references of the model space (name, layer, point, rotation in degrees, scales).
+import json
+import sys
+
+import ezdxf
+
+u = ezdxf.decode_dxf_unicode
+
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+blocks = {}
+for layout in doc.blocks:
+    if layout.name.startswith("*"):
+        continue
+    entities = []
+    for e in layout:
+        row = {"type": e.dxftype(), "layer": u(e.dxf.layer), "color": e.dxf.get("color", 256),
+               "linetype": u(e.dxf.get("linetype", "BYLAYER")), "ltscale": e.dxf.get("ltscale", 1.0)}
+        if e.dxftype() == "LWPOLYLINE":
+            row["closed"] = e.closed
+            row["points"] = [list(p) for p in e.get_points("xy")]
+        elif e.dxftype() == "POLYLINE":
+            row["closed"] = e.is_closed
+            row["points"] = [list(v.dxf.location)[:2] for v in e.vertices]
+        elif e.dxftype() == "LINE":
+            row["points"] = [list(e.dxf.start)[:2], list(e.dxf.end)[:2]]
+        elif e.dxftype() == "CIRCLE":
+            row["points"] = [list(e.dxf.center)[:2]]
+            row["radius"] = e.dxf.radius
+        entities.append(row)
+    blocks[u(layout.name)] = {"description": u(layout.block.dxf.get("description", "")), "entities": entities}
+inserts = [{"name": u(e.dxf.name), "layer": u(e.dxf.layer), "point": list(e.dxf.insert),
+            "rotation": e.dxf.get("rotation", 0.0), "scales": [e.dxf.get("xscale", 1.0), e.dxf.get("yscale", 1.0),
+                                                              e.dxf.get("zscale", 1.0)]}
+           for e in doc.modelspace().query("INSERT")]
+print(json.dumps({"errors": len(auditor.errors), "fixes": len(auditor.fixes), "blocks": blocks, "inserts": inserts},
+                 ensure_ascii=False))
