@@ -46,6 +46,7 @@ double Asrs_Double(const std::vector<std::string>& list, std::size_t k);
 // generation runs, so they are read once at its start and no writer looks a widget up.
 struct AsrsModelParams {
   double roofElevation = 0;     // 编辑框_顶部标高, mm
+  double uprightTop = 0;        // 编辑框_立柱顶标高, the elevation of the upright tops, mm
   bool singleScrew = false;     // 单选框_单螺杆 selected
   bool squareContainer = false;  // 单选框_方形容器
   bool squareGoods = false;      // 单选框_方形货物
@@ -70,3 +71,5 @@ void Asrs_ReadModelParams();
 #include "highbay/part_row.h"      // the one engine of the part writers
 #include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam
 #include "highbay/tier_frames.h"    // the frame rows of the tiers
+#include "highbay/rail_writers.h"   // rails, end cantilevers, claws, braces and end-frame plates
+#include "highbay/tie_writers.h"    // hangers, tie plates, the double corbel, ties and tie end plates

@@ -22,6 +22,7 @@ void readTierGrid(AsrsModelParams& p) {
 void Asrs_ReadModelParams() {
   AsrsModelParams p;
   p.roofElevation = Text_ToDouble(Doc_ControlText(DocToolPanelWindow, "编辑框_顶部标高"));
+  p.uprightTop = Text_ToDouble(Doc_ControlText(DocToolPanelWindow, "编辑框_立柱顶标高"));
   p.singleScrew = selected("单选框_单螺杆");
   p.squareContainer = selected("单选框_方形容器");
   p.squareGoods = selected("单选框_方形货物");

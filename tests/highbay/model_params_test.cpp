@@ -28,11 +28,12 @@ struct HighbayModelParams : HighbayFixture {
 };
 
 TEST_F(HighbayModelParams, ThePageIsReadIntoTheParams) {
-  texts = {{"编辑框_顶部标高", " 9050.5mm"}, {"标签_R", "12"}, {"标签_G", "34"}, {"标签_B", "56"}};
+  texts = {{"编辑框_顶部标高", " 9050.5mm"}, {"编辑框_立柱顶标高", "8800.5"}, {"标签_R", "12"}, {"标签_G", "34"}, {"标签_B", "56"}};
   values = {{"单选框_单螺杆", 1}, {"单选框_方形容器", 0}, {"单选框_方形货物", 1}, {"单选框_圆柱形货物", 0},
             {"单选框_仅轨", 1}};
   Asrs_ReadModelParams();
   EXPECT_DOUBLE_EQ(AsrsModel.roofElevation, 9050.5);
+  EXPECT_DOUBLE_EQ(AsrsModel.uprightTop, 8800.5);
   EXPECT_TRUE(AsrsModel.singleScrew);
   EXPECT_FALSE(AsrsModel.squareContainer);
   EXPECT_TRUE(AsrsModel.squareGoods);
