@@ -71,5 +71,6 @@ void Asrs_ReadModelParams();
 #include "highbay/part_row.h"      // the one engine of the part writers
 #include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam
 #include "highbay/tier_frames.h"    // the frame rows of the tiers
+#include "highbay/bracing_writers.h" // the end-frame top tie plate, horizontal diagonal and bracing plate
 #include "highbay/rail_writers.h"   // rails, end cantilevers, claws, braces and end-frame plates
 #include "highbay/tie_writers.h"    // hangers, tie plates, the double corbel, ties and tie end plates

@@ -1,5 +1,7 @@
 // The table of high-bay part kinds: one descriptor per writer, and the position rule
 // that is each writer's only code.
+#include <cmath>
+
 #include "highbay/highbay.h"
 #include "racks/rack_loading.h"
 
@@ -134,12 +136,62 @@ void placeEndTopPlateAngled(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
   c.z = AsrsModel.uprightTop - Asrs_Float(e.geometry, 2) / 2 - (c.offset > 0 ? c.offset : 0);
 }
 
+// ---- Horizontal bracing -------------------------------------------------------------------
+// The end-frame top tie plate by its code (连接编号): 1 +Y, 2 on y, 3 −Y, else Y unwritten.
+constexpr int kCodeSigns[] = {1, 0, -1};
+void placeEndFrameTopTiePlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  if (c.linkNo >= 1 && c.linkNo <= 3)
+    c.y += kCodeSigns[c.linkNo - 1] * (Asrs_Float(e.geometry, 0) / 2.0);
+  else
+    c.writeY = false;
+  c.z = AsrsModel.roofElevation + c.z + Asrs_Float(e.geometry, 1) / 2;
+}
+
+// The diagonal over the spans b (the length) and e (the offset), shortened by S[2] and
+// S[3] at both ends and lengthened by S[4]. Spans that are both used up give the plan
+// angle 0, not the angle of 0 / 0.
+float planAngle(double along, float across) {
+  const double quotient = across / along;
+  if (std::isnan(quotient)) return 0;
+  return static_cast<float>(std::round(std::atan(quotient) * 180 / 3.1415926535 * 10) / 10);
+}
+// The section type S[0] and the side choose the side of Z0 the member lies on.
+struct DiagonalLevel {
+  bool angleSection, firstSide;
+  int zSign;
+  double xAngle;
+};
+constexpr DiagonalLevel kDiagonalLevels[] = {
+    {true, true, -1, 0}, {true, false, 1, 180}, {false, true, 1, 0}, {false, false, -1, 180}};
+void placeHorizontalDiagonal(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double along = c.length - 2 * Asrs_Float(e.supplement, 2);
+  const float across = static_cast<float>(c.offset - 2 * Asrs_Float(e.supplement, 3));
+  const float angle = planAngle(along, across);
+  c.length = static_cast<float>(std::sqrt(along * along + static_cast<double>(across) * across) +
+                                2 * Asrs_Float(e.supplement, 4));
+  const bool first = c.side == 1;
+  c.zAngle = first ? angle : -angle;
+  const bool angleSection = Asrs_Text(e.supplement, 0) == "L型";
+  for (const DiagonalLevel& level : kDiagonalLevels)
+    if (level.angleSection == angleSection && level.firstSide == first) {
+      c.z += level.zSign * (Asrs_Float(e.geometry, 1) / 2.0 + 8);
+      c.xAngle = level.xAngle;
+    }
+}
+// The bracing plate AsrsPlateSideOffset and half its length off y; 公用 its thickness G[5].
+void placeBracingPlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double reach = AsrsPlateSideOffset + Asrs_Float(e.geometry, 2) / 2;
+  c.y += c.side == 1 ? -reach : reach;
+  c.common = Asrs_Float(e.geometry, 5);
+}
+
 constexpr std::array<AsrsField, 3> sizes(int l, int w, int h) { return {Asrs_G(l), Asrs_G(w), Asrs_G(h)}; }
 constexpr std::array<AsrsField, 3> kLengthSizes = {kAsrsLength, Asrs_G(0), Asrs_G(1)};
 constexpr std::array<AsrsField, 2> kCatalogueAngles = {Asrs_G(7), Asrs_G(8)};
 constexpr AsrsField kCallAngle{AsrsSource::Call, 0, ""};
 constexpr std::array<AsrsField, 2> kCallAngles = {kCallAngle, kCallAngle};
 constexpr std::array<AsrsField, 2> kCallYAngle = {Asrs_G(7), kCallAngle};
+constexpr std::array<AsrsField, 2> kCallXAngle = {kCallAngle, Asrs_G(8)};
 using enum AsrsDrawingNames;
 using enum AsrsCommonRule;
 
@@ -197,6 +249,12 @@ const AsrsPartDescriptor kAsrsPartTable[] = {
      Asrs_G(3), false, kAsrsNothing, placeEndSidePlate},
     {22, "端架垂直支承板", "端架垂直支承板上", ThreeDOnly, sizes(2, 0, 1), kCallYAngle, Value, 3, kAsrsFormB, Asrs_G(3),
      false, kAsrsNothing, placeEndTopPlateAngled},
+    {13, "顶拉连接板", "顶拉连接板", Both, sizes(2, 0, 1), kCatalogueAngles, SingleScrew, 0, kAsrsFormA, Asrs_G(3),
+     false, kAsrsNothing, placeEndFrameTopTiePlate},
+    {6, "水平斜拉", "水平斜拉", Both, kLengthSizes, kCallXAngle, Value, 3, kAsrsFormL, kAsrsLength, true,
+     kAsrsNothing, placeHorizontalDiagonal},
+    {26, "水平支承连接板", "水平支承连接板", Both, sizes(2, 0, 1), kCatalogueAngles, Call, 0, kAsrsFormA, Asrs_G(3),
+     false, kAsrsNothing, placeBracingPlate},
 };
 static_assert(std::size(kAsrsPartTable) == static_cast<std::size_t>(AsrsPartKind::Count));
 

@@ -37,6 +37,9 @@ enum class AsrsPartKind : int {
   EndTopPlate,
   EndSidePlate,
   EndTopPlateAngled,
+  EndFrameTopTiePlate,
+  HorizontalDiagonal,
+  BracingPlate,
   Count,
 };
 const AsrsPartDescriptor& AsrsPart_Descriptor(AsrsPartKind kind);

@@ -321,6 +321,71 @@ std::vector<WriterCase> railCases() {
   };
 }
 
+// ---- Horizontal bracing --------------------------------------------------------------------------
+// The end-frame top tie plate 180 above the top 9000, G[0] 100 and G[1] 60.
+WriterCase endFrameTopTiePlateCase(int code, bool singleScrew, Columns y) {
+  AsrsModelParams model = roof(9000);
+  model.singleScrew = singleScrew;
+  return {"end-frame top tie plate", model, rowOnly([code] {
+            writeEntry(13, "100/60/40");
+            AsrsPart_AddEndFrameTopTiePlate(1000, 500, 180, 7, 0, 1, code);
+          }),
+          "",
+          with(pricedRow(13, "顶拉连接板", "23", formA(), costOf(200)),
+               with(kPlateSizes, with(links(0, 1, code), with(common(singleScrew ? "0" : "4"),
+                                                             with(y, {{"物体坐标X", "1000"}, {"物体坐标Z", "9210"}})))))};
+}
+// The diagonal over b 2000 and e 1000 at Z0 3000 (G[1] 60); S[0] the section type,
+// then S[1] 7 and the shortenings S[2], S[3] and the extension S[4].
+WriterCase diagonalCase(const char* supplement, double b, float e, int side, int hidden, float length, float angle,
+                        double z, const char* xAngle) {
+  const std::string l = Text_FromDouble(length);
+  const std::string s01 = Text_Join({Text_Split(supplement, "/").at(0), "7"}, "/");
+  return {"horizontal diagonal", {}, rowOnly([=] {
+            writeEntry(6, "100/60/40", supplement);
+            AsrsPart_AddHorizontalDiagonal(1000, 500, 3000, b, 0, 1, 1, e, side, 0, hidden);
+          }),
+          "",
+          with(lengthPart(6, "水平斜拉", "23", length, "3"),
+               with(links(0, 1, 1),
+                    with(at(1000, 500, z), {{"Z角度", Text_FromDouble(angle)}, {"X角度", xAngle},
+                                            {"物体长度", Text_FromFloat(length)},
+                                            {"隐藏", hidden == 1 ? "真" : "假"},
+                                            {"三维文件名", std::string("150/") + l + "/8/0/0/" + kPrices + "/含税/" + s01 + "/0/2"}})))};
+}
+// The bracing plate 12 and half its 100 off y 0; 公用 its thickness 8.
+WriterCase bracingPlateCase(int side, double expectedY) {
+  return {"bracing plate", {}, rowOnly([side] {
+            AsrsPlateSideOffset = 12;
+            writeEntry(26, "100/60/100");
+            AsrsPart_AddBracingPlate(1000, 0, 2400.5, 3, 90, 1, 1, side);
+          }),
+          "",
+          with(pricedRow(26, "水平支承连接板", "23", formA(), costOf(200)),
+               with({{"物体长度", "100"}, {"物体宽度", "100"}, {"物体高度", "60"}},
+                    with(links(90, 1, 1), with(common("8"), at(1000, expectedY, 2400.5)))))};
+}
+
+std::vector<WriterCase> bracingCases() {
+  const float plain = 2236.0679f, supplemented = 2184.2646f;
+  return {
+      endFrameTopTiePlateCase(1, false, {{"物体坐标Y", "550"}}),
+      endFrameTopTiePlateCase(2, false, {{"物体坐标Y", "500"}}),
+      endFrameTopTiePlateCase(3, true, {{"物体坐标Y", "450"}}),
+      endFrameTopTiePlateCase(4, false, {}),  // Y unwritten
+      diagonalCase("20/7/0/0/0/0/", 2000, 1000, 1, 0, plain, 26.6f, 3038, "0"),
+      diagonalCase("20/7/0/0/0/0/", 2000, 1000, 0, 1, plain, -26.6f, 2962, "180"),
+      diagonalCase("L型/7/0/0/0/0/", 2000, 1000, 1, 2, plain, 26.6f, 2962, "0"),
+      diagonalCase("L型/7/0/0/0/0/", 2000, 1000, 2, 0, plain, -26.6f, 3038, "180"),
+      diagonalCase("20/7/50/25/30/0/", 2000, 1000, 1, 0, supplemented, 26.6f, 3038, "0"),
+      // Spans used up: no angle of 0 / 0; a zero span along X alone stands upright.
+      diagonalCase("20/7/50/25/30/0/", 100, 50, 1, 0, 60, 0, 3038, "0"),
+      diagonalCase("20/7/50/25/30/0/", 100, 1050, 1, 0, 1060, 90, 3038, "0"),
+      bracingPlateCase(1, -62),
+      bracingPlateCase(2, 62),
+  };
+}
+
 std::vector<WriterCase> writerCases() {
   return {
       // Plates: width G[0] 100, inset S[0] 20, so the centre lies 30 off the line.
@@ -397,6 +462,7 @@ TEST_F(HighbayWriters, EachWriterWritesItsRowColumnByColumn) {
   std::vector<WriterCase> cases = writerCases();
   for (WriterCase& c : hangerAndTieCases()) cases.push_back(std::move(c));
   for (WriterCase& c : railCases()) cases.push_back(std::move(c));
+  for (WriterCase& c : bracingCases()) cases.push_back(std::move(c));
   for (std::size_t n = 0; n < cases.size(); ++n) {
     const WriterCase& c = cases[n];
     SCOPED_TRACE(std::string(c.what) + ", case " + std::to_string(n));
