@@ -71,3 +71,27 @@ TEST_F(HighbayModelParams, WritersUseTheValuesReadAtTheStartOfTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end-frame boxes are read as whole numbers, the brace extension as a number.
+TEST_F(HighbayModelParams, TheEndFrameBoxesAreRead) {
+  using Inputs = AsrsEndFrameInputs;
+  const std::pair<const char*, long long Inputs::*> boxes[] = {
+      {"编辑框_立柱顶标高", &Inputs::uprightTop},  {"编辑框_左架长", &Inputs::leftLength},
+      {"编辑框_右架长", &Inputs::rightLength},     {"编辑框_左结余", &Inputs::leftRest},
+      {"编辑框_右结余", &Inputs::rightRest},       {"编辑框_左角度", &Inputs::leftAngle},
+      {"编辑框_右角度", &Inputs::rightAngle},      {"编辑框_左中板", &Inputs::leftMidPlate},
+      {"编辑框_右中板", &Inputs::rightMidPlate},   {"编辑框_侧板孔距柱边", &Inputs::sidePlateHole},
+      {"编辑框_顶板孔距上边", &Inputs::topPlateHole}};
+  long long value = 100;
+  for (const auto& [box, member] : boxes) texts[box] = Text_FromInt(static_cast<int>(++value));
+  texts["编辑框_垂直支撑伸出"] = "30.5";
+  Asrs_ReadModelParams();
+  value = 100;
+  for (const auto& [box, member] : boxes) EXPECT_EQ(AsrsModel.endFrame.*member, ++value) << box;
+  EXPECT_FLOAT_EQ(AsrsModel.endFrame.braceExtension, 30.5f);
+  EXPECT_DOUBLE_EQ(AsrsModel.uprightTop, 101);
+}
+
+}  // namespace
