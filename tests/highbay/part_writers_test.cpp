@@ -252,7 +252,7 @@ Columns lengthRow(int item, const char* name, const char* group, double length, 
 WriterCase clawCase(int rib, int side, int endFlag, Columns more) {
   return {"claw", {}, [=] {
             writeEntry(20, "100/100/40", "20/12/4/9/11/0/");
-            return Text_FromFloat(AsrsPart_AddCantileverClaw(0, 500, 9000, 0, rib, 1, side, endFlag));
+            return Text_FromFloat(AsrsPart_AddCantileverClaw(0, 500, 9000, 3, 0, rib, 1, side, endFlag));
           },
           "20",
           with(pricedRow(20, "悬臂梁柱抓", "", std::string("200/150/8/0/0/") + kPrices + "/含税/20/12/0/2", costOf(200)),
@@ -262,29 +262,29 @@ WriterCase clawCase(int rib, int side, int endFlag, Columns more) {
 // End-frame plates 3 mm off y 500; the top plates G[2] 200 long, the side plate G[0] 10 wide.
 const Columns kEndTopPlateSizes = {{"物体长度", "200"}, {"物体宽度", "100"}, {"物体高度", "60"}};
 WriterCase endTopPlateCase(int endFlag, int link, Columns position) {
-  return {"end top plate", {}, rowOnly([=] {
+  return {"end top plate", {}, [=] {
             writeEntry(22, "100/60/200");
-            AsrsPart_AddEndTopPlate(0, 500, 0, 0, link, endFlag, 4160, 46.5f, 100);
-          }),
-          "",
+            return AsrsPart_AddEndTopPlate(0, 500, 3, 0, 0, link, endFlag, 4160, 3, 46.5f, 3, 100, 3);
+          },
+          "60",
           threeD(22, "端架垂直支承板", "端架垂直支承板上", formC(),
                  with(kEndTopPlateSizes, with(links(0, 0, link), with(position, {{"Y角度", "46.5"}}))))};
 }
 WriterCase endSidePlateCase(int endFlag, int link, Columns position) {
-  return {"end side plate", {}, rowOnly([=] {
+  return {"end side plate", {}, [=] {
             writeEntry(21, "10/60/40");
-            AsrsPart_AddEndSidePlate(0, 500, 5010, 90, 0, 0, link, endFlag);
-          }),
-          "",
+            return AsrsPart_AddEndSidePlate(0, 500, 5010, 90, 0, 0, link, endFlag);
+          },
+          "60",
           threeD(21, "端架垂直支承板", "端架垂直支承板", formB(),
                  with({{"物体长度", "40"}, {"物体宽度", "10"}, {"物体高度", "60"}}, with(links(0, 0, link), position)))};
 }
 WriterCase outerTopPlateCase(int drop, int link, Columns position) {
-  return {"outer top plate", top(9000), rowOnly([=] {
+  return {"outer top plate", top(9000), [=] {
             writeEntry(22, "100/60/200");
-            AsrsPart_AddEndTopPlateAngled(-1500, 500, 0, 0, link, drop, 0);
-          }),
-          "",
+            return AsrsPart_AddEndTopPlateAngled(-1500, 500, 3, 0, 0, link, 3, drop, 3, 0, 3);
+          },
+          "60",
           threeD(22, "端架垂直支承板", "端架垂直支承板上", formB(),
                  with(kEndTopPlateSizes, with(links(0, 0, link), with(position, {{"Y角度", "0"}}))))};
 }
@@ -292,23 +292,23 @@ WriterCase outerTopPlateCase(int drop, int link, Columns position) {
 std::vector<WriterCase> railCases() {
   return {
       // The rail 20800 long, G[1] 80, under the top 9000.
-      {"top rail", top(9000), rowOnly([] {
+      {"top rail", top(9000), [] {
          writeEntry(28, "100/80/40");
-         AsrsPart_AddTopRail(10100, 0, 20800, 0, 1, 1);
-       }),
-       "", lengthRow(28, "天轨", "天轨", 20800, with({{"物体高度", "80"}}, with(links(0, 1, 1), at(10100, 0, 8960))))},
-      {"floor rail", top(9000), rowOnly([] { AsrsPart_AddFloorRail(10100, 0, 20800, 0, 1, 1); }), "",
+         return AsrsPart_AddTopRail(10100, 0, 20800, 0, 1, 1);
+       },
+       "80", lengthRow(28, "天轨", "天轨", 20800, with({{"物体高度", "80"}}, with(links(0, 1, 1), at(10100, 0, 8960))))},
+      {"floor rail", top(9000), [] { return AsrsPart_AddFloorRail(10100, 0, 20800, 0, 1, 1); }, "60",
        lengthRow(29, "地轨", "地轨", 20800, with(links(0, 1, 1), at(10100, 0, 0)))},
       clawCase(1, 1, 1, at(30, 538, 9000)),
       clawCase(2, 1, 0, with(at(-40, 538, 8960), {{"Y角度", "180"}})),
       clawCase(3, 0, 1, with(at(30, 462, 8960), {{"X角度", "-180"}})),
       // The end cantilever, G[0] 100 and G[1] 60, in the group of the hanger beams.
-      {"end cantilever, link 1", top(9000), rowOnly([] { AsrsPart_AddEndCantilever(-1000, 500, 1500, 0, 20, 1); }),
-       "", lengthRow(19, "端头悬臂梁", "吊梁", 1500, with(links(0, 20, 1), at(-1000, 550, 8970)))},
-      {"end cantilever, link 3", top(9000), rowOnly([] { AsrsPart_AddEndCantilever(-1000, 500, 1500, 180, 20, 3); }),
-       "", lengthRow(19, "端头悬臂梁", "吊梁", 1500, with(links(180, 20, 3), at(-1000, 450, 8970)))},
+      {"end cantilever, link 1", top(9000), [] { return AsrsPart_AddEndCantilever(-1000, 500, 1500, 0, 20, 1); },
+       "60", lengthRow(19, "端头悬臂梁", "吊梁", 1500, with(links(0, 20, 1), at(-1000, 550, 8970)))},
+      {"end cantilever, link 3", top(9000), [] { return AsrsPart_AddEndCantilever(-1000, 500, 1500, 180, 20, 3); },
+       "60", lengthRow(19, "端头悬臂梁", "吊梁", 1500, with(links(180, 20, 3), at(-1000, 450, 8970)))},
       {"cantilever brace", top(9000),
-       rowOnly([] { AsrsPart_AddCantileverBrace(-600, 500, 1432.5, 0, 0, 1, 8000.5, -46.8); }), "",
+       [] { return AsrsPart_AddCantileverBrace(-600, 500, 1432.5, 0, 0, 1, 8000.5, -46.8); }, "60",
        lengthRow(19, "端头悬臂梁垂直支撑", "端头悬臂梁垂直支撑", 1432.5,
                  with(links(0, 0, 1), with(at(-600, 550, 8000.5), {{"Y角度", "-46.8"}})))},
       endTopPlateCase(1, 1, at(60, 533, 4160)),
