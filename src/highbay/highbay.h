@@ -42,10 +42,24 @@ float Asrs_Float(const std::vector<std::string>& list, std::size_t k);
 double Asrs_Double(const std::vector<std::string>& list, std::size_t k);
 
 // ---- Design inputs the writers read --------------------------------------------------------------
+// The end-frame boxes of the page, read as whole numbers (mm, degrees) but the brace
+// extension.
+struct AsrsEndFrameInputs {
+  long long uprightTop = 0;            // 编辑框_立柱顶标高
+  long long leftLength = 0, rightLength = 0;  // 编辑框_左架长, 编辑框_右架长
+  long long leftRest = 0, rightRest = 0;      // 编辑框_左结余, 编辑框_右结余
+  long long leftAngle = 0, rightAngle = 0;    // 编辑框_左角度, 编辑框_右角度
+  long long leftMidPlate = 0, rightMidPlate = 0;  // 编辑框_左中板, 编辑框_右中板 (hole pitches)
+  long long sidePlateHole = 0;         // 编辑框_侧板孔距柱边
+  long long topPlateHole = 0;          // 编辑框_顶板孔距上边
+  float braceExtension = 0;            // 编辑框_垂直支撑伸出
+};
 // Controls of the page 立库设计 of the tool panel. Nothing changes them while a
 // generation runs, so they are read once at its start and no writer looks a widget up.
 struct AsrsModelParams {
   double roofElevation = 0;     // 编辑框_顶部标高, mm
+  double uprightTop = 0;        // 编辑框_立柱顶标高, the elevation of the upright tops, mm
+  AsrsEndFrameInputs endFrame;  // the boxes of the end-frame bracing
   bool singleScrew = false;     // 单选框_单螺杆 selected
   bool squareContainer = false;  // 单选框_方形容器
   bool squareGoods = false;      // 单选框_方形货物
@@ -70,3 +84,7 @@ void Asrs_ReadModelParams();
 #include "highbay/part_row.h"      // the one engine of the part writers
 #include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam
 #include "highbay/tier_frames.h"    // the frame rows of the tiers
+#include "highbay/end_bracing.h"    // the end-frame bracing geometry
+#include "highbay/bracing_writers.h" // the end-frame top tie plate, horizontal diagonal and bracing plate
+#include "highbay/rail_writers.h"   // rails, end cantilevers, claws, braces and end-frame plates
+#include "highbay/tie_writers.h"    // hangers, tie plates, the double corbel, ties and tie end plates

@@ -60,7 +60,7 @@ void writeNamesAndShape(const AsrsPartDescriptor& part, const AsrsCatalogueEntry
   for (int i = 0; i < 3; ++i) ObjectTable_SetField(sizeColumns[i], fieldFloat(part.sizes[i], entry, call));
   ObjectTable_SetField("X角度", angle(part.angles[0], 0, entry, call));
   ObjectTable_SetField("Y角度", angle(part.angles[1], 1, entry, call));
-  ObjectTable_SetField("Z角度", static_cast<double>(call.zAngle));
+  ObjectTable_SetField("Z角度", call.zAngle);
 }
 
 void writeLinksAndStyle(const AsrsPartDescriptor& part, const AsrsPartCall& call) {
@@ -70,6 +70,7 @@ void writeLinksAndStyle(const AsrsPartDescriptor& part, const AsrsPartCall& call
   // carries none.
   ObjectTable_SetField("物体编号", 0);
   ObjectTable_SetField("连接编号", call.linkNo);
+  if (call.quantity) ObjectTable_SetField("数量", *call.quantity);
   ObjectTable_SetField("线型", kSolidLine);
   ObjectTable_SetField("线型拉伸", 1);
   ObjectTable_SetField("线宽", 1.0f);
@@ -96,6 +97,17 @@ void writeColour(const AsrsCatalogueEntry& entry) {
 }
 
 }  // namespace
+
+AsrsPartCall AsrsPart_Call(double x, double y, double z, double zAngle, int ribNo, int linkNo) {
+  AsrsPartCall c;
+  c.x = x;
+  c.y = y;
+  c.z = z;
+  c.zAngle = zAngle;
+  c.ribNo = ribNo;
+  c.linkNo = linkNo;
+  return c;
+}
 
 std::string AsrsPart_BuildParamList(const AsrsParamForm& form, const AsrsCatalogueEntry& entry,
                                     const AsrsPartCall& call) {

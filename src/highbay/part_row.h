@@ -4,6 +4,7 @@
 // writes any descriptor; the position rule is the only code of a writer.
 #pragma once
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -70,13 +71,18 @@ struct AsrsPartCall {
   double length = 0;                   // the part length of length-cut parts, mm
   double offset = 0;                   // the inset or offset argument, mm
   int side = 0;                        // 1 = the first side; any other value the second
-  int zAngle = 0;                      // Z角度, degrees
+  int endFlag = 0;                     // 1 = the rack row's left end; any other value the right
+  double zAngle = 0;                   // Z角度, degrees
   int ribNo = 0, linkNo = 0;           // 筋编号, 连接编号
   int hidden = 0;                      // 隐藏 is true exactly when this is 1 (writers with the flag)
   double xAngle = 0, yAngle = 0;       // angles of source Call
   float common = 0;                    // 公用 of the rule Call
   std::string goods;                   // AsrsGoodsDescriptor of the corbel beam
+  std::optional<int> quantity;         // 数量, written after 连接编号 (summary rows only)
 };
+
+// A call at (x, y, z) with its Z angle, rib and link numbers; everything else default.
+AsrsPartCall AsrsPart_Call(double x, double y, double z, double zAngle, int ribNo, int linkNo);
 
 // ---- The descriptor ------------------------------------------------------------------------------
 enum class AsrsDrawingNames : unsigned char { Both, ThreeDOnly, None };  // 绘图名称 / 绘图名称三维 written

@@ -1,6 +1,9 @@
 // The table of high-bay part kinds: one descriptor per writer, and the position rule
 // that is each writer's only code.
+#include <cmath>
+
 #include "highbay/highbay.h"
+#include "racks/rack_loading.h"
 
 namespace {
 
@@ -64,8 +67,131 @@ void placeCorbelBeam(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
     c.writeX = false;
 }
 
+// Hanger beams and tie plates hang from the top elevation 编辑框_顶部标高.
+void placeAtRoof(const AsrsCatalogueEntry&, AsrsPartCall& c) { c.z = AsrsModel.roofElevation; }
+// The hanger plate reaches AsrsPlateSideOffset beyond the face of the aisle.
+void placeHangerPlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  c.y = standardY(c.y, Asrs_Float(e.geometry, 0), AsrsPlateSideOffset, c.side);
+  c.z = AsrsModel.roofElevation;
+}
+// Top tie plates face each other across the width w (the offset), S[3] inside its
+// edges; z is their height above the top elevation, to the plate's middle.
+void placeTopTiePlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double reach = c.offset / 2 - Asrs_Float(e.supplement, 3);
+  c.y += c.side == 1 ? reach : -reach;
+  c.z = AsrsModel.roofElevation + c.z + Asrs_Float(e.geometry, 1) / 2;
+}
+// The middle tie from its end y, and centred on y.
+void placeTieFromEnd(const AsrsCatalogueEntry&, AsrsPartCall& c) { c.y += c.length / 2; }
+void placeAsGiven(const AsrsCatalogueEntry&, AsrsPartCall&) {}
+// The top tie lies dz (the offset) off the top elevation.
+void placeTopTie(const AsrsCatalogueEntry&, AsrsPartCall& c) { c.z = AsrsModel.roofElevation + c.offset; }
+
+// ---- Rails, end cantilevers and end-frame plates: Top is 编辑框_立柱顶标高 ----------------
+void placeTopRail(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  c.z = AsrsModel.uprightTop - Asrs_Float(e.geometry, 1) / 2;
+}
+void placeFloorRail(const AsrsCatalogueEntry&, AsrsPartCall& c) { c.z = 0; }
+// The claw: turned over about X by rib 3 and about Y by rib 2, then hanging below z.
+// Its left-end X is not the mirror of its right-end X.
+void placeClaw(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double g0 = Asrs_Float(e.geometry, 0), g1 = Asrs_Float(e.geometry, 1), g2 = Asrs_Float(e.geometry, 2);
+  const double g5 = Asrs_Float(e.geometry, 5), s1 = Asrs_Float(e.supplement, 1), s2 = Asrs_Float(e.supplement, 2);
+  c.xAngle = c.ribNo == 3 ? -180 : Asrs_Double(e.geometry, 7);
+  c.yAngle = c.ribNo == 2 ? 180 : Asrs_Double(e.geometry, 8);
+  c.x += c.endFlag == 1 ? g1 / 2 - s1 - g5 : -2 * s1 - 2 * g5;
+  c.y += c.side == 1 ? g0 / 2 - s2 - g5 : -g0 / 2 + s2 + g5;
+  if (c.ribNo == 2 || c.ribNo == 3) c.z -= g2;
+}
+// The end cantilever and its braces: on the +Y side of y with link 1, else the −Y side.
+double cantileverY(const AsrsCatalogueEntry& e, const AsrsPartCall& c) {
+  const double half = Asrs_Float(e.geometry, 0) / 2;
+  return c.linkNo == 1 ? c.y + half : c.y - half;
+}
+void placeEndCantilever(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  c.y = cantileverY(e, c);
+  c.z = AsrsModel.uprightTop - Asrs_Float(e.geometry, 1) / 2;
+}
+void placeBrace(const AsrsCatalogueEntry& e, AsrsPartCall& c) { c.y = cantileverY(e, c); }
+// End-frame plates keep 3 mm off the line y: +Y with link 1, else −Y.
+void placeEndPlateY(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double reach = Asrs_Float(e.geometry, 1) / 2 + 3;
+  c.y += c.linkNo == 1 ? reach : -reach;
+}
+// At the edge of the span (the offset) away from the rack row; 10 mm more on the left end.
+void placeEndTopPlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double half = c.offset / 2, g2 = Asrs_Float(e.geometry, 2) / 2;
+  c.x += c.endFlag == 1 ? -half + g2 + 10 : half - g2;
+  placeEndPlateY(e, c);
+}
+// The inner edge xInset (the offset) inside x, toward the rack row.
+void placeEndSidePlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double g0 = Asrs_Float(e.geometry, 0) / 2;
+  c.x += c.endFlag == 1 ? -g0 + c.offset : -c.offset + g0;
+  placeEndPlateY(e, c);
+}
+// Under the top by half its length, lowered by a positive drop (the offset).
+void placeEndTopPlateAngled(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  placeEndPlateY(e, c);
+  c.z = AsrsModel.uprightTop - Asrs_Float(e.geometry, 2) / 2 - (c.offset > 0 ? c.offset : 0);
+}
+
+// ---- Horizontal bracing -------------------------------------------------------------------
+// The end-frame top tie plate by its code (连接编号): 1 +Y, 2 on y, 3 −Y, else Y unwritten.
+constexpr int kCodeSigns[] = {1, 0, -1};
+void placeEndFrameTopTiePlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  if (c.linkNo >= 1 && c.linkNo <= 3)
+    c.y += kCodeSigns[c.linkNo - 1] * (Asrs_Float(e.geometry, 0) / 2.0);
+  else
+    c.writeY = false;
+  c.z = AsrsModel.roofElevation + c.z + Asrs_Float(e.geometry, 1) / 2;
+}
+
+// The diagonal over the spans b (the length) and e (the offset), shortened by S[2] and
+// S[3] at both ends and lengthened by S[4]. Spans that are both used up give the plan
+// angle 0, not the angle of 0 / 0.
+float planAngle(double along, float across) {
+  const double quotient = across / along;
+  if (std::isnan(quotient)) return 0;
+  return static_cast<float>(std::round(std::atan(quotient) * 180 / 3.1415926535 * 10) / 10);
+}
+// The section type S[0] and the side choose the side of Z0 the member lies on.
+struct DiagonalLevel {
+  bool angleSection, firstSide;
+  int zSign;
+  double xAngle;
+};
+constexpr DiagonalLevel kDiagonalLevels[] = {
+    {true, true, -1, 0}, {true, false, 1, 180}, {false, true, 1, 0}, {false, false, -1, 180}};
+void placeHorizontalDiagonal(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double along = c.length - 2 * Asrs_Float(e.supplement, 2);
+  const float across = static_cast<float>(c.offset - 2 * Asrs_Float(e.supplement, 3));
+  const float angle = planAngle(along, across);
+  c.length = static_cast<float>(std::sqrt(along * along + static_cast<double>(across) * across) +
+                                2 * Asrs_Float(e.supplement, 4));
+  const bool first = c.side == 1;
+  c.zAngle = first ? angle : -angle;
+  const bool angleSection = Asrs_Text(e.supplement, 0) == "L型";
+  for (const DiagonalLevel& level : kDiagonalLevels)
+    if (level.angleSection == angleSection && level.firstSide == first) {
+      c.z += level.zSign * (Asrs_Float(e.geometry, 1) / 2.0 + 8);
+      c.xAngle = level.xAngle;
+    }
+}
+// The bracing plate AsrsPlateSideOffset and half its length off y; 公用 its thickness G[5].
+void placeBracingPlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double reach = AsrsPlateSideOffset + Asrs_Float(e.geometry, 2) / 2;
+  c.y += c.side == 1 ? -reach : reach;
+  c.common = Asrs_Float(e.geometry, 5);
+}
+
 constexpr std::array<AsrsField, 3> sizes(int l, int w, int h) { return {Asrs_G(l), Asrs_G(w), Asrs_G(h)}; }
+constexpr std::array<AsrsField, 3> kLengthSizes = {kAsrsLength, Asrs_G(0), Asrs_G(1)};
 constexpr std::array<AsrsField, 2> kCatalogueAngles = {Asrs_G(7), Asrs_G(8)};
+constexpr AsrsField kCallAngle{AsrsSource::Call, 0, ""};
+constexpr std::array<AsrsField, 2> kCallAngles = {kCallAngle, kCallAngle};
+constexpr std::array<AsrsField, 2> kCallYAngle = {Asrs_G(7), kCallAngle};
+constexpr std::array<AsrsField, 2> kCallXAngle = {kCallAngle, Asrs_G(8)};
 using enum AsrsDrawingNames;
 using enum AsrsCommonRule;
 
@@ -91,9 +217,51 @@ const AsrsPartDescriptor kAsrsPartTable[] = {
      false, kAsrsNothing, placePlate},
     {32, "牛腿梁", "牛腿梁", ThreeDOnly, {kAsrsLength, Asrs_G(0), Asrs_G(1)}, kCatalogueAngles, Call, 0, kAsrsFormE,
      kAsrsLength, false, kAsrsNothing, placeCorbelBeam},
+    {0, "吊梁", "吊梁", ThreeDOnly, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, false,
+     Asrs_G(1), placeAtRoof},
+    {11, "吊梁连接板", "吊梁连接板", Both, sizes(2, 0, 1), kCatalogueAngles, SingleScrew, 0, kAsrsFormA, Asrs_G(3),
+     false, kAsrsNothing, placeHangerPlate},
+    {13, "顶拉连接板", "顶拉连接板", Both, sizes(2, 0, 1), kCatalogueAngles, SingleScrew, 0, kAsrsFormA, Asrs_G(3),
+     false, kAsrsNothing, placeTopTiePlate},
+    {36, "一体双牛腿", "一体双牛腿", Both, sizes(0, 1, 2), kCatalogueAngles, Value, 2, kAsrsFormD, Asrs_G(3), false,
+     Asrs_S(2), placeSleeve},
+    {3, "中连杆", "中连杆", Both, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, true,
+     kAsrsNothing, placeTieFromEnd},
+    {3, "中连杆", "中连杆", Both, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, true,
+     kAsrsNothing, placeAsGiven},
+    {1, "水平顶拉", "水平顶拉", Both, kLengthSizes, kCallAngles, Value, 3, kAsrsFormL, kAsrsLength, false,
+     kAsrsNothing, placeTopTie},
+    {8, "连接杆端板", "连接杆端板", Both, sizes(2, 0, 1), kCatalogueAngles, Value, 3, kAsrsFormB, Asrs_G(3), false,
+     kAsrsNothing, placeAsGiven},
+    {28, "天轨", "天轨", ThreeDOnly, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, false,
+     Asrs_G(1), placeTopRail},
+    {29, "地轨", "地轨", ThreeDOnly, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, false,
+     Asrs_G(1), placeFloorRail},
+    {20, "悬臂梁柱抓", "悬臂梁柱抓", None, sizes(0, 1, 2), kCallAngles, Value, 2, kAsrsFormB, Asrs_G(3), false,
+     kAsrsNothing, placeClaw},
+    {19, "端头悬臂梁", "吊梁", ThreeDOnly, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, false,
+     Asrs_G(1), placeEndCantilever},
+    {19, "端头悬臂梁垂直支撑", "端头悬臂梁垂直支撑", ThreeDOnly, kLengthSizes, kCallYAngle, Value, 3, kAsrsFormL,
+     kAsrsLength, false, Asrs_G(1), placeBrace},
+    {22, "端架垂直支承板", "端架垂直支承板上", ThreeDOnly, sizes(2, 0, 1), kCallYAngle, Value, 3, kAsrsFormC, Asrs_G(3),
+     false, Asrs_G(1), placeEndTopPlate},
+    {21, "端架垂直支承板", "端架垂直支承板", ThreeDOnly, sizes(2, 0, 1), kCatalogueAngles, Value, 3, kAsrsFormB,
+     Asrs_G(3), false, Asrs_G(1), placeEndSidePlate},
+    {22, "端架垂直支承板", "端架垂直支承板上", ThreeDOnly, sizes(2, 0, 1), kCallYAngle, Value, 3, kAsrsFormB, Asrs_G(3),
+     false, Asrs_G(1), placeEndTopPlateAngled},
+    {13, "顶拉连接板", "顶拉连接板", Both, sizes(2, 0, 1), kCatalogueAngles, SingleScrew, 0, kAsrsFormA, Asrs_G(3),
+     false, kAsrsNothing, placeEndFrameTopTiePlate},
+    {6, "水平斜拉", "水平斜拉", Both, kLengthSizes, kCallXAngle, Value, 3, kAsrsFormL, kAsrsLength, true,
+     kAsrsNothing, placeHorizontalDiagonal},
+    {26, "水平支承连接板", "水平支承连接板", Both, sizes(2, 0, 1), kCatalogueAngles, Call, 0, kAsrsFormA, Asrs_G(3),
+     false, kAsrsNothing, placeBracingPlate},
 };
 static_assert(std::size(kAsrsPartTable) == static_cast<std::size_t>(AsrsPartKind::Count));
 
 }  // namespace
 
 const AsrsPartDescriptor& AsrsPart_Descriptor(AsrsPartKind kind) { return kAsrsPartTable[static_cast<int>(kind)]; }
+
+std::string AsrsPart_Append(AsrsPartKind kind, const AsrsPartCall& call) {
+  return AsrsPart_AppendRow(AsrsPart_Descriptor(kind), call);
+}

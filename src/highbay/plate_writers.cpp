@@ -9,52 +9,42 @@ namespace {
 
 // The common argument list as a call.
 AsrsPartCall commonCall(double x, double y, double z, double inset, int zAngle, int ribNo, int linkNo, int side) {
-  AsrsPartCall c;
-  c.x = x;
-  c.y = y;
-  c.z = z;
+  AsrsPartCall c = AsrsPart_Call(x, y, z, zAngle, ribNo, linkNo);
   c.offset = inset;
-  c.zAngle = zAngle;
-  c.ribNo = ribNo;
-  c.linkNo = linkNo;
   c.side = side;
   return c;
-}
-
-std::string append(AsrsPartKind kind, const AsrsPartCall& call) {
-  return AsrsPart_AppendRow(AsrsPart_Descriptor(kind), call);
 }
 
 }  // namespace
 
 void AsrsPart_AddBasePlate(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
-  append(AsrsPartKind::BasePlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+  AsrsPart_Append(AsrsPartKind::BasePlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
 }
 
 std::string AsrsPart_AddTopPlate(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo,
                                  int side) {
-  return append(AsrsPartKind::TopPlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+  return AsrsPart_Append(AsrsPartKind::TopPlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
 }
 
 void AsrsPart_AddUprightPlate(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
-  append(AsrsPartKind::UprightPlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+  AsrsPart_Append(AsrsPartKind::UprightPlate, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
 }
 
 void AsrsPart_AddTopPlateSleeve(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo,
                                 int side) {
-  append(AsrsPartKind::TopPlateSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+  AsrsPart_Append(AsrsPartKind::TopPlateSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
 }
 
 void AsrsPart_AddFootSleeve(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
-  append(AsrsPartKind::FootSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+  AsrsPart_Append(AsrsPartKind::FootSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
 }
 
 void AsrsPart_AddCorbelClaw(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
-  append(AsrsPartKind::CorbelClaw, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+  AsrsPart_Append(AsrsPartKind::CorbelClaw, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
 }
 
 void AsrsPart_AddUprightSleeve(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side) {
-  append(AsrsPartKind::UprightSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
+  AsrsPart_Append(AsrsPartKind::UprightSleeve, commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side));
 }
 
 std::string AsrsPart_AddIntegralSingleCorbel(double x, double y, int z, double inset, int zAngle, int ribNo,
@@ -62,12 +52,12 @@ std::string AsrsPart_AddIntegralSingleCorbel(double x, double y, int z, double i
   const int side = sideCode == "1" || sideCode == "4" ? 1 : 0;
   AsrsPartCall c = commonCall(x, y, z, inset, zAngle, ribNo, linkNo, side);
   c.common = Text_ToFloat(sideCode);
-  return append(AsrsPartKind::IntegralSingleCorbel, c);
+  return AsrsPart_Append(AsrsPartKind::IntegralSingleCorbel, c);
 }
 
 std::string AsrsPart_AddWeldedCorbel(double x, double y, double z, double ignored, int zAngle, int ribNo,
                                      int quadrant) {
-  return append(AsrsPartKind::WeldedCorbel, commonCall(x, y, z, 0, zAngle, ribNo, quadrant, 0));
+  return AsrsPart_Append(AsrsPartKind::WeldedCorbel, commonCall(x, y, z, 0, zAngle, ribNo, quadrant, 0));
 }
 
 std::string AsrsPart_GoodsDescriptor(int goodsSize1, int goodsSize2, int goodsSize3) {
@@ -89,5 +79,5 @@ void AsrsPart_AddCorbelBeam(double x, double y, double z, double length, int zAn
   c.length = length;
   c.common = static_cast<float>(position);
   c.goods = AsrsPart_GoodsDescriptor(goodsSize1, goodsSize2, goodsSize3);
-  append(AsrsPartKind::CorbelBeam, c);
+  AsrsPart_Append(AsrsPartKind::CorbelBeam, c);
 }

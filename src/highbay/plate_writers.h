@@ -21,9 +21,30 @@ enum class AsrsPartKind : int {
   UprightSleeve,
   UprightPlate,
   CorbelBeam,
+  HangerBeam,
+  HangerPlate,
+  TopTiePlate,
+  IntegralDoubleCorbel,
+  MiddleTie,
+  MiddleTieCentred,
+  TopTie,
+  TieEndPlates,
+  TopRail,
+  FloorRail,
+  CantileverClaw,
+  EndCantilever,
+  CantileverBrace,
+  EndTopPlate,
+  EndSidePlate,
+  EndTopPlateAngled,
+  EndFrameTopTiePlate,
+  HorizontalDiagonal,
+  BracingPlate,
   Count,
 };
 const AsrsPartDescriptor& AsrsPart_Descriptor(AsrsPartKind kind);
+// Appends the row of a kind for a call; returns the kind's result text.
+std::string AsrsPart_Append(AsrsPartKind kind, const AsrsPartCall& call);
 
 // ---- Plates: Y inset S[0], 公用 0 with 单螺杆 else S[2] ---------------------------------------
 void AsrsPart_AddBasePlate(double x, double y, int z, double inset, int zAngle, int ribNo, int linkNo, int side);

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "document/document.h"
 #include "highbay/highbay.h"
+#include "racks/rack_loading.h"
 #include "support/object_table_fixture.h"
 
 // One catalogue entry as its three value cells (each field followed by "/").
