@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <functional>
 
@@ -19,6 +20,7 @@
 #include "editor/size_edits.h"
 #include "panel/colour_picker.h"
 #include "panel/panel_controls.h"
+#include "panel/property_edits.h"
 #include "panel/property_page_internal.h"
 
 namespace {
@@ -35,28 +37,43 @@ struct PropertyLabel : QLabel {
 };
 
 // One row of the property page: the caption label (objectName "标题_" + caption),
-// the box that shows the field, and the editor a double click on the label starts.
+// the box that shows the field, the editor a double click on the label starts, and
+// what the box's spin buttons (objectName box + "_上" / "_下") do with +1 or -1.
 enum class BoxKind { Edit, LineTypeCombo };
 struct PropertyRow {
   const char* caption;
   const char* box;
   BoxKind kind;
   void (*edit)();
+  void (*spin)(int direction) = nullptr;
 };
+template <int Field>
+void askAngle() {
+  Panel_AskAngle(kPanelAngleFields[Field]);
+}
+template <int Field>
+void spinAngle(int direction) {
+  if (SelectionIds.empty()) return;
+  Objects_ApplyAngle(static_cast<float>(direction * kPanelAngleStep), kPanelAngleFields[Field], PanelAngleMode::Add);
+}
+template <void (*Move)(int)>
+void spinPlace(int direction) {
+  Move(direction * kPanelCoordinateStep);
+}
 const PropertyRow kPropertyRows[] = {
-    {"名称", "编辑框_名称", BoxKind::Edit, nullptr},
+    {"名称", "编辑框_名称", BoxKind::Edit, Panel_ShowNameNote},
     {"图号", "编辑框_图纸", BoxKind::Edit, Objects_SetDrawingNumber},
     {"长度", "编辑框_长度", BoxKind::Edit, Objects_SetLength},
     {"宽度", "编辑框_宽度", BoxKind::Edit, Objects_SetWidth},
     {"高度", "编辑框_高度", BoxKind::Edit, Objects_SetHeight},
-    {"线型", "组合框_线型", BoxKind::LineTypeCombo, nullptr},
-    {"线宽", "编辑框_线宽", BoxKind::Edit, nullptr},
-    {"X坐标", "编辑框_坐标X", BoxKind::Edit, nullptr},
-    {"Y坐标", "编辑框_坐标Y", BoxKind::Edit, nullptr},
-    {"Z坐标", "编辑框_层次", BoxKind::Edit, Objects_SetElevation},
-    {"X角度", "编辑框_x角度", BoxKind::Edit, nullptr},
-    {"Y角度", "编辑框_y角度", BoxKind::Edit, nullptr},
-    {"Z角度", "编辑框_z角度", BoxKind::Edit, nullptr},
+    {"线型", "组合框_线型", BoxKind::LineTypeCombo, Panel_SetLineType},
+    {"线宽", "编辑框_线宽", BoxKind::Edit, Panel_SetLineWidth},
+    {"X坐标", "编辑框_坐标X", BoxKind::Edit, Panel_SetCoordinateX, spinPlace<Objects_MoveX>},
+    {"Y坐标", "编辑框_坐标Y", BoxKind::Edit, Panel_SetCoordinateY, spinPlace<Objects_MoveY>},
+    {"Z坐标", "编辑框_层次", BoxKind::Edit, Objects_SetElevation, spinPlace<Objects_MoveZ>},
+    {"X角度", "编辑框_x角度", BoxKind::Edit, askAngle<0>, spinAngle<0>},
+    {"Y角度", "编辑框_y角度", BoxKind::Edit, askAngle<1>, spinAngle<1>},
+    {"Z角度", "编辑框_z角度", BoxKind::Edit, askAngle<2>, spinAngle<2>},
     {"展长", "编辑框_展开长", BoxKind::Edit, nullptr},
     {"展宽", "编辑框_展开宽", BoxKind::Edit, nullptr},
     {"料厚", "编辑框_料厚", BoxKind::Edit, nullptr},
@@ -65,7 +82,7 @@ const PropertyRow kPropertyRows[] = {
     {"受粉", "编辑框_受粉", BoxKind::Edit, nullptr},
     {"群组", "编辑框_群组", BoxKind::Edit, Objects_SetGroup},
     {"数量", "编辑框_数量", BoxKind::Edit, nullptr},
-    {"自名", "编辑框_自名", BoxKind::Edit, nullptr},
+    {"自名", "编辑框_自名", BoxKind::Edit, Panel_EditOwnName},
 };
 // The rack frame's controls, named labels with boxes (hidden for other rows).
 struct NamedRow {
@@ -122,6 +139,21 @@ QWidget* addBox(QWidget* page, const PropertyRow& row, int left, int top) {
   return combo;
 }
 
+void addSpinButtons(QWidget* page, const PropertyRow& row, int left, int top) {
+  const struct {
+    const char* suffix;
+    const char* caption;
+    int direction;
+  } buttons[] = {{"_上", "▲", 1}, {"_下", "▼", -1}};
+  for (const auto& b : buttons) {
+    auto* button = new QToolButton(page);
+    button->setObjectName(qText(row.box) + qText(b.suffix));
+    button->setText(qText(b.caption));
+    button->setGeometry(left, top + (b.direction > 0 ? 0 : (kRowHeight - 2) / 2), 14, (kRowHeight - 2) / 2);
+    QObject::connect(button, &QToolButton::clicked, button, [spin = row.spin, d = b.direction] { spin(d); });
+  }
+}
+
 void buildPropertyRows(QWidget* page) {
   int i = 0;
   for (const PropertyRow& row : kPropertyRows) {
@@ -131,6 +163,7 @@ void buildPropertyRows(QWidget* page) {
     label->setGeometry(left, top, kLabelWidth, kRowHeight - 2);
     label->edit = row.edit;
     addBox(page, row, left + kLabelWidth, top);
+    if (row.spin) addSpinButtons(page, row, left + kLabelWidth + kBoxWidth, top);
     ++i;
   }
 }
@@ -166,6 +199,7 @@ void buildSwitches(QWidget* page, int top) {
   picker->setObjectName(qText("颜色选择器1"));
   picker->setGeometry(8 + kLabelWidth, top + kRowHeight, 40, kRowHeight - 2);
   picker->setColour(kPanelPickerStartColour);
+  picker->changed = Panel_ApplyColour;
   auto* number = new QLabel(page);
   number->setObjectName(qText("标签_颜色"));
   number->setGeometry(8 + kLabelWidth + 48, top + kRowHeight, kBoxWidth, kRowHeight - 2);
