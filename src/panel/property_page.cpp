@@ -20,6 +20,7 @@
 #include "editor/size_edits.h"
 #include "panel/colour_picker.h"
 #include "panel/panel_controls.h"
+#include "panel/priced_edits.h"
 #include "panel/property_edits.h"
 #include "panel/property_page_internal.h"
 
@@ -56,6 +57,10 @@ void spinAngle(int direction) {
   if (SelectionIds.empty()) return;
   Objects_ApplyAngle(static_cast<float>(direction * kPanelAngleStep), kPanelAngleFields[Field], PanelAngleMode::Add);
 }
+template <int Member>
+void editPriced() {
+  Panel_EditPricedParameter(kPricedMembers[Member]);
+}
 template <void (*Move)(int)>
 void spinPlace(int direction) {
   Move(direction * kPanelCoordinateStep);
@@ -74,12 +79,12 @@ const PropertyRow kPropertyRows[] = {
     {"X角度", "编辑框_x角度", BoxKind::Edit, askAngle<0>, spinAngle<0>},
     {"Y角度", "编辑框_y角度", BoxKind::Edit, askAngle<1>, spinAngle<1>},
     {"Z角度", "编辑框_z角度", BoxKind::Edit, askAngle<2>, spinAngle<2>},
-    {"展长", "编辑框_展开长", BoxKind::Edit, nullptr},
-    {"展宽", "编辑框_展开宽", BoxKind::Edit, nullptr},
-    {"料厚", "编辑框_料厚", BoxKind::Edit, nullptr},
-    {"补重", "编辑框_补重", BoxKind::Edit, nullptr},
-    {"补面", "编辑框_补面", BoxKind::Edit, nullptr},
-    {"受粉", "编辑框_受粉", BoxKind::Edit, nullptr},
+    {"展长", "编辑框_展开长", BoxKind::Edit, editPriced<0>},
+    {"展宽", "编辑框_展开宽", BoxKind::Edit, editPriced<1>},
+    {"料厚", "编辑框_料厚", BoxKind::Edit, editPriced<2>},
+    {"补重", "编辑框_补重", BoxKind::Edit, editPriced<3>},
+    {"补面", "编辑框_补面", BoxKind::Edit, editPriced<4>},
+    {"受粉", "编辑框_受粉", BoxKind::Edit, editPriced<5>},
     {"群组", "编辑框_群组", BoxKind::Edit, Objects_SetGroup},
     {"数量", "编辑框_数量", BoxKind::Edit, nullptr},
     {"自名", "编辑框_自名", BoxKind::Edit, Panel_EditOwnName},

@@ -10,13 +10,8 @@
 
 namespace {
 
-struct PropertyEdits : PanelFixture {
+struct PropertyEdits : PropertyPanelFixture {
   std::vector<std::int64_t> rows;
-  void SetUp() override {
-    PanelFixture::SetUp();
-    PanelHooks.buildPage[PanelPageProperties] = Property_BuildPage;
-    PanelHooks.showObjectProperties = Panel_ShowObjectProperties;
-  }
   // Three selected rows at different places, the panel loaded on them.
   void selectThree() {
     rows = {add("墙体", {{"选中", true}, {"物体坐标X", 10.0}, {"Z角度", 350.0}, {"线宽", 2.f}}),
@@ -31,13 +26,6 @@ struct PropertyEdits : PanelFixture {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  void doubleClick(const char* caption) {
-    QWidget* label = control((std::string("标题_") + caption).c_str());
-    if (!label) return;
-    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(label, &event);
-  }
   void click(const char* name) {
     if (auto* button = qobject_cast<QAbstractButton*>(control(name))) button->click();
   }
@@ -51,7 +39,7 @@ struct PropertyEdits : PanelFixture {
 TEST_F(PropertyEdits, TypedXMovesEverySelectedRowThere) {
   selectThree();
   scripted.ui.answerInput("1000");
-  doubleClick("X坐标");
+  doubleClickCaption("X坐标");
   EXPECT_EQ(scripted.ui.events.back().text, "请输入物体的新X坐标！");
   EXPECT_EQ(scripted.ui.events.back().preset, "10");
   EXPECT_EQ(column("物体坐标X"), (std::vector<double>{1000, 1000, 1000}));
@@ -76,7 +64,7 @@ TEST_F(PropertyEdits, TheAngleBoxSetsEveryRow) {
     selectThree();
     scripted.ui.answerInput(c.typed, c.confirmed);
     if (c.refused) scripted.ui.answerMessage(UiAnswer::Ok);
-    doubleClick("Z角度");
+    doubleClickCaption("Z角度");
     EXPECT_EQ(column("Z角度"), c.angles);
     EXPECT_EQ(!scripted.ui.messages().empty() && scripted.ui.messages().back() == "请输入一个有效的数字！", c.refused);
     Panel_Unload();
@@ -99,7 +87,7 @@ TEST_F(PropertyEdits, OnlyAPositiveLineWidthIsWritten) {
   selectThree();
   for (const auto& [typed, width] : cases) {
     scripted.ui.answerInput(typed);
-    doubleClick("线宽");
+    doubleClickCaption("线宽");
     ASSERT_TRUE(ObjectTable_FindId(rows[1]));
     EXPECT_EQ(ObjectTable_GetFloat("线宽"), width) << typed;
   }
@@ -111,11 +99,11 @@ TEST_F(PropertyEdits, TheLineTypeOfTheComboIsWrittenOnYes) {
   const std::int64_t before = ObjectTable_GetInt("线型");
   Panel_SetControlValue("组合框_线型", 2);
   scripted.ui.answerMessage(UiAnswer::No);
-  doubleClick("线型");
+  doubleClickCaption("线型");
   ASSERT_TRUE(ObjectTable_FindId(rows[0]));
   EXPECT_EQ(ObjectTable_GetInt("线型"), before) << "否 writes nothing";
   scripted.ui.answerMessage(UiAnswer::Yes);
-  doubleClick("线型");
+  doubleClickCaption("线型");
   for (std::int64_t id : rows) {
     ASSERT_TRUE(ObjectTable_FindId(id));
     EXPECT_EQ(ObjectTable_GetInt("线型"), -3697);
@@ -136,14 +124,14 @@ TEST_F(PropertyEdits, ThePickedColourGoesIntoEverySelectedRow) {
 TEST_F(PropertyEdits, TheNameNeverChangesAndTheOwnNameDoes) {
   selectThree();
   scripted.ui.answerMessage(UiAnswer::Ok);
-  doubleClick("名称");
+  doubleClickCaption("名称");
   EXPECT_EQ(scripted.ui.messages().back(), kPanelNameNote);
   ASSERT_TRUE(ObjectTable_FindId(rows[1]));
   EXPECT_EQ(ObjectTable_GetText("物体名称"), "柱子");
   scripted.ui.answerInput("", true);
-  doubleClick("自名");
+  doubleClickCaption("自名");
   scripted.ui.answerInput("北门");
-  doubleClick("自名");
+  doubleClickCaption("自名");
   for (std::int64_t id : rows) {
     ASSERT_TRUE(ObjectTable_FindId(id));
     EXPECT_EQ(ObjectTable_GetText("组编号"), "北门");
@@ -161,7 +149,7 @@ TEST_F(PropertyEdits, EditsWithoutASelectionOnlySayWhatIsMissing) {
                                                        {"自名", "请先选择需要更改自定名称的物体！"}};
   for (const auto& [caption, message] : cases) {
     scripted.ui.answerMessage(UiAnswer::Ok);
-    doubleClick(caption);
+    doubleClickCaption(caption);
     EXPECT_EQ(scripted.ui.messages().back(), message);
   }
 }

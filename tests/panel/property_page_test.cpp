@@ -10,12 +10,7 @@
 
 namespace {
 
-struct PropertyPage : PanelFixture {
-  void SetUp() override {
-    PanelFixture::SetUp();
-    PanelHooks.buildPage[PanelPageProperties] = Property_BuildPage;
-    PanelHooks.showObjectProperties = Panel_ShowObjectProperties;
-  }
+struct PropertyPage : PropertyPanelFixture {
   // Saves the rows, rebuilds the selection arrays and loads the panel.
   void load() {
     ASSERT_TRUE(ObjectTable_Update());
