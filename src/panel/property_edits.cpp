@@ -4,6 +4,7 @@
 #include "panel/property_edits.h"
 
 #include "common/text.h"
+#include "document/object_commands.h"
 #include "document/object_table.h"
 #include "document/selection.h"
 #include "editor/editor_hooks.h"
@@ -139,3 +140,25 @@ void Panel_ShowDrawingName() {
 }
 
 void Panel_ShowNameNote() { Ui_MessageBox(kPanelNameNote); }
+
+void Panel_ReplaceRack3dFile() {
+  const std::string shown = Panel_ControlText("标签_三维文件");
+  if (shown == kPanelRackFileCaption) {
+    Ui_MessageBox("请先在Vorlan中选择欲被替换的货架");
+    return;
+  }
+  // An empty name would be written into every frame of the rack model.
+  const std::string picked = Panel_ControlText("编辑框_三维文件");
+  if (picked == "三维文件名" || picked.empty()) {
+    Ui_MessageBox("请先选择新的货架模型三维文件");
+    return;
+  }
+  if (!ObjectTable_RunSql("update 物体库 set 三维文件名=? where 三维文件名=?", {picked, shown})) return;
+  ObjectTable_Open();  // the record set reads the rows the statement changed
+  Ui_MessageBox("写入成功");
+}
+
+void Panel_DeleteSelected() {
+  Objects_DeleteSelected();
+  EditorHooks.render();
+}

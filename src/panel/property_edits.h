@@ -25,3 +25,8 @@ void Panel_SetLineWidth();
 void Panel_ApplyColour(int colour);
 void Panel_ShowDrawingName();
 void Panel_ShowNameNote();  // the caption 名称: its names cannot change
+inline constexpr const char* kPanelRackFileCaption = "三维文件";  // 标签_三维文件 before a frame is shown
+// Every frame of the shown rack model (selected or not) takes the file picked on the
+// rack page; an empty or unpicked name is refused.
+void Panel_ReplaceRack3dFile();
+void Panel_DeleteSelected();  // 按钮_删除

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,25 @@ struct PropertyLabel : QLabel {
     if (edit) edit();
   }
 };
+
+// Boxes that run an action on a double click (their own editing stays).
+struct BoxDoubleClick : QObject {
+  void (*action)();
+  explicit BoxDoubleClick(QObject* box, void (*run)()) : QObject(box), action(run) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick) action();
+    return false;
+  }
+};
+const struct {
+  const char* box;
+  void (*action)();
+} kBoxDoubleClicks[] = {{"编辑框_图纸", Panel_ShowDrawingName}};
+
+void connectBoxDoubleClicks(QWidget* page) {
+  for (const auto& d : kBoxDoubleClicks)
+    if (QWidget* box = page->findChild<QWidget*>(qText(d.box))) box->installEventFilter(new BoxDoubleClick(box, d.action));
+}
 
 // One row of the property page: the caption label (objectName "标题_" + caption),
 // the box that shows the field, the editor a double click on the label starts, and
@@ -98,7 +118,7 @@ struct NamedRow {
 const NamedRow kRackRows[] = {
     {"标签_类别", "类别", "编辑框_货架类型"},
     {"标签_立柱", "立柱", "编辑框_公用"},
-    {"标签_三维文件", "三维文件", nullptr},
+    {"标签_三维文件", kPanelRackFileCaption, nullptr},
 };
 const char* const kLineTypeItems[] = {"实线", "虚线", "点画线", "双点画线"};
 const int kLineTypeValues[] = {111, 3855, -3697, -2449};
@@ -118,6 +138,10 @@ const PageButton kBusinessButtons[] = {
     {"按钮_选中", "求选中", Panel_SumSelected},
     {"按钮_求所有", "求所有", Panel_SumAll},
     {"按钮1", "求单个", [] { Panel_ShowBasicProperties(SelectionIds); }},
+};
+const PageButton kRowButtons[] = {
+    {"按钮_重新写入", "更换三维文件", Panel_ReplaceRack3dFile},
+    {"按钮_删除", "删除", Panel_DeleteSelected},
 };
 const PageButton kListButtons[] = {
     {"按钮_刷新", "刷新", Panel_RefreshSelection},
@@ -177,7 +201,7 @@ void buildRackRows(QWidget* page, int top) {
   for (const NamedRow& row : kRackRows) {
     auto* label = new QLabel(qText(row.caption), page);
     label->setObjectName(qText(row.label));
-    label->setGeometry(8, top, row.box ? kLabelWidth : 2 * kColumnWidth, kRowHeight - 2);
+    label->setGeometry(8, top, row.box ? kLabelWidth : kColumnWidth, kRowHeight - 2);
     if (row.box) addEdit(page, row.box, 8 + kLabelWidth, top);
     top += kRowHeight;
   }
@@ -238,9 +262,11 @@ void buildBusinessGroup(QWidget* page, int top) {
 
 void Property_BuildPage(QWidget* page) {
   buildPropertyRows(page);
+  connectBoxDoubleClicks(page);
   int top = 8 + kRowsPerColumn * kRowHeight + 4;
   buildRackRows(page, top);
   top += 3 * kRowHeight;
+  addButtons(page, kRowButtons, std::size(kRowButtons), 8 + kColumnWidth, top - kRowHeight);
   buildSwitches(page, top);
   top += 2 * kRowHeight + 4;
   buildBusinessGroup(page, top);

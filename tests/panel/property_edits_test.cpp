@@ -1,6 +1,7 @@
 // The direct edits of the property page, started as a user starts them: a double
 // click on a caption, a spin button, the colour picker.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -152,6 +153,80 @@ TEST_F(PropertyEdits, EditsWithoutASelectionOnlySayWhatIsMissing) {
     doubleClickCaption(caption);
     EXPECT_EQ(scripted.ui.messages().back(), message);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The rack page's file box, as the rack layout builds it.
+void buildRackFileBox(QWidget* page) {
+  (new QLineEdit(page))->setObjectName(QString::fromUtf8("编辑框_三维文件"));
+}
+
+TEST_F(PropertyEdits, ANewRackFileGoesIntoEveryFrameOfTheShownModel) {
+  PanelHooks.buildPage[PanelPageRacks] = buildRackFileBox;
+  const std::int64_t a = add("主架", {{"选中", true}, {"三维文件名", "/racks/old.hjf"}});
+  const std::int64_t b = add("副架", {{"三维文件名", "/racks/old.hjf"}});
+  const std::int64_t other = add("主架", {{"三维文件名", "/racks/other.hjf"}});
+  ASSERT_TRUE(ObjectTable_Update());
+  Panel_Load();
+  struct Case {
+    bool showFrame;
+    const char* picked;
+    const char* message;
+    const char* file;  // of rows a and b after the click
+  };
+  const Case cases[] = {
+      {false, "/racks/new.hjf", "请先在Vorlan中选择欲被替换的货架", "/racks/old.hjf"},
+      {true, "三维文件名", "请先选择新的货架模型三维文件", "/racks/old.hjf"},
+      {true, "", "请先选择新的货架模型三维文件", "/racks/old.hjf"},
+      {true, "/racks/new.hjf", "写入成功", "/racks/new.hjf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked);
+    if (c.showFrame) Panel_ShowObjectProperties(a);
+    Panel_SetControlText("编辑框_三维文件", c.picked);
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    click("按钮_重新写入");
+    EXPECT_EQ(scripted.ui.messages().back(), c.message);
+    for (std::int64_t id : {a, b}) {
+      ASSERT_TRUE(ObjectTable_FindId(id));
+      EXPECT_EQ(ObjectTable_GetText("三维文件名"), c.file);
+    }
+    ASSERT_TRUE(ObjectTable_FindId(other));
+    EXPECT_EQ(ObjectTable_GetText("三维文件名"), "/racks/other.hjf");
+  }
+}
+
+TEST_F(PropertyEdits, DeleteRemovesTheSelectedRows) {
+  selectThree();
+  const std::int64_t kept = add("墙体");
+  ASSERT_TRUE(ObjectTable_Update());
+  click("按钮_删除");
+  for (std::int64_t id : rows) EXPECT_FALSE(ObjectTable_FindId(id)) << id;
+  EXPECT_TRUE(ObjectTable_FindId(kept));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropertyEdits, TheDrawingNumberBoxOffersItsTextToCopy) {
+  const std::int64_t id = add("墙体", {{"图号", "VL-2027-01"}});
+  ASSERT_TRUE(ObjectTable_Update());
+  Panel_Load();
+  Panel_ShowObjectProperties(id);
+  scripted.ui.answerInput("changed");
+  QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(control("编辑框_图纸"), &event);
+  ASSERT_FALSE(scripted.ui.events.empty());
+  EXPECT_EQ(scripted.ui.events.back().title, "显示图纸名称");
+  EXPECT_EQ(scripted.ui.events.back().text, "以下是图纸名称，您可以复制它。");
+  EXPECT_EQ(scripted.ui.events.back().preset, "VL-2027-01");
+  ASSERT_TRUE(ObjectTable_FindId(id));
+  EXPECT_EQ(ObjectTable_GetText("图号"), "VL-2027-01") << "the answer is discarded";
 }
 
 }  // namespace
