@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -24,6 +26,7 @@
 #include "panel/priced_edits.h"
 #include "panel/property_edits.h"
 #include "panel/property_page_internal.h"
+#include "panel/tool_panel.h"
 
 namespace {
 
@@ -263,6 +266,12 @@ void buildBusinessGroup(QWidget* page, int top) {
 void Property_BuildPage(QWidget* page) {
   buildPropertyRows(page);
   connectBoxDoubleClicks(page);
+  // A double click on the tab control shows the first selected row's basic fields
+  // (the first locked one when no unlocked row is selected).
+  if (QTabWidget* tabs = PanelControls.高级选择夹1)
+    tabs->tabBar()->installEventFilter(new BoxDoubleClick(tabs->tabBar(), [] {
+      Panel_ShowBasicProperties(SelectionIds.empty() ? SelectionLockedIds : SelectionIds);
+    }));
   int top = 8 + kRowsPerColumn * kRowHeight + 4;
   buildRackRows(page, top);
   top += 3 * kRowHeight;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "document/object_table.h"
@@ -227,6 +229,51 @@ TEST_F(PropertyEdits, TheDrawingNumberBoxOffersItsTextToCopy) {
   EXPECT_EQ(scripted.ui.events.back().preset, "VL-2027-01");
   ASSERT_TRUE(ObjectTable_FindId(id));
   EXPECT_EQ(ObjectTable_GetText("图号"), "VL-2027-01") << "the answer is discarded";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropertyEdits, AConfirmedBoxThatIsNoNumberChangesNothing) {
+  selectThree();
+  const char* captions[] = {"X坐标", "线宽"};
+  for (const char* caption : captions) {
+    scripted.ui.answerInput("12a");
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    doubleClickCaption(caption);
+    EXPECT_EQ(scripted.ui.messages().back(), "请输入一个有效的数字！") << caption;
+  }
+  EXPECT_EQ(column("物体坐标X"), (std::vector<double>{10, -500, 7.5}));
+  EXPECT_EQ(column("线宽"), (std::vector<double>{2, 2, 2}));
+}
+
+// 求单个: the basic fields of the first selected row; the angle and own-name boxes stay.
+TEST_F(PropertyEdits, SingleSumShowsTheBasicFieldsOfTheFirstRow) {
+  selectThree();
+  Panel_SetControlText("编辑框_z角度", "kept");
+  Panel_SetControlText("编辑框_名称", "");
+  click("按钮1");
+  EXPECT_EQ(Panel_ControlText("编辑框_名称"), "墙体");
+  EXPECT_EQ(Panel_ControlText("编辑框_坐标X"), "10");
+  EXPECT_EQ(Panel_ControlText("编辑框_z角度"), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropertyEdits, ADoubleClickOnTheTabsShowsALockedRowWhenNoOtherIsSelected) {
+  add("墙体");
+  add("柱子", {{"选中", true}, {"锁定", true}});
+  ASSERT_TRUE(ObjectTable_Update());
+  Selection_Rebuild();
+  Panel_Load();
+  QTabBar* bar = PanelControls.高级选择夹1->tabBar();
+  QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(bar, &event);
+  EXPECT_EQ(Panel_ControlText("编辑框_名称"), "柱子");
 }
 
 }  // namespace
