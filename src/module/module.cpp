@@ -188,6 +188,13 @@ void wirePlatformModel() {
 // Page 5 of the tool panel: the component model page 其它模型.
 void wireComponentPage() { PanelHooks.buildPage[PanelPageModels] = Component_BuildPage; }
 
+// Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
+void wirePropertyPage() {
+  PanelHooks.buildPage[PanelPageProperties] = Property_BuildPage;
+  PanelHooks.showObjectProperties = Panel_ShowObjectProperties;
+  EditorHooks.showObjectProperties = Panel_ShowObjectProperties;
+}
+
 // The tool panel "控制" for the editor's menus and keys and the object store's edits.
 // The builders of its pages (PanelHooks.buildPage) are filled by the pages' owners.
 void wireToolPanel() {
@@ -222,6 +229,7 @@ void openEditor() {
   wireToolPanel();
   wireRackPages();
   wireComponentPage();
+  wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -241,6 +242,45 @@ TEST_F(MainWindowPanel, SaveToTemplateKeepsTheModelForTheNextNewLayout) {
     ModuleHost_AnswerSaveQuestionsNo();
   });
   EXPECT_TRUE(askedForName);
+}
+
+}  // namespace
+
+namespace {
+
+// Page 属性 in the product: Space shows the selected wall; a double click on the
+// caption 长度, answered as a user would, changes the row, which the next show reads.
+TEST_F(MainWindowPanel, ThePropertyPageShowsTheRowAndItsLabelEditsIt) {
+  bool asked = false;
+  runEditor({
+      key(Qt::Key_Space), panelOnPage(0),
+      [](Editor&) { return panelText("编辑框_长度") == "2000" && panelText("编辑框_名称") == "墙体"; },
+      [](Editor&) {
+        QWidget* label = panelControl("标题_长度");
+        if (label) QTimer::singleShot(0, label, [label] { QTest::mouseDClick(label, Qt::LeftButton); });
+        return label != nullptr;
+      },
+      [&](Editor&) { return asked; },
+      [](Editor& e) {
+        e.window->activateWindow();
+        QTest::keyClick(e.board, Qt::Key_Space);
+        return panelText("编辑框_长度") == "3500";
+      },
+  }, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* input = qobject_cast<QInputDialog*>(w);
+      if (!input || !input->isVisible()) continue;
+      if (input->labelText().toStdString() == "请输入物体的新长度！") {
+        input->setTextValue(QString::fromUtf8("3500"));
+        asked = true;
+        input->accept();
+      } else {
+        input->reject();
+      }
+    }
+    ModuleHost_AnswerSaveQuestionsNo();
+  });
+  EXPECT_TRUE(asked) << "the length editor asked for the new length";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -28,4 +30,22 @@ struct PanelFixture : ObjectStoreFixture {
   }
   int page() const { return PanelControls.高级选择夹1 ? PanelControls.高级选择夹1->currentIndex() : -1; }
   QWidget* pageWidget(int page) const { return PanelControls.高级选择夹1->widget(page); }
+};
+
+// The panel with its property page 属性 built and filled by its own show.
+struct PropertyPanelFixture : PanelFixture {
+  void SetUp() override {
+    PanelFixture::SetUp();
+    PanelHooks.buildPage[PanelPageProperties] = Property_BuildPage;
+    PanelHooks.showObjectProperties = Panel_ShowObjectProperties;
+  }
+  // A double click on the page's caption label of that caption.
+  void doubleClickCaption(const char* caption) {
+    QWidget* label =
+        PanelControls.window->findChild<QWidget*>(QString::fromUtf8((std::string("标题_") + caption).c_str()));
+    ASSERT_NE(label, nullptr) << caption;
+    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &event);
+  }
 };
