@@ -222,6 +222,25 @@ TEST_F(Generator, RunWritesNodeByNodeInOneUndoStep) {
   node({"次梁"});
   node({});
   EXPECT_EQ(got, want);
+  // The beams link to the three template rows and carry the run's numbers.
+  ObjectTable_Open();
+  const std::int64_t closure = ObjectTable_CurrentId();
+  ObjectTable_Next();
+  const std::int64_t rib = ObjectTable_CurrentId();
+  ObjectTable_Next();
+  const std::int64_t connection = ObjectTable_CurrentId();
+  for (; !ObjectTable_AtEnd(); ObjectTable_Next()) {
+    const std::string kind = ObjectTable_GetText("物体名称");
+    if (kind == "主梁") {
+      EXPECT_EQ(ObjectTable_GetInt("物体编号"), 1001);
+      EXPECT_EQ(ObjectTable_GetInt("封口编号"), closure);
+    }
+    if (kind == "次梁") {
+      EXPECT_EQ(ObjectTable_GetInt("物体编号"), 1);
+      EXPECT_EQ(ObjectTable_GetInt("筋编号"), rib);
+      EXPECT_EQ(ObjectTable_GetInt("连接编号"), connection);
+    }
+  }
   ASSERT_TRUE(ObjectTable_RollbackTransaction());
   EXPECT_EQ(rows(), 0u);
 }
