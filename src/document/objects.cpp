@@ -1,6 +1,31 @@
 #include "document/objects.h"
 
+#include <cstdint>
+#include <variant>
+#include <vector>
+
 #include "document/object_table.h"
+
+int CurrentObjectNumber = 0;
+int CurrentBeamObjectNumber = 0;
+
+int Objects_FirstFreeNumber(int first, int last) {
+  std::vector<std::vector<DbValue>> rows;
+  if (first > last ||
+      !Db_Query(数据库连接,
+                "select distinct 物体编号 from 物体库 where 物体编号 between ? and ? order by 物体编号",
+                {std::int64_t{first}, std::int64_t{last}}, rows))
+    return 0;
+  int want = first;  // the taken numbers come in ascending order: the first gap is free
+  for (const auto& row : rows) {
+    if (row.empty()) continue;
+    const auto* n = std::get_if<std::int64_t>(&row[0]);
+    if (!n || *n < want) continue;
+    if (*n > want) break;
+    ++want;
+  }
+  return want <= last ? want : 0;
+}
 
 void Objects_AddRectangle(std::string_view name, float length, float width, double x, double y, double z,
                           double angleX, double angleY, double angleZ, float common, int) {

@@ -15,6 +15,7 @@
 #include "document/main_window.h"
 #include "editor/editor.h"
 #include "panel/panel.h"
+#include "platform/generator.h"
 #include "platform/platform.h"
 #include "platform/row_writers.h"
 #include "platform/templates.h"
@@ -183,6 +184,7 @@ void wirePlatformModel() {
   PlatformTemplates.loadTopPlate = Template_LoadPlatformTopPlate;
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
+  EditorGenerators.Platform_GenerateBoardModel = Platform_GenerateBoardModel;
 }
 
 // Page 5 of the tool panel: the component model page 其它模型.

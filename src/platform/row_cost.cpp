@@ -5,9 +5,6 @@
 #include "platform/row_internal.h"
 #include "platform/row_writers.h"
 
-int CurrentObjectNumber = 0;
-int CurrentBeamObjectNumber = 0;
-
 namespace {
 
 float f(double v) { return static_cast<float>(v); }

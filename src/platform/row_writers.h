@@ -9,12 +9,9 @@
 #include <string>
 
 #include "common/cost.h"
+#include "document/objects.h"
 
-// ---- The link numbers of a generator run ----------------------------------------------------
-// The first free object number in 1 to 1000 and in 1001 to 2000, chosen by the generator
-// before it writes; the secondary and main beams carry them in 物体编号.
-extern int CurrentObjectNumber;
-extern int CurrentBeamObjectNumber;
+// The link numbers CurrentObjectNumber and CurrentBeamObjectNumber: document/objects.h.
 
 // ---- The cost routine ----------------------------------------------------------------------
 enum class PlatformCostForm : unsigned char {

@@ -3,6 +3,8 @@
 #include "document/settings_table.h"
 #include "editor/board_tools_fixture.h"
 #include "document/window_ini.h"
+#include "platform/generator.h"
+#include "platform/platform.h"
 #include "platform/row_writers.h"
 
 namespace {
@@ -75,6 +77,29 @@ TEST_F(PlatformBoardTools, AShelfPanelAtItsModelsElevation) {
   lastRow();
   EXPECT_EQ(ObjectTable_GetText("物体名称"), "层板");
   EXPECT_DOUBLE_EQ(ObjectTable_GetDouble("物体坐标Z"), 1750);
+}
+
+}  // namespace
+
+namespace {
+
+// 钢结构平台, armed by the design window's 插入平台: a release lays the platform out at
+// the insertion point in one undo step.
+TEST_F(PlatformBoardTools, InsertPlatformWritesTheGridInOneUndoStep) {
+  EditorGenerators.Platform_GenerateBoardModel = Platform_GenerateBoardModel;
+  Platform_ResetDesign();
+  Platform_SetText("编辑框_主梁跨数", "1");
+  Platform_SetText("编辑框_次梁跨数", "1");
+  Platform_SetIndex("组合框_主梁截面", 0);
+  for (const char* part : {"选择框_立柱", "选择框_主梁"}) Platform_SetChecked(part, true);
+  ASSERT_TRUE(Editor_ArmTool("按钮_插入平台", "钢结构平台"));
+  drag(-1000, -1000, 2000, 1500);
+  ASSERT_EQ(rowCount(), 3u + 4 + 2);  // the templates, four columns, a main beam on each row
+  ObjectTable_Open();
+  EXPECT_EQ(ObjectTable_GetText("物体名称"), "封口");
+  EXPECT_TRUE(ObjectTable_InTransaction());
+  ObjectTable_RollbackTransaction();  // Ctrl+Z
+  EXPECT_EQ(rowCount(), 0u);
 }
 
 }  // namespace

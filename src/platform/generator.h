@@ -1,0 +1,60 @@
+// The platform generator: the whole platform of the design window laid out as rows of
+// 物体库 around one point of the board. A run checks every input first (nothing is
+// written when one check refuses), chooses the run's link numbers, writes the three
+// template rows the beams link to and walks the column grid node by node: column,
+// plates and ribs, main beams, secondary beams. Each node's members are worked out as
+// a list of writer calls first and then written through the row writers.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/row_writers.h"
+
+// The generation frame: the quantities of one run, filled once from the window.
+struct PlatformFrame {
+  double x = 0, y = 0;  // insertion point
+  int dir = 0;          // 组合框_主梁方向: 0 横向 (main beams along X), 1 竖向
+  long long nx = 0, ny = 0;  // column lines along X, rows along Y
+  float sX = 0, sY = 0;
+  double x0 = 0, y0 = 0;
+  int closureId = 0, ribId = 0, connectionId = 0;
+  float guardHeight = 0;  // H_g, rack platforms only
+  bool rack = false, cBeam = false, heavy = false;
+  float extentAlong = 0, extentAcross = 0;  // after the grid; 0 with no type set
+  double nodeX(long long i) const { return x0 + static_cast<double>(i) * sX; }
+  double nodeY(long long j) const { return y0 - static_cast<double>(j) * sY; }
+  // Y_j truncated toward zero.
+  double nodeYWhole(long long j) const;
+};
+
+// One writer call of a node: the writer, the centre, the length (the column's length for
+// a column), and the turn (the flip flag of a main beam, the Z angle of a secondary beam).
+struct PlatformCall {
+  PlatformWriter writer = PlatformWriter::Column;
+  double x = 0, y = 0, length = 0;
+  int turn = 0;
+  bool operator==(const PlatformCall&) const = default;
+};
+
+// Steps 1 and 2 of a run: direction, counts, spacings and origin from the window.
+PlatformFrame Platform_ReadFrame(double x, double y);
+// The pre-flight: the first refusal's message, or "" when the run may write.
+std::string Platform_CheckGeneration();
+// The calls of node (i, j): column members, main beams, then secondary beams.
+std::vector<PlatformCall> Platform_ColumnCalls(const PlatformFrame& f, long long i, long long j);
+std::vector<PlatformCall> Platform_MainBeamCalls(const PlatformFrame& f, long long i, long long j);
+std::vector<PlatformCall> Platform_SecondaryBeamCalls(const PlatformFrame& f, long long i, long long j);
+// The outer extents of step 8 into the frame.
+void Platform_ComputeExtents(PlatformFrame& f);
+
+// The run: the pre-flight (a refusal is shown and nothing is written), then the frame,
+// the link numbers, the template rows, the grid and the extents. The frame of the last
+// run that wrote, for the accessories that follow.
+void Platform_GenerateBoardModel(double x, double y);
+extern PlatformFrame PlatformLastFrame;
+
+inline constexpr const char* kPlatformNumbersUsedUpMessage = "平台物体编号已用完，无法生成平台。";
+inline constexpr long long kPlatformMaxNodes = 10000;
+inline constexpr long long kPlatformMaxSecondaryBeams = 100;
+inline constexpr const char* kPlatformTooManyNodesMessage = "立柱数量超过10000，无法生成平台。";
+inline constexpr const char* kPlatformTooManyBeamsMessage = "次梁数量超过100，无法生成平台。";
