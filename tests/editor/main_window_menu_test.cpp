@@ -173,7 +173,9 @@ Check designWindowShownThenClosed(const char* name) {
     if (!designWindowShown(name)(s)) return false;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QString::fromUtf8(name)) w->close();
-    return true;
+    // The main window takes the input back, as the rows after this one need.
+    s.window->activateWindow();
+    return QTest::qWaitForWindowActive(s.window);
   };
 }
 

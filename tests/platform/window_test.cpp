@@ -264,6 +264,39 @@ TEST_F(PlatformWindowTest, TheHardwareListStartsFromTheRunFoldersSheetAndIsSaved
   EXPECT_EQ(Grid_Text(back, rows - 1, 1), "M16");
 }
 
+TEST_F(PlatformWindowTest, HardwareRowsAreAppendedInsertedAndDeletedAtTheCurrentRow) {
+  TempRunFolder run;
+  PlatformWindow_Show();
+  Grid& grid = PlatformWindow_HardwareGrid()->grid;
+  ASSERT_TRUE(Grid_SetColumnCount(grid, 2).ok());
+  ASSERT_TRUE(Grid_SetRowCount(grid, 0).ok());
+  auto click = [](const char* button) {
+    QTest::mouseClick(static_cast<QAbstractButton*>(PlatformWindow_Control(button)), Qt::LeftButton);
+  };
+  auto texts = [&grid] {
+    std::vector<std::string> column;
+    for (int row = 0; row < Grid_RowCount(grid); ++row) column.push_back(Grid_Text(grid, row, 0));
+    return column;
+  };
+  for (const char* text : {"a", "b", "c"}) {
+    click("按钮_加入行");
+    ASSERT_TRUE(Grid_SetText(grid, Grid_RowCount(grid) - 1, 0, text).ok());
+  }
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_EQ(Grid_CurrentRow(grid), -1);
+  click("按钮_删除行");  // no current row: nothing
+  EXPECT_EQ(texts().size(), 3u);
+  click("按钮_插入行");  // no current row: appended
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "c", ""}));
+  ASSERT_TRUE(Grid_DeleteRow(grid, 3).ok());
+  ASSERT_TRUE(Grid_SetCurrentCell(grid, 2, 0).ok());
+  click("按钮_插入行");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "", "c"}));
+  ASSERT_TRUE(Grid_SetCurrentCell(grid, 1, 0).ok());
+  click("按钮_删除行");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "", "c"}));
+}
+
 TEST_F(PlatformWindowTest, AMissingSheetLeavesTheHardwareListAsAGridStarts) {
   TempRunFolder run;
   PlatformWindow_Show();

@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "panel/tool_panel.h"
 #include "platform/window/platform_window.h"
+#include "port/grid/grid.h"
 #include "port/sys/sys.h"
 #include "port/ui/ui.h"
 
@@ -39,9 +40,32 @@ const WindowButton kWindowButtons[] = {
     {"按钮_封口角钢", [] { Platform_OpenAccessorySettings("按钮_封口角钢"); }},
     {"按钮_设置楼板", [] { Platform_OpenAccessorySettings("按钮_设置楼板"); }},
     {"按钮_标准", Platform_OpenDesignReference},
+    {"按钮_加入行", Platform_AddHardwareRow},
+    {"按钮_插入行", Platform_InsertHardwareRow},
+    {"按钮_删除行", Platform_DeleteHardwareRow},
 };
 
+// The hardware list changed row by row, nothing asked and nothing recalculated.
+void changeHardwareList(GridResult (*change)(Grid&, int), bool needsCurrentRow) {
+  GridView* hardware = PlatformWindow_HardwareGrid();
+  if (!hardware) return;
+  const int current = Grid_CurrentRow(hardware->grid);
+  if (current < 0 && needsCurrentRow) return;
+  change(hardware->grid, current < 0 ? Grid_RowCount(hardware->grid) : current);
+  hardware->refresh();
+}
+
 }  // namespace
+
+void Platform_AddHardwareRow() {
+  changeHardwareList([](Grid& grid, int) { return Grid_AppendRow(grid); }, false);
+}
+// With no current row the new row is appended.
+void Platform_InsertHardwareRow() {
+  changeHardwareList([](Grid& grid, int row) { return Grid_InsertRow(grid, row); }, false);
+}
+// With no current row nothing is deleted.
+void Platform_DeleteHardwareRow() { changeHardwareList(Grid_DeleteRow, true); }
 
 void Platform_OpenDesignReference() { Ui_OpenWithAssociatedProgram(Sys_RunPath(kPlatformDesignReferenceFile)); }
 

@@ -50,6 +50,13 @@ inline constexpr const char* kPlatformBasePlateNumberLabel = "标签337";
 // 组合框_模型, then the kind's model shown) and 设置楼板 (the tool panel on 扣板设置).
 void Platform_OpenAccessorySettings(std::string_view button);
 
+// The rows of the hardware list: 加入行 appends an empty row, 插入行 inserts one at the
+// current row (appends when there is none), 删除行 deletes the current row (nothing
+// when there is none).
+void Platform_AddHardwareRow();
+void Platform_InsertHardwareRow();
+void Platform_DeleteHardwareRow();
+
 // 设计参照: the design reference of the run folder opened with its associated program.
 inline constexpr const char* kPlatformDesignReferenceFile = "标准/平台钢结构设计.pdf";
 void Platform_OpenDesignReference();
