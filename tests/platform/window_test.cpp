@@ -230,6 +230,19 @@ TEST_F(PlatformWindowTest, DrawingNumbersAreAskedForOverTheBoxesNumber) {
   }
 }
 
+int CadRuns = 0;
+
+TEST_F(PlatformWindowTest, ACadButtonRunsItsRowOfTheCadButtonTable) {
+  PlatformWindow_Show();
+  CadRuns = 0;
+  QTest::mouseClick(static_cast<QAbstractButton*>(w("按钮_插入立柱CAD")), Qt::LeftButton);  // no row yet
+  EXPECT_EQ(CadRuns, 0);
+  PlatformCadButtons.push_back({"按钮_插入立柱CAD", [] { ++CadRuns; }});
+  QTest::mouseClick(static_cast<QAbstractButton*>(w("按钮_插入立柱CAD")), Qt::LeftButton);
+  PlatformCadButtons.clear();
+  EXPECT_EQ(CadRuns, 1);
+}
+
 TEST_F(PlatformWindowTest, DesignReferenceOpensTheRunFoldersDocument) {
   PlatformWindow_Show();
   QTest::mouseClick(static_cast<QAbstractButton*>(w("按钮_标准")), Qt::LeftButton);

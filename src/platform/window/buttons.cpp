@@ -2,6 +2,7 @@
 // 插入平台 arms the board's platform tool, the window staying open; the accessory buttons
 // open the tool panel on the page where the accessory's model is set.
 #include <unordered_map>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "panel/tool_panel.h"
@@ -11,6 +12,7 @@
 #include "port/ui/ui.h"
 
 PlatformWindowHookSet PlatformWindowHooks;
+std::vector<PlatformCadButton> PlatformCadButtons;
 
 namespace {
 
@@ -91,5 +93,8 @@ PlatformOperation PlatformWindow_ButtonOf(std::string_view control) {
     return map;
   }();
   const auto found = table.find(control);
-  return found == table.end() ? nullptr : found->second;
+  if (found != table.end()) return found->second;
+  for (const PlatformCadButton& button : PlatformCadButtons)
+    if (control == button.control) return button.run;
+  return nullptr;
 }

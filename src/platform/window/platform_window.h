@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "document/main_window.h"
 #include "platform/platform.h"
@@ -35,6 +36,13 @@ void Platform_OnWindowCreated();
 // The operation of a button whose work lies outside the model (buttons.cpp); null for
 // the others, which the model's reaction table runs.
 PlatformOperation PlatformWindow_ButtonOf(std::string_view control);
+// The CAD buttons of the pages and 平台CAD总: the CAD drawing writers add their rows;
+// a button without a row does nothing.
+struct PlatformCadButton {
+  const char* control;
+  PlatformOperation run;
+};
+extern std::vector<PlatformCadButton> PlatformCadButtons;
 // 插入平台: the board's tool 钢结构平台 armed, the pencil cursor on 画板1.
 void Platform_ArmBoardTool();
 
