@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/row_writers.h"
 #include "platform/templates.h"
+#include "platform/window/platform_window.h"
 #include "racks/racks.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
@@ -181,6 +182,8 @@ void wirePlatformModel() {
   DocPlatformWindow.setControlValue = [](std::string_view control, int value) {
     Platform_SetControlValue(control, value);
   };
+  PlatformWindow_WireHooks(DocPlatformWindow);  // the window 平台设计
+  PlatformWindowHooks.selectComponentModel = Template_SelectComponentModel;
   PlatformTemplates.loadTopPlate = Template_LoadPlatformTopPlate;
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;

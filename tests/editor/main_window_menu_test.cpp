@@ -158,11 +158,24 @@ Check panelOnPage(int page) {
 }
 
 // A design window of its own, never a child of the main window.
-Check stairsWindowShown() {
-  return [](Session& s) {
+// A design window of that name shown beside the main window, outside its tree of controls.
+Check designWindowShown(const char* name) {
+  return [name](Session& s) {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QString::fromUtf8("楼梯设计") && w->isVisible() && !s.window->isAncestorOf(w)) return true;
+      if (w->objectName() == QString::fromUtf8(name) && w->isVisible() && !s.window->isAncestorOf(w)) return true;
     return false;
+  };
+}
+Check stairsWindowShown() { return designWindowShown("楼梯设计"); }
+// Once shown, the window is closed again so that it covers none of the rows after it.
+Check designWindowShownThenClosed(const char* name) {
+  return [name](Session& s) {
+    if (!designWindowShown(name)(s)) return false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::fromUtf8(name)) w->close();
+    // The main window takes the input back, as the rows after this one need.
+    s.window->activateWindow();
+    return QTest::qWaitForWindowActive(s.window);
   };
 }
 
@@ -272,7 +285,7 @@ std::vector<MenuRow> menuTable(const TempRunFolder& run) {
        all({stairsWindowShown(), cursorIs(kCursorDrawPencil)}), otherCursor(kCursorDrawPencil)},
       {"横梁", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
       {"立柱", "the tool panel 控制 on the page it opens on: nothing selected, 其它模型", {}, panelOnPage(5)},
-      notBuilt("平台", "the platform window is not built yet"),
+      {"平台", "the platform window 平台设计 beside the main window", {}, designWindowShownThenClosed("平台设计")},
       // 属性
       message("颜色(C)", "请先选择需要改变颜色的物体！"),
       message("长度(V)", "请先选择需要改变长度的物体！"),
