@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMetaObject>
+#include <QWindow>
 
 #include "document/database.h"
 #include "port/grid/grid.h"
@@ -211,4 +212,10 @@ void Doc_FocusControl(DocDesignWindow& window, std::string_view control) {
 
 GridView* Doc_GridView(const DocDesignWindow& window, std::string_view name) {
   return window.gridView ? window.gridView(name) : nullptr;
+}
+
+void Doc_KeepBesideMainWindow(QWidget* window) {
+  if (!window || !DocMainWindow || !DocMainWindow->windowHandle()) return;
+  window->winId();
+  if (QWindow* handle = window->windowHandle()) handle->setTransientParent(DocMainWindow->windowHandle());
 }

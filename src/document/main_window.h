@@ -38,6 +38,9 @@ QMainWindow* Doc_CreateMainWindow();
 // (DocMainWindow, DocBoard, the page grids, the popup menu).
 void Doc_DestroyMainWindow(QMainWindow* window);
 void Doc_SetTitle(std::string_view title);
+// A window of its own that stands beside the modal main window: it takes input only
+// as the main window's transient, and stays out of its tree of controls.
+void Doc_KeepBesideMainWindow(QWidget* window);
 
 // ---- Design windows of other subsystems --------------------------------------------------------
 // The tool panel, the stairs and the platform window fill these in when they exist;

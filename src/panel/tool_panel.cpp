@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QWindow>
 
 #include "cad/dimensions.h"
 #include "document/main_window.h"
@@ -90,15 +89,6 @@ void buildWindow() {
   QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [] { PanelHooks.mainTabChanged(); });
 }
 
-// The panel stands over the main window and takes input while the main window is
-// modal: its window is transient for the main window's (no QObject parent).
-void keepOverMainWindow() {
-  if (!DocMainWindow || !DocMainWindow->windowHandle()) return;
-  PanelControls.window->winId();
-  if (QWindow* handle = PanelControls.window->windowHandle())
-    handle->setTransientParent(DocMainWindow->windowHandle());
-}
-
 }  // namespace
 
 bool Panel_IsLoaded() { return PanelControls.window != nullptr; }
@@ -111,7 +101,7 @@ void Panel_Load() {
 
 void Panel_Show() {
   Panel_Load();
-  keepOverMainWindow();
+  Doc_KeepBesideMainWindow(PanelControls.window);
   PanelControls.window->show();
   PanelControls.window->raise();
   PanelControls.window->activateWindow();

@@ -28,12 +28,12 @@ constexpr SchemeMarkRules kAisleFirstRightLower{false, false, false, false, fals
 constexpr SchemeMarkRules kWallFirstAlongY{false, true, false, false, false, true, false, false, true};
 constexpr SchemeMarkRules kWallFirstAlongYRight{true, true, false, false, false, false, true, false, true};
 
-struct SchemeSpec {
+struct SchemeKind {
   bool alongX;     // rows run along X (frame marks 水平标注, depth marks 垂直标注)
   bool wallFirst;  // a single row against the start wall, else an aisle along it
   SchemeMarkRules marks[3];  // by SchemeCornerMarks
 };
-constexpr SchemeSpec kSchemes[4] = {
+constexpr SchemeKind kSchemes[4] = {
     {true, true, {kWallFirstAlongX, kWallFirstAlongX, kWallFirstAlongX}},
     {true, false, {kAisleFirst, kAisleFirstRightLower, kAisleFirstRightUpper}},
     {false, true, {kWallFirstAlongY, kWallFirstAlongYRight, kWallFirstAlongYRight}},
@@ -51,17 +51,17 @@ struct Building {
 
 class SchemePass {
  public:
-  SchemePass(const SchemeBoardInputs& in, const SchemeBoardCorner& c, const SchemeSpec& spec, const Building& b,
+  SchemePass(const SchemeBoardInputs& in, const SchemeBoardCorner& c, const SchemeKind& scheme, const Building& b,
              std::vector<SchemeBoardRow>& out)
-      : in_(in), c_(c), spec_(spec), rules_(spec.marks[static_cast<int>(c.marks)]), b_(b), out_(out) {}
+      : in_(in), c_(c), scheme_(scheme), rules_(scheme.marks[static_cast<int>(c.marks)]), b_(b), out_(out) {}
 
   void run() {
     const float J = in_.K + 2 * in_.U, I = in_.K + in_.U;
-    const float R = spec_.alongX ? in_.A : in_.B;
-    S_ = spec_.alongX ? in_.B : in_.A;
+    const float R = scheme_.alongX ? in_.A : in_.B;
+    S_ = scheme_.alongX ? in_.B : in_.A;
     const float whole = std::trunc((R - in_.Wc - J) / I);
     n_ = whole < 1 ? 0 : static_cast<int>(whole);
-    const float r = std::fmod(spec_.alongX ? in_.A - in_.Wc - in_.U : in_.B - in_.Wc - J, I);
+    const float r = std::fmod(scheme_.alongX ? in_.A - in_.Wc - in_.U : in_.B - in_.Wc - J, I);
     t0_ = static_cast<double>(in_.Wc) + static_cast<double>(J) / 2;
     pitch_ = I;
     if (rules_.aisleFirstOfAll) depthMark(in_.V, double(in_.Hb) + in_.D + double(in_.V) / 2);
@@ -69,10 +69,10 @@ class SchemePass {
     frameMark(r, double(R) - double(r) / 2);
     if (rules_.firstRow) depthMark(in_.D, double(in_.Hb) + double(in_.D) / 2);
     if (rules_.firstAisle) depthMark(in_.V, double(in_.V) / 2);
-    front_ = used_ = spec_.wallFirst ? in_.Hb : in_.V;
+    front_ = used_ = scheme_.wallFirst ? in_.Hb : in_.V;
     f_ = S_ - used_;
     for (int j = 1; j <= kSchemeMaxPasses; ++j) {
-      const bool aisle = (j % 2 == 1) == spec_.wallFirst;
+      const bool aisle = (j % 2 == 1) == scheme_.wallFirst;
       if (!(aisle ? aislePass(j) : backPass())) return;
     }
   }
@@ -120,16 +120,16 @@ class SchemePass {
 
   // The board position of a distance t along a row and s across the stack.
   double boardX(double t, double s) const {
-    const double along = spec_.alongX ? t : s;
+    const double along = scheme_.alongX ? t : s;
     return c_.fromLeft ? b_.xL + along : b_.xR - along;
   }
   double boardY(double t, double s) const {
-    const double across = spec_.alongX ? s : t;
+    const double across = scheme_.alongX ? s : t;
     return c_.fromBottom ? b_.yB + across : b_.yT - across;
   }
 
   void row(double s) {
-    const float angle = spec_.alongX ? c_.rotationAlongX : c_.rotationAlongY;
+    const float angle = scheme_.alongX ? c_.rotationAlongX : c_.rotationAlongY;
     const double halfUpright = double(in_.U) / 2;
     out_.push_back({SchemeBoardRowKind::MainFrame, boardX(t0_, s), boardY(t0_, s), 0, 0, angle, 0, ""});
     for (int k = 1; k <= n_; ++k) {
@@ -145,15 +145,15 @@ class SchemePass {
       out_.push_back({SchemeBoardRowKind::VerticalMark, b_.xL - kMarkOffset, along, length, 0, 0, 0, ""});
   }
   void frameMark(float length, double t) {
-    mark(spec_.alongX, length, spec_.alongX ? boardX(t, 0) : boardY(t, 0));
+    mark(scheme_.alongX, length, scheme_.alongX ? boardX(t, 0) : boardY(t, 0));
   }
   void depthMark(float length, double s) {
-    mark(!spec_.alongX, length, spec_.alongX ? boardY(0, s) : boardX(0, s));
+    mark(!scheme_.alongX, length, scheme_.alongX ? boardY(0, s) : boardX(0, s));
   }
 
   const SchemeBoardInputs& in_;
   const SchemeBoardCorner& c_;
-  const SchemeSpec& spec_;
+  const SchemeKind& scheme_;
   const SchemeMarkRules& rules_;
   Building b_;
   std::vector<SchemeBoardRow>& out_;

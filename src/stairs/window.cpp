@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -208,12 +207,7 @@ void StairsWindow_Unload() {
 
 void StairsWindow_Show() {
   StairsWindow_Load();
-  // The main window is modal; a window of its own that stands beside it takes input
-  // only as its transient (it stays out of the main window's tree of controls).
-  if (DocMainWindow) {
-    StairsWindow->winId();
-    if (QWindow* main = DocMainWindow->windowHandle()) StairsWindow->windowHandle()->setTransientParent(main);
-  }
+  Doc_KeepBesideMainWindow(StairsWindow);
   StairsWindow->show();
   StairsWindow->raise();
   StairsWindow->activateWindow();

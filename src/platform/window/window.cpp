@@ -18,7 +18,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <map>
 #include <string>
@@ -299,12 +298,7 @@ void PlatformWindow_Unload() {
 
 void PlatformWindow_Show() {
   PlatformWindow_Load();
-  // The main window is modal; a window of its own beside it takes input only as its
-  // transient (it stays out of the main window's tree of controls).
-  if (DocMainWindow) {
-    PlatformWindow->winId();
-    if (QWindow* main = DocMainWindow->windowHandle()) PlatformWindow->windowHandle()->setTransientParent(main);
-  }
+  Doc_KeepBesideMainWindow(PlatformWindow);
   PlatformWindow->show();
   PlatformWindow->raise();
   PlatformWindow->activateWindow();
