@@ -2,7 +2,7 @@
 // after every grid it reads is filled.
 #include "common/text.h"
 #include "editor/editor_state.h"
-#include "highbay/design_page.h"
+#include "highbay/highbay.h"
 #include "highbay/design_page_seam.h"
 #include "port/grid/grid.h"
 
@@ -21,7 +21,7 @@ constexpr AsrsCalculationStep kCalculationSteps[] = {
 };
 
 constexpr AsrsArmingCheck kArmingChecks[] = {
-    {"高级表格_立库货架", nullptr, "没有货架三维文件数据，请先读入货架数据"},
+    {kAsrsTierGridName, nullptr, "没有货架三维文件数据，请先读入货架数据"},
     {kAsrsBayGridName, nullptr, "没有背拉横向布置数据，请执行：立库计算 → 背拉横向 → 计算."},
     {kAsrsBackTieGridName, nullptr, "没有背拉竖向布置数据，请执行：立库计算 → 背拉竖向 → 计算."},
     {kAsrsBracingGridName, nullptr, "没有水平斜拉竖向布置数据，请执行：立库计算 → 背拉竖向 → 计算."},

@@ -3,7 +3,7 @@
 
 #include "common/text.h"
 #include "document/main_window.h"
-#include "highbay/design_page.h"
+#include "highbay/highbay.h"
 #include "port/grid/grid.h"
 #include "port/ui/ui.h"
 
@@ -29,7 +29,7 @@ void AsrsPage_RefreshGrid(std::string_view name) {
 }
 
 std::string AsrsPage_TierText(int row, int column) {
-  const Grid* grid = AsrsPage_Grid("高级表格_立库货架");
+  const Grid* grid = AsrsPage_Grid(kAsrsTierGridName);
   return grid ? Grid_Text(*grid, row, column) : std::string();
 }
 
