@@ -52,6 +52,7 @@ void Asrs_ReadModelParams() {
   p.goodsGreen = Doc_ControlText(DocToolPanelWindow, "标签_G");
   p.goodsBlue = Doc_ControlText(DocToolPanelWindow, "标签_B");
   readTierGrid(p);
+  Asrs_ReadDesignPageParams(p);
   AsrsModel = p;
 }
 
