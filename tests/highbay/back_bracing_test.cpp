@@ -256,3 +256,29 @@ TEST_F(HighbayBackBracing, ADiagonalWithoutARunStoresFiniteValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The radios and boxes the back bracing and the outer faces read come from the page.
+TEST_F(HighbayBackBracing, ThePageGivesTheEdgeOffsets) {
+  const std::map<std::string, std::string, std::less<>> texts = {
+      {"编辑框_边立柱外伸", "200"}, {"编辑框_边连杆长度", " 160.5"}, {"编辑框_背背间距", "300mm"}};
+  DocToolPanelWindow.controlText = [&](std::string_view c) {
+    const auto it = texts.find(c);
+    return it == texts.end() ? std::string() : it->second;
+  };
+  for (const auto& [有, 无] : {std::pair{1, 0}, {0, 1}, {0, 0}}) {
+    DocToolPanelWindow.controlValue = [有, 无](std::string_view c) {
+      return c == "单选框_有加强立柱" ? 有 : c == "单选框_无加强立柱" ? 无 : 0;
+    };
+    Asrs_ReadModelParams();
+    EXPECT_EQ(AsrsModel.reinforcedUprights, 有 == 1);
+    EXPECT_EQ(AsrsModel.noReinforcedUprights, 无 == 1);
+    EXPECT_FLOAT_EQ(AsrsModel.edgeUprightExtension, 200);
+    EXPECT_FLOAT_EQ(AsrsModel.edgeTieLength, 160.5f);
+    EXPECT_FLOAT_EQ(AsrsModel.backToBackGap, 300);
+  }
+  DocToolPanelWindow = {};
+}
+
+}  // namespace
