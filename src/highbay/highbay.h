@@ -75,6 +75,12 @@ struct AsrsModelParams {
   bool cylinderGoods = false;    // 单选框_圆柱形货物
   bool railsOnly = false;        // 单选框_仅轨
   std::string goodsRed, goodsGreen, goodsBlue;  // captions of 标签_R, 标签_G, 标签_B (0 to 255)
+  // The edge offsets of the back bracing and the outer faces, mm.
+  bool reinforcedUprights = false;    // 单选框_有加强立柱 checked
+  bool noReinforcedUprights = false;  // 单选框_无加强立柱 checked
+  float edgeUprightExtension = 0;     // 编辑框_边立柱外伸
+  float edgeTieLength = 0;            // 编辑框_边连杆长度
+  float backToBackGap = 0;            // 编辑框_背背间距, between the racks of two units
   // The texts of the tier grid 高级表格_立库货架: row 0 and column 0 titles, rows 1
   // to 3 the tiers 1 to 3 that the rack data loading filled.
   std::array<std::array<std::string, 22>, 4> tierGrid;
@@ -135,3 +141,6 @@ void Asrs_ReadDesignPageParams(AsrsModelParams& p);
 #include "highbay/rail_writers.h"   // rails, end cantilevers, claws, braces and end-frame plates
 #include "highbay/tie_writers.h"    // hangers, tie plates, the double corbel, ties and tie end plates
 #include "highbay/design_page.h"    // the design page: controls, tiers, back ties, side rods, checks
+#include "highbay/back_bracing_writers.h"  // back diagonals, cross ties and tie plates
+#include "highbay/tie_upright_writers.h"   // single ties, reinforcing uprights and upright feet
+#include "highbay/tier_placement.h"        // the tier tools 画立库主架 and 画立库副架

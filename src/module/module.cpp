@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
+#include "highbay/highbay.h"
 #include "panel/panel.h"
 #include "platform/generator.h"
 #include "platform/platform.h"
@@ -239,8 +240,15 @@ void openEditor() {
   Doc_LoadMainWindow();
 }
 
+// The high-bay tier tools 画立库主架 and 画立库副架.
+void wireHighBayTools() {
+  EditorGenerators.Asrs_PlaceMainFrameTiers = Asrs_PlaceMainFrameTiers;
+  EditorGenerators.Asrs_PlaceSubFrameTiers = Asrs_PlaceSubFrameTiers;
+}
+
 __attribute__((constructor(200))) void Module_WireSubsystems() {
   ShellMainWindowLoader = openEditor;
+  wireHighBayTools();
   Scene3D_RegisterWithBoard();
   Plugin_SetSceneRefreshHook(Board_RefreshScene);
   Plugin_SetSummaryDrawHook(Board_DrawSummaryTexts);
