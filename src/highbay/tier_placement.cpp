@@ -15,7 +15,7 @@ using TierWriter = void (*)(double x, double y, float angle, std::string_view un
 void placeTiers(TierWriter write) {
   Asrs_ReadModelParams();
   if (Asrs_TierText(1, 2).empty()) {
-    Ui_MessageBox(kAsrsNoRackDataMessage);
+    Ui_MessageBox(kAsrsNoRack3dFileMessage);
     return;
   }
   for (int n = 1; n <= 3; ++n)

@@ -3,11 +3,11 @@
 // elevations, only tier 1 shown in the plan.
 #pragma once
 
-inline constexpr const char* kAsrsNoRackDataMessage = "没有货架三维文件数据，请先读入货架数据";
+inline constexpr const char* kAsrsNoRack3dFileMessage = "没有货架三维文件数据，请先读入货架数据";
 
 // Read the design inputs and, when the tier grid holds rack data (cell (1, 2)), write
 // one frame for each tier row whose clear length (column 1) is filled; otherwise
-// show kAsrsNoRackDataMessage and write nothing. The tool executor calls them after
+// show kAsrsNoRack3dFileMessage and write nothing. The tool executor calls them after
 // it has begun the undo step and zeroed EditorInsertPoint by the ini switches.
 void Asrs_PlaceMainFrameTiers();
 void Asrs_PlaceSubFrameTiers();
