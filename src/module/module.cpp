@@ -185,6 +185,7 @@ void wirePlatformModel() {
   };
   PlatformWindow_WireHooks(DocPlatformWindow);  // the window 平台设计
   PlatformWindowHooks.selectComponentModel = Template_SelectComponentModel;
+  PanelHooks.verticalBraceCaptionClicked = PlatformWindow_ReloadPages;  // the tool panel's 标签191
   PlatformTemplates.loadTopPlate = Template_LoadPlatformTopPlate;
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
