@@ -310,6 +310,25 @@ TEST_F(ComponentInsertion, PickerColourOfNoRowTurnsWhite) {
   EXPECT_EQ(doc().Layers().Item("长方体2").TrueColor().ColorIndex(), 5);
 }
 
+// The sliding door and the shelf carry their ParamList after the custom name.
+TEST_F(ComponentInsertion, SlidingDoorAndShelfCommentsCarryTheParamList) {
+  for (int k : {10, 11, 6}) {
+    SCOPED_TRACE(k);
+    choose(k);
+    Settings_Write(k + 1, 52, "r");
+    Settings_Write(k + 1, 53, "c");
+    Settings_Write(k + 1, 54, "p/q");
+    Settings_Write(k + 14, 60, "d");
+    const std::vector<std::string> fields =
+        BlockComment_Fields(Component_ComposeComment(k, "块_1"), kCommentRecordSeparator);
+    ASSERT_EQ(fields.size(), k == 6 ? 6u : 7u);
+    EXPECT_EQ(fields[1], "r");
+    EXPECT_EQ(fields[4], "");
+    if (k != 6) EXPECT_EQ(fields[5], "p/q");
+    EXPECT_EQ(Text_Split(fields.back(), "/").at(6), Panel_ControlText("列表框_模型"));
+  }
+}
+
 }  // namespace
 
 // No drawing to draw into: the run ends after the tip or the message, with the
