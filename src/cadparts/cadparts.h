@@ -21,3 +21,4 @@ inline constexpr const char* kCommentStairsPrefix = "楼梯_";
 inline constexpr const char* kCommentGuardrailCustomName = "自定名称";
 
 #include "cadparts/block_comment.h"
+#include "cadparts/component_insertion.h"  // 按钮_插入CAD of the page 其它模型

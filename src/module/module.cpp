@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "board/board.h"
+#include "cadparts/cadparts.h"
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
@@ -195,6 +196,9 @@ void wirePlatformModel() {
 // Page 5 of the tool panel: the component model page 其它模型.
 void wireComponentPage() { PanelHooks.buildPage[PanelPageModels] = Component_BuildPage; }
 
+// 按钮_插入CAD of the page 其它模型: the component drawings for CAD.
+void wireComponentInsertion() { ComponentCadHooks.insertModelBlocks = Component_InsertModelBlocks; }
+
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
 void wirePropertyPage() {
   PanelHooks.buildPage[PanelPageProperties] = Property_BuildPage;
@@ -236,6 +240,7 @@ void openEditor() {
   wireToolPanel();
   wireRackPages();
   wireComponentPage();
+  wireComponentInsertion();
   wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();

@@ -24,6 +24,8 @@
 #include "panel/tool_panel.h"
 #include "port/ui/ui.h"
 
+ComponentCadHookTable ComponentCadHooks;
+
 namespace {
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -170,6 +172,12 @@ void buildActions(Form& f) {
   });
 }
 
+// Insertion into CAD: the button and whether it draws into a new drawing.
+void buildCadInsertion(Form& f) {
+  f.button("插入CAD", "按钮_插入CAD", [] { ComponentCadHooks.insertModelBlocks(); });
+  f.add(new QCheckBox(q("新建文档")), "选择框_新建");
+}
+
 QRadioButton* radio(Form& f, const char* caption, const char* name) {
   return f.add(new QRadioButton(q(caption)), name);
 }
@@ -284,6 +292,7 @@ void Component_BuildPage(QWidget* page) {
   buildBusiness(f);
   buildConnectingPiece(f);
   buildActions(f);
+  buildCadInsertion(f);
   scroll->setWidget(content);
   buildAccessoryPages(accessory);
   // Hidden at first: the kick plate's A and B, the closure plate's fold, two flanges.
