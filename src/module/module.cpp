@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "board/board.h"
+#include "cadparts/cadparts.h"
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
@@ -193,6 +194,19 @@ void wirePlatformModel() {
 // Page 5 of the tool panel: the component model page 其它模型.
 void wireComponentPage() { PanelHooks.buildPage[PanelPageModels] = Component_BuildPage; }
 
+// Page 6 of the tool panel (五金) and the drawing buttons of its pages and of the
+// accessory pages 封网 and 移门: the hardware, part and shop drawings for CAD.
+void wireDrawingButtons() {
+  PanelHooks.buildPage[PanelPageHardware] = Hardware_BuildPage;
+  PanelDrawingHooks.writeHardwareTopView = Hardware_OnWriteTopView;
+  PanelDrawingHooks.writeHardwareSideView = Hardware_OnWriteSideView;
+  PanelDrawingHooks.writeSinglePart = Part_OnWriteSingle;
+  PanelDrawingHooks.writeCombinedPart = Part_OnWriteCombined;
+  PanelDrawingHooks.writeOutsourcedPart = Part_OnWriteOutsourced;
+  PanelDrawingHooks.drawSlidingDoor = SlidingDoor_OnDraw;
+  PanelDrawingHooks.drawWireMesh = WireMesh_OnDraw;
+}
+
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
 void wirePropertyPage() {
   PanelHooks.buildPage[PanelPageProperties] = Property_BuildPage;
@@ -234,6 +248,7 @@ void openEditor() {
   wireToolPanel();
   wireRackPages();
   wireComponentPage();
+  wireDrawingButtons();
   wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
