@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QOpenGLWidget>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "document/main_window.h"
@@ -81,4 +84,43 @@ void ModuleHost_AnswerSaveQuestionsNo() {
     if (text != kDocSaveChangesQuestion) ADD_FAILURE() << "a message that no user expects: " << text;
     box->button(text == kDocSaveChangesQuestion ? QMessageBox::No : QMessageBox::Ok)->click();
   }
+}
+
+QWidget* HostPanel_Shown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
+  return nullptr;
+}
+
+QWidget* HostPanel_Control(const char* name) {
+  QWidget* panel = HostPanel_Shown();
+  return panel ? panel->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+}
+
+HostStep HostPanel_ShowPage(const char* tabs, int page) {
+  return [tabs, page](HostEditor&) {
+    auto* tab = qobject_cast<QTabWidget*>(HostPanel_Control(tabs));
+    if (!tab) return false;
+    tab->setCurrentIndex(page);
+    return tab->currentWidget()->isVisible();
+  };
+}
+
+HostStep HostPanel_Press(const char* button) {
+  return [button](HostEditor&) {
+    auto* b = qobject_cast<QAbstractButton*>(HostPanel_Control(button));
+    if (!b || !b->isVisible()) return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+  };
+}
+
+HostStep HostPanel_TypeInto(const char* box, const char* text) {
+  return [box, text](HostEditor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanel_Control(box));
+    if (!edit || !edit->isVisible()) return false;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    return true;
+  };
 }

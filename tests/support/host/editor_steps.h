@@ -8,6 +8,7 @@
 
 class QMainWindow;
 class QOpenGLWidget;
+class QWidget;
 
 struct HostEditor {
   QMainWindow* window = nullptr;
@@ -26,3 +27,13 @@ void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
 // The question whether to save a changed layout answered 否, any other message box
 // failed as one that no user expects and closed.
 void ModuleHost_AnswerSaveQuestionsNo();
+
+// ---- Steps on the tool panel 控制 ---------------------------------------------------------------
+// The shown panel and its control of that name (objectName), else null.
+QWidget* HostPanel_Shown();
+QWidget* HostPanel_Control(const char* name);
+// The page of the tab control of that name made current, done once the page shows.
+HostStep HostPanel_ShowPage(const char* tabs, int page);
+// A click on the shown button, done at once; a box typed over with the keys.
+HostStep HostPanel_Press(const char* button);
+HostStep HostPanel_TypeInto(const char* box, const char* text);
