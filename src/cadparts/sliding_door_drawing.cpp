@@ -107,7 +107,7 @@ std::vector<SlidingDoorInsert> SlidingDoor_Inserts(const SlidingDoorInputs& in) 
              leaf);
   // Row Nh - 1 is the top rail's place.
   for (long long i = 1; i <= in.Nh - 1; ++i) {
-    if (Num_IsNonZero(static_cast<double>(i - (in.Nh - 1)))) sideBySide(inserts, "中横梁", {0, bottom + i * pitchY, 0}, leaf);
+    if (i != in.Nh - 1) sideBySide(inserts, "中横梁", {0, bottom + i * pitchY, 0}, leaf);
     for (long long j = 1; j <= in.Nv - 2; ++j)
       sideBySide(inserts, "中短柱", {-W / 2 + s / 2 + j * pitchX, bottom + (i - 0.5) * pitchY, 0}, leaf);
   }
@@ -139,7 +139,8 @@ std::string blockComment(double a, double b, const std::string& name) {
 
 void SlidingDoor_AddMitredBarBlock(double a, double b, const std::string& name, int colour) {
   ComponentOutline outline;
-  outline.polylines = {{{{-a / 2, -b / 2, 0}, {-a / 2 + b, b / 2, 0}, {a / 2 - b, b / 2, 0}, {a / 2, -b / 2, 0}}, true}};
+  outline.polylines = {
+      {{{-a / 2, -b / 2, 0}, {-a / 2 + b, b / 2, 0}, {a / 2 - b, b / 2, 0}, {a / 2, -b / 2, 0}}, true}};
   Outline_DefineBlock(outline, name, colour, blockComment(a, b, name));
 }
 

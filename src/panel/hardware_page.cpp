@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "panel/drawing_hooks.h"
@@ -32,8 +33,9 @@ struct AuxButton {
 struct AuxPageRow {
   const char* caption;
   const char* boxPrefix;
-  std::initializer_list<AuxBox> boxes;
-  std::initializer_list<AuxButton> buttons;
+  std::vector<AuxBox> boxes;
+  std::vector<AuxButton> buttons;
+  bool sizeCombos = false;  // the hardware page's three size lists after its boxes
 };
 
 using H = PanelDrawingHookTable;
@@ -57,7 +59,8 @@ const AuxPageRow kAuxPages[] = {
      kAuxBoxPrefixes[3],
      {{"编号", "1"}, {"名称", "螺栓"}, {"规格", "M10*80"}, {"材质", "Q235"}, {"颜色", "镀锌色"}, {"备注", "大螺母型"},
       {"宽度", "10"}, {"长度", "60"}},
-     {{"按钮_写入五金俯", "五金俯", &H::writeHardwareTopView}, {"按钮_写入五金侧", "五金侧", &H::writeHardwareSideView}}},
+     {{"按钮_写入五金俯", "五金俯", &H::writeHardwareTopView}, {"按钮_写入五金侧", "五金侧", &H::writeHardwareSideView}},
+     true},
 };
 
 // The three parallel size combos: the box name, its caption and its column of the table.
@@ -103,7 +106,7 @@ void buildAuxPage(QWidget* page, const AuxPageRow& row) {
     box->setObjectName(q(prefix + b.field));
     addRow(grid, b.field, "标签_" + suffix + b.field, box);
   }
-  if (&row == &kAuxPages[AuxPageHardware]) buildSizeCombos(grid);
+  if (row.sizeCombos) buildSizeCombos(grid);
   for (const AuxButton& b : row.buttons) Panel_AddDrawingButton(grid, b.name, b.caption, b.hook);
   grid->setRowStretch(grid->rowCount(), 1);
 }

@@ -37,8 +37,8 @@ TEST_F(HardwareDrawing, TwoTopViewsGiveTwoNewDrawingsWithTheBoltsOneAndTwo) {
     ASSERT_EQ(entities.size(), 2);
     QJsonObject hexagon = entities[0].toObject(), bolt = entities[1].toObject();
     EXPECT_TRUE(hexagon["closed"].toBool());
-    EXPECT_EQ(Points(hexagon["points"]),
-              (std::vector<std::vector<double>>{{-2 * kU, 0}, {-kU, kH}, {kU, kH}, {2 * kU, 0}, {kU, -kH}, {-kU, -kH}}));
+    EXPECT_EQ(Points(hexagon["points"]), (std::vector<std::vector<double>>{
+                                             {-2 * kU, 0}, {-kU, kH}, {kU, kH}, {2 * kU, 0}, {kU, -kH}, {-kU, -kH}}));
     EXPECT_EQ(Str(bolt["type"]), "CIRCLE");
     EXPECT_DOUBLE_EQ(bolt["radius"].toDouble(), 5);
     EXPECT_EQ(Points(bolt["points"]), (std::vector<std::vector<double>>{{0, 0}}));

@@ -203,7 +203,8 @@ TEST_F(ShopDrawing, WireMeshOfTheWorkedExample) {
   std::vector<QJsonObject> e = entities(mesh);
   ASSERT_EQ(e.size(), 21u);
   EXPECT_TRUE(e[0]["closed"].toBool());
-  EXPECT_EQ(Points(e[0]["points"]), (std::vector<std::vector<double>>{{-500, 250}, {500, 250}, {500, -250}, {-500, -250}}));
+  EXPECT_EQ(Points(e[0]["points"]),
+            (std::vector<std::vector<double>>{{-500, 250}, {500, 250}, {500, -250}, {-500, -250}}));
   for (int i = 1; i <= 10; ++i) {
     const double y = 250 - 50 * i;
     EXPECT_EQ(Points(e[i]["points"]), (std::vector<std::vector<double>>{{-500, y}, {500, y}})) << i;
