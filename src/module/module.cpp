@@ -198,6 +198,18 @@ void wireComponentPage() { PanelHooks.buildPage[PanelPageModels] = Component_Bui
 
 // 按钮_插入CAD of the page 其它模型: the component drawings for CAD.
 void wireComponentInsertion() { ComponentCadHooks.insertModelBlocks = Component_InsertModelBlocks; }
+// Page 6 of the tool panel (五金) and the drawing buttons of its pages and of the
+// accessory pages 封网 and 移门: the hardware, part and shop drawings for CAD.
+void wireDrawingButtons() {
+  PanelHooks.buildPage[PanelPageHardware] = Hardware_BuildPage;
+  PanelDrawingHooks.writeHardwareTopView = Hardware_OnWriteTopView;
+  PanelDrawingHooks.writeHardwareSideView = Hardware_OnWriteSideView;
+  PanelDrawingHooks.writeSinglePart = Part_OnWriteSingle;
+  PanelDrawingHooks.writeCombinedPart = Part_OnWriteCombined;
+  PanelDrawingHooks.writeOutsourcedPart = Part_OnWriteOutsourced;
+  PanelDrawingHooks.drawSlidingDoor = SlidingDoor_OnDraw;
+  PanelDrawingHooks.drawWireMesh = WireMesh_OnDraw;
+}
 
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
 void wirePropertyPage() {
@@ -241,6 +253,7 @@ void openEditor() {
   wireRackPages();
   wireComponentPage();
   wireComponentInsertion();
+  wireDrawingButtons();
   wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();

@@ -20,6 +20,7 @@
 
 #include "panel/colour_picker.h"
 #include "panel/component_page_internal.h"
+#include "panel/drawing_hooks.h"
 #include "panel/panel_controls.h"
 #include "panel/tool_panel.h"
 #include "port/ui/ui.h"
@@ -295,6 +296,8 @@ void Component_BuildPage(QWidget* page) {
   buildCadInsertion(f);
   scroll->setWidget(content);
   buildAccessoryPages(accessory);
+  // The shop drawings of the pages 封网 and 移门.
+  Component_AddDrawingButtons(accessory);
   // Hidden at first: the kick plate's A and B, the closure plate's fold, two flanges.
   for (const char* name : {"编辑框_A", "编辑框_B", "编辑框_封板小边", "编辑框_外翻边一", "编辑框_上翻边1"}) {
     content->findChild<QWidget*>(q(name))->hide();

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QOpenGLWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -123,4 +124,41 @@ std::vector<std::string> ModuleHost_CommittedTexts(const std::string& database, 
       << reader.lastError;
   for (const auto& r : rows) texts.push_back(std::get<std::string>(r[0]));
   return texts;
+QWidget* HostPanel_Shown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
+  return nullptr;
+}
+
+QWidget* HostPanel_Control(const char* name) {
+  QWidget* panel = HostPanel_Shown();
+  return panel ? panel->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+}
+
+HostStep HostPanel_ShowPage(const char* tabs, int page) {
+  return [tabs, page](HostEditor&) {
+    auto* tab = qobject_cast<QTabWidget*>(HostPanel_Control(tabs));
+    if (!tab) return false;
+    tab->setCurrentIndex(page);
+    return tab->currentWidget()->isVisible();
+  };
+}
+
+HostStep HostPanel_Press(const char* button) {
+  return [button](HostEditor&) {
+    auto* b = qobject_cast<QAbstractButton*>(HostPanel_Control(button));
+    if (!b || !b->isVisible()) return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+  };
+}
+
+HostStep HostPanel_TypeInto(const char* box, const char* text) {
+  return [box, text](HostEditor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanel_Control(box));
+    if (!edit || !edit->isVisible()) return false;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    return true;
+  };
 }

@@ -12,6 +12,7 @@
 
 class QMainWindow;
 class QOpenGLWidget;
+class QWidget;
 
 struct HostEditor {
   QMainWindow* window = nullptr;
@@ -39,3 +40,13 @@ void ModuleHost_AnswerFileDialogs(std::deque<std::string>& paths);
 // A column of the committed rows of 物体库 in ID order, as another reader of the
 // database file sees them.
 std::vector<std::string> ModuleHost_CommittedTexts(const std::string& database, const char* column);
+
+// ---- Steps on the tool panel 控制 ---------------------------------------------------------------
+// The shown panel and its control of that name (objectName), else null.
+QWidget* HostPanel_Shown();
+QWidget* HostPanel_Control(const char* name);
+// The page of the tab control of that name made current, done once the page shows.
+HostStep HostPanel_ShowPage(const char* tabs, int page);
+// A click on the shown button, done at once; a box typed over with the keys.
+HostStep HostPanel_Press(const char* button);
+HostStep HostPanel_TypeInto(const char* box, const char* text);
