@@ -16,3 +16,10 @@ void Racks_BuildRackPage(QWidget* page);
 inline constexpr const char* kRacksDoorGroup = "分组框_开门";
 inline constexpr const char* kRacksCadGroup = "分组框_CAD";
 inline constexpr const char* kRacksRackDataGroup = "分组框_货架数据";
+
+// ---- Buttons of other subsystems on the page 货架 -----------------------------------------
+// Filled by the composition root; an empty slot does nothing.
+struct RackPageHookTable {
+  void (*showGoods)() = [] {};  // 按钮_显货 "显示货物": Panel_ShowGoods of the property page
+};
+extern RackPageHookTable RackPageHooks;
