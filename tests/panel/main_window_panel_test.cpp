@@ -346,3 +346,34 @@ TEST_F(MainWindowPanel, ShowGoodsMarksTheSelectedRowAndTheDiagnosticReadsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a row's centre lies on the board under the template's camera (pan 0, zoom
+// 0.00005): one eye unit is the board's height, the plan's origin at the centre.
+QPoint boardPixel(const Editor& e, double x, double y) {
+  constexpr double kZoom = 0.00005;
+  const double h = e.board->height();
+  return {static_cast<int>(e.board->width() / 2.0 + kZoom * x * h), static_cast<int>(h / 2.0 - kZoom * y * h)};
+}
+
+// The second wall picked with a click on the board, not the one the layout opened
+// with: Space shows it on page 属性.
+TEST_F(MainWindowPanel, AWallClickedOnTheBoardIsShownOnSpace) {
+  std::string shownX;
+  runEditor({
+      key(Qt::Key_Escape),
+      [](Editor& e) {
+        QTest::mouseClick(e.board, Qt::LeftButton, {}, boardPixel(e, 6000, 3000));
+        return true;
+      },
+      key(Qt::Key_Space), panelOnPage(0),
+      [&](Editor&) {
+        shownX = panelText("编辑框_坐标X");
+        return shownX == "6000" && panelText("编辑框_长度") == "2000";
+      },
+  });
+  EXPECT_EQ(shownX, "6000");
+}
+
+}  // namespace
