@@ -239,6 +239,7 @@ void wireToolPanel() {
 void wireRackPages() {
   PanelHooks.buildPage[PanelPageRacks] = Racks_BuildRackPage;
   PanelHooks.buildPage[PanelPageArrays] = Racks_BuildArrayPage;
+  RackPageHooks.showGoods = Panel_ShowGoods;  // 显示货物 acts on the property page's selection
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
