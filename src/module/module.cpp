@@ -193,6 +193,14 @@ void wirePlatformModel() {
 // Page 5 of the tool panel: the component model page 其它模型.
 void wireComponentPage() { PanelHooks.buildPage[PanelPageModels] = Component_BuildPage; }
 
+// Page 1 of the tool panel: moves and copies of the selection 编辑; page 4: the floor
+// plate model 扣板设置, which loads its template when the panel turns to it.
+void wireEditAndFloorPlatePages() {
+  PanelHooks.buildPage[PanelPageEdit] = Edit_BuildPage;
+  PanelHooks.buildPage[PanelPageSlabs] = FloorPlate_BuildPage;
+  PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
+}
+
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
 void wirePropertyPage() {
   PanelHooks.buildPage[PanelPageProperties] = Property_BuildPage;
@@ -234,6 +242,7 @@ void openEditor() {
   wireToolPanel();
   wireRackPages();
   wireComponentPage();
+  wireEditAndFloorPlatePages();
   wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
