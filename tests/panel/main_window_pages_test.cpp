@@ -33,47 +33,10 @@ namespace {
 using Editor = HostEditor;
 using Step = HostStep;
 
-QWidget* shownPanel() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
-  return nullptr;
-}
-template <class W = QWidget>
-W* panelControl(const char* name) {
-  QWidget* panel = shownPanel();
-  return panel ? panel->findChild<W*>(QString::fromUtf8(name)) : nullptr;
-}
-Step toPage(int page) {
-  return [page](Editor&) {
-    auto* tabs = panelControl<QTabWidget>("高级选择夹1");
-    if (!tabs) return false;
-    tabs->setCurrentIndex(page);
-    return tabs->currentWidget()->isVisible();
-  };
-}
-Step typeInto(const char* box, const char* text) {
-  return [box, text](Editor&) {
-    auto* edit = panelControl<QLineEdit>(box);
-    if (!edit || !edit->isVisible()) return false;
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-    return true;
-  };
-}
-Step press(const char* button) {
-  return [button](Editor&) {
-    auto* b = panelControl<QAbstractButton>(button);
-    if (!b || !b->isVisible()) return false;
-    QTimer::singleShot(0, b, &QAbstractButton::click);
-    return true;
-  };
-}
-Step boxReads(const char* box, const char* text) {
-  return [box, text](Editor&) {
-    auto* edit = panelControl<QLineEdit>(box);
-    return edit && edit->text().toStdString() == text;
-  };
-}
+Step toPage(int page) { return HostStep_PanelPage(page); }
+Step typeInto(const char* box, const char* text) { return HostStep_TypeInto(box, text); }
+Step press(const char* button) { return HostStep_ClickLater(button); }
+Step boxReads(const char* box, const char* text) { return HostStep_BoxReads(box, text); }
 Step key(Qt::Key k) {
   return [k](Editor& e) {
     QTest::keyClick(e.board, k);

@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QOpenGLWidget>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "document/main_window.h"
@@ -81,4 +84,50 @@ void ModuleHost_AnswerSaveQuestionsNo() {
     if (text != kDocSaveChangesQuestion) ADD_FAILURE() << "a message that no user expects: " << text;
     box->button(text == kDocSaveChangesQuestion ? QMessageBox::No : QMessageBox::Ok)->click();
   }
+}
+
+QWidget* HostPanel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
+  return nullptr;
+}
+
+QWidget* HostPanelControl(const char* name) {
+  QWidget* panel = HostPanel();
+  return panel ? panel->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+}
+
+HostStep HostStep_PanelPage(int page) {
+  return [page](HostEditor&) {
+    auto* tabs = qobject_cast<QTabWidget*>(HostPanelControl("高级选择夹1"));
+    if (!tabs) return false;
+    tabs->setCurrentIndex(page);
+    return tabs->currentWidget()->isVisible();
+  };
+}
+
+HostStep HostStep_TypeInto(const char* box, const char* text) {
+  return [box, text](HostEditor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanelControl(box));
+    if (!edit || !edit->isVisible()) return false;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    return true;
+  };
+}
+
+HostStep HostStep_ClickLater(const char* button) {
+  return [button](HostEditor&) {
+    auto* b = qobject_cast<QAbstractButton*>(HostPanelControl(button));
+    if (!b || !b->isVisible()) return false;
+    QTimer::singleShot(0, b, &QAbstractButton::click);
+    return true;
+  };
+}
+
+HostStep HostStep_BoxReads(const char* box, const char* text) {
+  return [box, text](HostEditor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanelControl(box));
+    return edit && edit->text().toStdString() == text;
+  };
 }

@@ -8,6 +8,7 @@
 
 class QMainWindow;
 class QOpenGLWidget;
+class QWidget;
 
 struct HostEditor {
   QMainWindow* window = nullptr;
@@ -26,3 +27,17 @@ void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
 // The question whether to save a changed layout answered 否, any other message box
 // failed as one that no user expects and closed.
 void ModuleHost_AnswerSaveQuestionsNo();
+
+// ---- Steps on the tool panel 控制 ---------------------------------------------------------
+// The shown tool panel, and a control of it by objectName (null when there is none).
+QWidget* HostPanel();
+QWidget* HostPanelControl(const char* name);
+// The page of 高级选择夹1 made current as the user clicks its tab.
+HostStep HostStep_PanelPage(int page);
+// The box's text replaced by typing.
+HostStep HostStep_TypeInto(const char* box, const char* text);
+// A click on the panel's button, run once this step returns (a dialog it opens is
+// answered by the session's dialog answerer).
+HostStep HostStep_ClickLater(const char* button);
+// Done when the panel's edit box reads the text.
+HostStep HostStep_BoxReads(const char* box, const char* text);
