@@ -1,6 +1,7 @@
 // Moves and copies of the selected rows for the page 编辑: the plan offset, the
 // vertical copy step, and the check that a run of copies keeps every new row's ID a
 // name the board can pick.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,18 +13,18 @@
 
 namespace {
 
+std::int64_t firstNumber(const char* sql) {
+  std::vector<std::vector<DbValue>> rows;
+  if (!Db_Query(数据库连接, sql, {}, rows) || rows.empty() || rows[0].empty()) return 0;
+  const auto* value = std::get_if<std::int64_t>(&rows[0][0]);
+  return value ? *value : 0;
+}
+
 // The last ID the table handed out: the table never reuses one, so the next row
 // takes a larger ID than this.
 std::int64_t lastIssuedId() {
-  std::vector<std::vector<DbValue>> rows;
-  if (!Db_Query(数据库连接,
-                "select max(coalesce((select seq from sqlite_sequence where name='物体库'), 0), "
-                "coalesce((select max(ID) from 物体库), 0))",
-                {}, rows) ||
-      rows.empty() || rows[0].empty())
-    return 0;
-  if (const auto* id = std::get_if<std::int64_t>(&rows[0][0])) return *id;
-  return 0;
+  return std::max(firstNumber("select max(ID) from 物体库"),
+                  firstNumber("select seq from sqlite_sequence where name='物体库'"));
 }
 
 }  // namespace

@@ -267,3 +267,25 @@ TEST(EditStep, TheTableTurnsTheBaseDirections) {
 }
 
 }  // namespace
+
+namespace {
+
+// The copies' IDs stay names of rows on the board: up to 999999, and not one more.
+TEST_F(EditPage, CopiesStopAtTheLargestRowName) {
+  ASSERT_TRUE(ObjectTable_RunSql("insert into 物体库 (ID, 物体名称, 选中) values (999990, '墙体', 1)"));
+  ObjectTable_Open();
+  Selection_Rebuild();
+  ASSERT_EQ(SelectionIds, std::vector<std::int64_t>{999990});
+  Panel_Load();
+  copyMode(true);
+  type("编辑框_复制数量", "10");
+  click("超级按钮_右移");
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{"复制数量太多，物体编号将超过999999，请减少复制数量！"});
+  EXPECT_EQ(rowCount(), 1u);
+  type("编辑框_复制数量", "9");
+  click("超级按钮_右移");
+  EXPECT_EQ(rowCount(), 10u);
+  EXPECT_EQ(scripted.ui.messages().size(), 1u);
+}
+
+}  // namespace
