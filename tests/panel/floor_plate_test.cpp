@@ -193,6 +193,18 @@ TEST_F(FloorPlatePageTest, EveryRefusedBoxChangesNothing) {
   EXPECT_EQ(sceneRefreshes, 0);
 }
 
+// The drawing name goes into a settings cell: a cell separator in it is refused
+// before any cell is written or the template saved.
+TEST_F(FloorPlatePageTest, SaveToTemplateRefusesACellSeparatorInTheDrawingName) {
+  fillWorkedCase();
+  type("编辑框_扣板图纸", "KB&1.dwg");
+  keepModelCells();
+  click("按钮_保存到样板");
+  EXPECT_EQ(messages(), std::vector<std::string>{"输入的文字中不能含有字符“&”，请修改后再输入。"});
+  EXPECT_EQ(modelCells(), std::vector<std::string>(std::size(kModelCells), "kept"));
+  EXPECT_TRUE(scripted.ui.balloons().empty());
+}
+
 TEST_F(FloorPlatePageTest, SaveToModelWritesTheSlabsAndLeavesTheWall) {
   const std::int64_t first = add("楼板", {{"选中", true}});
   const std::int64_t wall = add("墙体", {{"选中", true}, {"物体长度", 700.f}});
