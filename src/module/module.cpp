@@ -209,6 +209,12 @@ void wireDrawingButtons() {
   PanelDrawingHooks.writeOutsourcedPart = Part_OnWriteOutsourced;
   PanelDrawingHooks.drawSlidingDoor = SlidingDoor_OnDraw;
   PanelDrawingHooks.drawWireMesh = WireMesh_OnDraw;
+// Page 1 of the tool panel: moves and copies of the selection 编辑; page 4: the floor
+// plate model 扣板设置, which loads its template when the panel turns to it.
+void wireEditAndFloorPlatePages() {
+  PanelHooks.buildPage[PanelPageEdit] = Edit_BuildPage;
+  PanelHooks.buildPage[PanelPageSlabs] = FloorPlate_BuildPage;
+  PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
 }
 
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
@@ -255,6 +261,7 @@ void openEditor() {
   wireComponentPage();
   wireComponentInsertion();
   wireDrawingButtons();
+  wireEditAndFloorPlatePages();
   wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();

@@ -13,6 +13,10 @@ void Racks_BuildArrayPage(QWidget* page);
 // and below it the button 显示货物, which runs RackPageHooks.showGoods.
 void Racks_BuildRackPage(QWidget* page);
 
+// The turn of the tool panel's 高级选择夹1 to another page (PanelHooks.mainTabChanged):
+// 编辑 puts the focus on the distance, 扣板设置 loads the floor plate template.
+void Panel_OnMainTabChanged();
+
 // The object names of the groups, for the owners of further controls in them.
 inline constexpr const char* kRacksDoorGroup = "分组框_开门";
 inline constexpr const char* kRacksCadGroup = "分组框_CAD";

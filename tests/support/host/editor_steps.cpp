@@ -164,3 +164,19 @@ HostStep HostPanel_TypeInto(const char* box, const char* text) {
     return true;
   };
 }
+
+HostStep HostPanel_ClickLater(const char* button) {
+  return [button](HostEditor&) {
+    auto* b = qobject_cast<QAbstractButton*>(HostPanel_Control(button));
+    if (!b || !b->isVisible()) return false;
+    QTimer::singleShot(0, b, &QAbstractButton::click);
+    return true;
+  };
+}
+
+HostStep HostPanel_BoxReads(const char* box, const char* text) {
+  return [box, text](HostEditor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanel_Control(box));
+    return edit && edit->text().toStdString() == text;
+  };
+}

@@ -50,3 +50,8 @@ HostStep HostPanel_ShowPage(const char* tabs, int page);
 // A click on the shown button, done at once; a box typed over with the keys.
 HostStep HostPanel_Press(const char* button);
 HostStep HostPanel_TypeInto(const char* box, const char* text);
+// A click on the panel's button, run once this step returns (a dialog it opens is
+// answered by the session's dialog answerer).
+HostStep HostPanel_ClickLater(const char* button);
+// Done when the panel's edit box reads the text.
+HostStep HostPanel_BoxReads(const char* box, const char* text);
