@@ -209,6 +209,8 @@ void wireDrawingButtons() {
   PanelDrawingHooks.writeOutsourcedPart = Part_OnWriteOutsourced;
   PanelDrawingHooks.drawSlidingDoor = SlidingDoor_OnDraw;
   PanelDrawingHooks.drawWireMesh = WireMesh_OnDraw;
+}
+
 // Page 1 of the tool panel: moves and copies of the selection 编辑; page 4: the floor
 // plate model 扣板设置, which loads its template when the panel turns to it.
 void wireEditAndFloorPlatePages() {
