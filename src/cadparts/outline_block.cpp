@@ -10,23 +10,31 @@ void ColourCurrent(const cadapp::Entity& entity, int colourIndex) {
   Cad_SetEntityColor(colourIndex);
 }
 
+bool HasHiddenEdges(const ComponentOutline& outline) {
+  for (const OutlinePolyline& polyline : outline.polylines)
+    if (polyline.hidden) return true;
+  return !outline.hiddenLines.empty();
+}
+
+void Hide(cadapp::Entity& entity) {
+  entity.Linetype(kComponentHiddenLinetype);
+  entity.LinetypeScale(kComponentHiddenLinetypeScale);
+}
+
 void DrawPolylines(cadapp::Block& block, const ComponentOutline& outline, int colourIndex) {
   for (const OutlinePolyline& polyline : outline.polylines) {
     Cad_FillVertexArray(polyline.points);
     cadapp::Entity entity = block.AddPolyline(CadVertexArray);
     entity.Closed(polyline.closed);
+    if (polyline.hidden) Hide(entity);
     ColourCurrent(entity, colourIndex);
   }
 }
 
 void DrawLines(cadapp::Block& block, const std::vector<OutlineLine>& lines, bool hidden, int colourIndex) {
-  if (hidden && !lines.empty()) Cad_LoadLinetype(kComponentHiddenLinetype, kComponentLinetypeFile);
   for (const OutlineLine& line : lines) {
     cadapp::Entity entity = block.AddLine(Cad_PointArray(line.start), Cad_PointArray(line.end));
-    if (hidden) {
-      entity.Linetype(kComponentHiddenLinetype);
-      entity.LinetypeScale(kComponentHiddenLinetypeScale);
-    }
+    if (hidden) Hide(entity);
     ColourCurrent(entity, colourIndex);
   }
 }
@@ -46,6 +54,7 @@ void Component_DrawOutlineBlock(const ComponentOutline& outline, const Component
   Cad_MakePointVariant({0, 0, 0});
   cadapp::Block block = blocks.add(CadPointVariant, target.blockName);
   Cad_SetActiveLayer(-1, target.layerName);
+  if (HasHiddenEdges(outline)) Cad_LoadLinetype(kComponentHiddenLinetype, kComponentLinetypeFile);
   DrawPolylines(block, outline, target.colourIndex);
   DrawLines(block, outline.hiddenLines, true, target.colourIndex);
   DrawLines(block, outline.visibleLines, false, target.colourIndex);

@@ -11,6 +11,7 @@
 struct OutlinePolyline {
   std::vector<CadPoint3> points;
   bool closed = true;
+  bool hidden = false;  // dashed like the hidden lines
 };
 struct OutlineLine {
   CadPoint3 start, end;
@@ -40,7 +41,8 @@ inline constexpr const char* kComponentHiddenLinetype = "ACAD_ISO03W100";
 inline constexpr const char* kComponentLinetypeFile = "acadiso.lin";
 inline constexpr double kComponentHiddenLinetypeScale = 0.6;
 
-// Defines the block at base point (0, 0, 0) and leaves its layer active.
+// Defines the block at base point (0, 0, 0) and leaves its layer active. The hidden
+// linetype is loaded once, before the first hidden entity, on every call that has one.
 void Component_DrawOutlineBlock(const ComponentOutline& outline, const ComponentBlockTarget& target);
 
 // A closed rectangle length x width centred on the base point, from (-L/2, -W/2)
