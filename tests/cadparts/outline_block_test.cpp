@@ -1,16 +1,30 @@
 // The component block builder drawn into a registered CAD application, saved and
 // read back by ezdxf.
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 
-#include "cadparts/component_drawing_fixture.h"
+#include "cad/cad_fixture.h"
 #include "cadparts/cadparts.h"
 #include "cadparts/insertion_tables.h"
 #include "cadparts/outline_block.h"
 
 namespace {
 
-struct ComponentBlock : ComponentDrawingFixture {
+struct ComponentBlock : CadSessionFixture {
+  std::unique_ptr<CadRunningApplication> app = start("Autocad.Application.16");
+  ComponentBlock() { Cad_Connect(); }
+  cadapp::Document doc() const { return app->application().ActiveDocument(); }
+
+  QJsonObject saved() {
+    EXPECT_TRUE(doc().Save());
+    std::string json = Test_RunSystemPython("tests/cadparts/ezdxf_blocks.py", doc().FullName());
+    QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    EXPECT_EQ(read["errors"].toInt(), 0) << json;
+    EXPECT_EQ(read["fixes"].toInt(), 0) << json;
+    return read;
+  }
   QJsonObject savedBlocks() { return saved()["blocks"].toObject(); }
 };
 
