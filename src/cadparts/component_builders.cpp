@@ -87,7 +87,7 @@ std::string Component_BuilderComment(ComponentBuilderId id, const ComponentBuild
 }
 
 void Component_DrawBuilderBlock(ComponentBuilderId id, const ComponentBuildArgs& args) {
-  const ComponentBlockTarget target{Component_BuilderBlockName(id, args), args.modelName + args.number,
+  const ComponentBlockTarget target{Component_BuilderBlockName(id, args), args.layerName,
                                     args.colourIndex, Component_BuilderComment(id, args)};
   Component_DrawOutlineBlock(Component_BuilderOutline(id, args.sizes, args.threePosts), target);
 }

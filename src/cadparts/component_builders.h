@@ -34,7 +34,8 @@ struct ComponentBuildArgs {
   ComponentDimensions sizes;
   int colourIndex = 7;      // 1 to 7
   std::string number;       // N, 编辑框_编号 as typed
-  std::string modelName;    // M, the selected list item; the layer is M + N
+  std::string modelName;    // M, the selected list item
+  std::string layerName;    // M + N, for both pieces of a pair
   std::string sectionText;  // the upright's or beam's section prefix, blanks kept
   bool threePosts = false;  // 选择框_三柱: the crash rail's middle post
   // The model's cells, custom name, ParamList and header as the command read them;
@@ -61,7 +62,7 @@ std::string Component_BuilderBlockName(ComponentBuilderId id, const ComponentBui
 // The ComponentComment the builder stores: the standard record, the ParamList variant
 // of 移门 and 层板, or the crash-rail pad's own record.
 std::string Component_BuilderComment(ComponentBuilderId id, const ComponentBuildArgs& args);
-// Defines the block of the builder on the layer M + N and leaves that layer active.
+// Defines the block of the builder on its layer and leaves that layer active.
 void Component_DrawBuilderBlock(ComponentBuilderId id, const ComponentBuildArgs& args);
 
 void Component_DrawSteelDeckPanelBlock(const ComponentBuildArgs& args);     // 钢扣板

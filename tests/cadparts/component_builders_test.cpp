@@ -32,6 +32,7 @@ ComponentBuildArgs Args(const char* model, const char* number, ComponentDimensio
   args.colourIndex = colour;
   args.number = number;
   args.modelName = model;
+  args.layerName = std::string(model) + number;
   args.sectionText = section;
   args.comment = ModelComment(model);
   return args;
