@@ -146,13 +146,29 @@ std::string HardwareComment_Compose(const HardwareComment& c) {
                         kCommentFieldSeparator);
 }
 
+namespace {
+// Fields 6 to 9 (depth, height, levels, upright width) come in their written form.
+std::string RackProduct(const std::string& name, double weight, double area, double length,
+                        std::vector<std::string> sizes, const std::string& rackNumber, const std::string& modelFile,
+                        const std::string& schemeNumber) {
+  std::vector<std::string> fields{kCommentRackProduct, name, Comment_Value(CommentForm::Rounded, weight),
+                                  Comment_Value(CommentForm::Rounded, area), Comment_Value(CommentForm::Number, length)};
+  for (std::string& size : sizes) fields.push_back(std::move(size));
+  for (const std::string& field : {rackNumber, std::string("0"), modelFile, schemeNumber}) fields.push_back(field);
+  return Comment_Closed(fields, kCommentFieldSeparator);
+}
+}  // namespace
+
 std::string RackProductComment_Compose(const RackProductComment& c) {
   auto number = [](double v) { return Comment_Value(CommentForm::Number, v); };
-  return Comment_Closed({kCommentRackProduct, c.productName, Comment_Value(CommentForm::Rounded, c.weight),
-                         Comment_Value(CommentForm::Rounded, c.area), number(c.length), number(c.width),
-                         number(c.height), Text_FromInt(c.levels), number(c.uprightWidth), c.rackNumber, "0",
-                         c.modelFile, c.schemeNumber},
-                        kCommentFieldSeparator);
+  return RackProduct(c.productName, c.weight, c.area, c.length,
+                     {number(c.width), number(c.height), Text_FromInt(c.levels), number(c.uprightWidth)}, c.rackNumber,
+                     c.modelFile, c.schemeNumber);
+}
+
+std::string RackProductPageComment_Compose(const RackProductPageComment& c) {
+  return RackProduct(c.productName, c.weight, c.area, c.length, {c.width, c.height, c.levels, c.uprightWidth},
+                     c.rackNumber, c.modelFile, c.schemeNumber);
 }
 
 std::string DrawingPartComment_Compose(const DrawingPartComment& c) {

@@ -125,6 +125,16 @@ struct RackProductComment {
   std::string rackNumber, modelFile, schemeNumber;
 };
 std::string RackProductComment_Compose(const RackProductComment& comment);
+// The same record as the frame comment update writes it from the rack page: weight
+// and area single-precision, rounded; the length a number; fields 6 to 13 the
+// boxes' texts as typed.
+struct RackProductPageComment {
+  std::string productName;
+  float weight = 0, area = 0;
+  double length = 0;
+  std::string width, height, levels, uprightWidth, rackNumber, modelFile, schemeNumber;
+};
+std::string RackProductPageComment_Compose(const RackProductPageComment& comment);
 
 // ---- Drawing parts ("/"-separated) -------------------------------------------------------
 struct DrawingPartComment {

@@ -21,3 +21,8 @@ inline constexpr const char* kCommentStairsPrefix = "楼梯_";
 inline constexpr const char* kCommentGuardrailCustomName = "自定名称";
 
 #include "cadparts/block_comment.h"
+#include "cadparts/component_insertion.h"  // 按钮_插入CAD of the page 其它模型
+#include "cadparts/hardware_drawings.h"     // bolts in top and side view
+#include "cadparts/part_drawings.h"         // single, combined and outsourced parts
+#include "cadparts/sliding_door_drawing.h"  // the shop drawing of a sliding-door pair
+#include "cadparts/wire_mesh_drawing.h"     // the shop drawing of a wire-mesh panel

@@ -49,17 +49,22 @@ void DrawCircles(cadapp::Block& block, const ComponentOutline& outline, int colo
 
 }  // namespace
 
-void Component_DrawOutlineBlock(const ComponentOutline& outline, const ComponentBlockTarget& target) {
+void Outline_DefineBlock(const ComponentOutline& outline, std::string_view blockName, int colourIndex,
+                         std::string_view comment) {
   cadapp::Blocks blocks = CadActiveDocument.Blocks();
   Cad_MakePointVariant({0, 0, 0});
-  cadapp::Block block = blocks.add(CadPointVariant, target.blockName);
-  Cad_SetActiveLayer(-1, target.layerName);
+  cadapp::Block block = blocks.add(CadPointVariant, blockName);
   if (HasHiddenEdges(outline)) Cad_LoadLinetype(kComponentHiddenLinetype, kComponentLinetypeFile);
-  DrawPolylines(block, outline, target.colourIndex);
-  DrawLines(block, outline.hiddenLines, true, target.colourIndex);
-  DrawLines(block, outline.visibleLines, false, target.colourIndex);
-  DrawCircles(block, outline, target.colourIndex);
-  block.Comments(target.comment);
+  DrawPolylines(block, outline, colourIndex);
+  DrawLines(block, outline.hiddenLines, true, colourIndex);
+  DrawLines(block, outline.visibleLines, false, colourIndex);
+  DrawCircles(block, outline, colourIndex);
+  block.Comments(comment);
+}
+
+void Component_DrawOutlineBlock(const ComponentOutline& outline, const ComponentBlockTarget& target) {
+  Cad_SetActiveLayer(-1, target.layerName);
+  Outline_DefineBlock(outline, target.blockName, target.colourIndex, target.comment);
 }
 
 ComponentOutline Component_RectangleOutline(double length, double width) {

@@ -4,6 +4,7 @@
 // builder is a function that returns its outline.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cad/blocks.h"
@@ -41,8 +42,13 @@ inline constexpr const char* kComponentHiddenLinetype = "ACAD_ISO03W100";
 inline constexpr const char* kComponentLinetypeFile = "acadiso.lin";
 inline constexpr double kComponentHiddenLinetypeScale = 0.6;
 
-// Defines the block at base point (0, 0, 0) and leaves its layer active. The hidden
+// Defines the block of that name at base point (0, 0, 0) in the active drawing: the
+// outline's entities in the colour on the current layer, then its comment. The hidden
 // linetype is loaded once, before the first hidden entity, on every call that has one.
+void Outline_DefineBlock(const ComponentOutline& outline, std::string_view blockName, int colourIndex,
+                         std::string_view comment);
+
+// Defines the block at base point (0, 0, 0) and leaves its layer active.
 void Component_DrawOutlineBlock(const ComponentOutline& outline, const ComponentBlockTarget& target);
 
 // A closed rectangle length x width centred on the base point, from (-L/2, -W/2)

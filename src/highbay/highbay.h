@@ -54,6 +54,15 @@ struct AsrsEndFrameInputs {
   long long topPlateHole = 0;          // 编辑框_顶板孔距上边
   float braceExtension = 0;            // 编辑框_垂直支撑伸出
 };
+// The texts and ticks of one grid of the page, row by row; the empty text and no tick
+// outside it.
+struct AsrsGridTexts {
+  std::vector<std::vector<std::string>> texts;
+  std::vector<std::vector<bool>> checked;
+  int rows() const { return static_cast<int>(texts.size()); }
+  const std::string& text(int row, int column) const;
+  bool isChecked(int row, int column) const;
+};
 // Controls of the page 立库设计 of the tool panel. Nothing changes them while a
 // generation runs, so they are read once at its start and no writer looks a widget up.
 struct AsrsModelParams {
@@ -66,9 +75,49 @@ struct AsrsModelParams {
   bool cylinderGoods = false;    // 单选框_圆柱形货物
   bool railsOnly = false;        // 单选框_仅轨
   std::string goodsRed, goodsGreen, goodsBlue;  // captions of 标签_R, 标签_G, 标签_B (0 to 255)
+  // The edge offsets of the back bracing and the outer faces, mm.
+  bool reinforcedUprights = false;    // 单选框_有加强立柱 checked
+  bool noReinforcedUprights = false;  // 单选框_无加强立柱 checked
+  float edgeUprightExtension = 0;     // 编辑框_边立柱外伸
+  float edgeTieLength = 0;            // 编辑框_边连杆长度
+  float backToBackGap = 0;            // 编辑框_背背间距, between the racks of two units
   // The texts of the tier grid 高级表格_立库货架: row 0 and column 0 titles, rows 1
   // to 3 the tiers 1 to 3 that the rack data loading filled.
   std::array<std::array<std::string, 22>, 4> tierGrid;
+
+  // ---- The rest of the page, read by Asrs_ReadDesignPageParams -------------------------------
+  // Rack type (单选框_横梁式单深, 横梁式双深, 牛腿式单深, 牛腿式双深).
+  bool beamSingleDeep = false, beamDoubleDeep = false, corbelSingleDeep = false, corbelDoubleDeep = false;
+  float rackLength = 0;       // 编辑框_立库长度, mm
+  float aisleWidth = 0;       // 编辑框_巷道宽度, mm
+  float unitCount = 0;        // 编辑框_单元数量
+  float topRailLeft = 0, topRailRight = 0;      // 编辑框_天轨左伸, 编辑框_天轨右伸, mm
+  float floorRailLeft = 0, floorRailRight = 0;  // 编辑框_地轨左伸, 编辑框_地轨右伸, mm
+  float depthGap = 0;         // 编辑框_深度间距 (double-deep racking), mm
+  bool zeroX = false, zeroY = false;  // 选择框_X置0, 选择框_Y置0
+  float screwHeight = 0;      // 编辑框_螺杆高度, mm
+  bool doubleScrew = false;   // 单选框_双螺杆
+  bool displayRow = false;    // 单选框_有展示行
+  float displayUnit = 0;      // 编辑框_展示单元位置
+  bool displayRowUpper = false, displayRowLower = false;  // 单选框_展示行上, 单选框_展示行下
+  bool footSleeves = false;      // 单选框_有脚垫套
+  bool topPlateSleeves = false;  // 单选框_有顶板连接套
+  float bracingPlateDrop = 0;    // 编辑框_水平支承连接板, mm
+  bool leftEndFrame = false, rightEndFrame = false;  // 选择框_左架长, 选择框_右架长
+  float outerPlateInset = 0;     // 编辑框_板1内收, mm
+  float innerPlateInset = 0;     // 编辑框_板2内收, mm
+  float plateCentreToHole = 0;   // 编辑框_板心到孔心, mm
+  float holeExtension = 0;       // 编辑框_孔心伸出, mm
+  bool borrowTopTiePlate = false;  // 选择框_借用顶拉连接板
+  float floorExtension = 0;      // 编辑框_地板延伸 of W2's page 阵列, mm
+  // The other grids of the page, as they stood.
+  AsrsGridTexts corbelGrid;    // 高级表格_牛腿标高
+  AsrsGridTexts bayGrid;       // 高级表格_货架列数
+  AsrsGridTexts backTieGrid;   // 高级表格_背拉
+  AsrsGridTexts sideRodGrid;   // 高级表格_边连杆
+  AsrsGridTexts bracingGrid;   // 高级表格_水平支撑
+  // The catalogue's value lists, item 0 to 36.
+  std::array<AsrsCatalogueEntry, kAsrsItemCount> catalogue;
 };
 inline constexpr const char* kAsrsTierGridName = "高级表格_立库货架";
 inline constexpr int kAsrsTierRows = 4;
@@ -80,6 +129,9 @@ extern AsrsModelParams AsrsModel;
 // Fills AsrsModel from the tool panel (DocToolPanelWindow); a panel that is not
 // there reads as empty boxes and cleared radios.
 void Asrs_ReadModelParams();
+// The part of it for the rest of the page: types, sizes, options, the other grids and
+// the catalogue.
+void Asrs_ReadDesignPageParams(AsrsModelParams& p);
 
 #include "highbay/part_row.h"      // the one engine of the part writers
 #include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam
@@ -88,3 +140,7 @@ void Asrs_ReadModelParams();
 #include "highbay/bracing_writers.h" // the end-frame top tie plate, horizontal diagonal and bracing plate
 #include "highbay/rail_writers.h"   // rails, end cantilevers, claws, braces and end-frame plates
 #include "highbay/tie_writers.h"    // hangers, tie plates, the double corbel, ties and tie end plates
+#include "highbay/design_page.h"    // the design page: controls, tiers, back ties, side rods, checks
+#include "highbay/back_bracing_writers.h"  // back diagonals, cross ties and tie plates
+#include "highbay/tie_upright_writers.h"   // single ties, reinforcing uprights and upright feet
+#include "highbay/tier_placement.h"        // the tier tools 画立库主架 and 画立库副架

@@ -36,6 +36,15 @@ AsrsEndFrameInputs readEndFrame() {
   return f;
 }
 
+// The edge offsets of the back bracing and the outer faces.
+void readEdgeOffsets(AsrsModelParams& p) {
+  p.reinforcedUprights = selected("单选框_有加强立柱");
+  p.noReinforcedUprights = selected("单选框_无加强立柱");
+  p.edgeUprightExtension = Text_ToFloat(Doc_ControlText(DocToolPanelWindow, "编辑框_边立柱外伸"));
+  p.edgeTieLength = Text_ToFloat(Doc_ControlText(DocToolPanelWindow, "编辑框_边连杆长度"));
+  p.backToBackGap = Text_ToFloat(Doc_ControlText(DocToolPanelWindow, "编辑框_背背间距"));
+}
+
 }  // namespace
 
 void Asrs_ReadModelParams() {
@@ -51,7 +60,9 @@ void Asrs_ReadModelParams() {
   p.goodsRed = Doc_ControlText(DocToolPanelWindow, "标签_R");
   p.goodsGreen = Doc_ControlText(DocToolPanelWindow, "标签_G");
   p.goodsBlue = Doc_ControlText(DocToolPanelWindow, "标签_B");
+  readEdgeOffsets(p);
   readTierGrid(p);
+  Asrs_ReadDesignPageParams(p);
   AsrsModel = p;
 }
 

@@ -26,6 +26,7 @@ std::string fieldText(const AsrsField& field, const AsrsCatalogueEntry& entry, c
     case AsrsSource::S: return Asrs_Text(listOf(entry, field.source), field.index);
     case AsrsSource::Text: return field.text;
     case AsrsSource::Length: return Text_FromDouble(call.length);
+    case AsrsSource::FloatLength: return Text_FromFloat(static_cast<float>(call.length));
     case AsrsSource::Goods: return call.goods;
     case AsrsSource::RailWord: return AsrsModel.railsOnly ? "左" : "右";
     default: return "";
@@ -58,7 +59,7 @@ void writeNamesAndShape(const AsrsPartDescriptor& part, const AsrsCatalogueEntry
   ObjectTable_SetField("物体名称", part.name);
   static const char* const sizeColumns[] = {"物体长度", "物体宽度", "物体高度"};
   for (int i = 0; i < 3; ++i) ObjectTable_SetField(sizeColumns[i], fieldFloat(part.sizes[i], entry, call));
-  ObjectTable_SetField("X角度", angle(part.angles[0], 0, entry, call));
+  if (call.writeXAngle) ObjectTable_SetField("X角度", angle(part.angles[0], 0, entry, call));
   ObjectTable_SetField("Y角度", angle(part.angles[1], 1, entry, call));
   ObjectTable_SetField("Z角度", call.zAngle);
 }

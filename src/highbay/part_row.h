@@ -18,6 +18,7 @@ enum class AsrsSource : unsigned char {
   S,         // supplement value [index]
   Text,      // the fixed text
   Length,    // the part length of the call, as decimal text where a text is wanted
+  FloatLength,  // the same, its text that of the single-precision length
   Call,      // the angle the position rule put into the call
   Goods,     // the goods descriptor of the call
   RailWord,  // "左" with 单选框_仅轨 selected, else "右"
@@ -33,6 +34,7 @@ inline constexpr AsrsField Asrs_S(int k) { return {AsrsSource::S, k, ""}; }
 inline constexpr AsrsField Asrs_Fixed(const char* text) { return {AsrsSource::Text, 0, text}; }
 inline constexpr AsrsField kAsrsLength{AsrsSource::Length, 0, ""};
 inline constexpr AsrsField kAsrsNothing{};
+inline constexpr AsrsField kAsrsFloatLength{AsrsSource::FloatLength, 0, ""};
 
 // ---- ParamList forms: head, P[0] to P[8], tail, G[10], extras -------------------------------
 struct AsrsParamForm {
@@ -79,6 +81,10 @@ struct AsrsPartCall {
   float common = 0;                    // 公用 of the rule Call
   std::string goods;                   // AsrsGoodsDescriptor of the corbel beam
   std::optional<int> quantity;         // 数量, written after 连接编号 (summary rows only)
+  // The back bracing: its face 前, 后 or 中 (the Y rule) and the tie plate's position
+  // (the X shift); a face rule may leave X角度 at the new row's default.
+  std::string face, position;
+  bool writeXAngle = true;
 };
 
 // A call at (x, y, z) with its Z angle, rib and link numbers; everything else default.

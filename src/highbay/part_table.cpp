@@ -1,6 +1,7 @@
 // The table of high-bay part kinds: one descriptor per writer, and the position rule
 // that is each writer's only code.
 #include <cmath>
+#include <optional>
 
 #include "highbay/highbay.h"
 #include "racks/rack_loading.h"
@@ -185,6 +186,128 @@ void placeBracingPlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
   c.common = Asrs_Float(e.geometry, 5);
 }
 
+// ---- Back bracing and the outer faces ---------------------------------------------------------
+// The section S[0] of the back tie (item 2) picks a column of the X角度 tables: L型,
+// 矩形, C型, then any other section.
+constexpr const char* kBackSections[] = {"L型", "矩形", "C型"};
+int sectionColumn(const AsrsCatalogueEntry& e) {
+  const std::string& section = Asrs_Text(e.supplement, 0);
+  for (int k = 0; k < 3; ++k)
+    if (section == kBackSections[k]) return k;
+  return 3;
+}
+// X角度 by section; an empty cell keeps the diagonal's G[7].
+using SectionAngles = std::array<std::optional<double>, 4>;
+// The faces: 前 and 后 at the edge offset on the +Y and the −Y side of the line y, 中
+// half the back-to-back gap on its +Y side. 后 matches its sections one by one, so a
+// crossing rectangular diagonal keeps 90 there and a round one keeps G[7].
+struct BackFace {
+  const char* text;
+  int sign;
+  bool middle;
+  SectionAngles diagonal, crossingDiagonal;  // sense 1, the other sense
+  SectionAngles crossTie;
+};
+constexpr SectionAngles kFaceUp = {90, 90, 0, 0}, kFaceDown = {270, 270, 180, 180};
+constexpr BackFace kBackFaces[] = {
+    {"前", 1, false, kFaceUp, kFaceDown, kFaceUp},
+    {"后", -1, false, {90, 90, 0, std::nullopt}, {270, 90, 180, std::nullopt}, kFaceDown},
+    {"中", 1, true, kFaceUp, kFaceDown, kFaceUp},
+};
+const BackFace* backFace(const std::string& text) {
+  for (const BackFace& f : kBackFaces)
+    if (text == f.text) return &f;
+  return nullptr;
+}
+// The diagonal reads 边立柱外伸 with 有加强立柱 checked and 边连杆长度 otherwise.
+float diagonalEdge() {
+  return AsrsModel.reinforcedUprights ? AsrsModel.edgeUprightExtension : AsrsModel.edgeTieLength;
+}
+// The cross tie and the plate test each radio on its own, the later write standing;
+// with neither checked their outer faces leave Y unwritten.
+std::optional<float> eachRadioEdge() {
+  std::optional<float> edge;
+  if (AsrsModel.reinforcedUprights) edge = AsrsModel.edgeUprightExtension;
+  if (AsrsModel.noReinforcedUprights) edge = AsrsModel.edgeTieLength;
+  return edge;
+}
+// Y off the line y: the face's distance, then reach toward memberSign (the member's
+// half height and its clearance). No face, or an outer face without an edge: Y unwritten.
+void placeOnFace(AsrsPartCall& c, const BackFace* face, std::optional<float> edge, int memberSign, double reach) {
+  if (!face || (!face->middle && !edge)) {
+    c.writeY = false;
+    return;
+  }
+  const double distance = face->middle ? AsrsModel.backToBackGap / 2.0 : static_cast<double>(*edge);
+  c.y += face->sign * distance + memberSign * reach;
+}
+
+// The diagonal over the run (the length) and the rise (the offset), S[1] beyond each
+// end; a run of 0 stands upright, and no run and no rise give the angle 0, not 0 / 0.
+void placeBackDiagonal(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double run = c.length;
+  const float rise = static_cast<float>(c.offset);
+  const float angle = planAngle(run, rise);
+  c.length = static_cast<float>(std::sqrt(run * run + static_cast<double>(rise) * rise) +
+                                2 * Asrs_Float(e.supplement, 1));
+  const bool first = c.side == 1;
+  c.yAngle = first ? angle : -angle;
+  c.xAngle = Asrs_Double(e.geometry, 7);
+  const BackFace* face = backFace(c.face);
+  if (face) {
+    const std::optional<double> xAngle = (first ? face->diagonal : face->crossingDiagonal)[sectionColumn(e)];
+    if (xAngle) c.xAngle = *xAngle;
+  }
+  placeOnFace(c, face, diagonalEdge(), first ? 1 : -1, Asrs_Float(e.geometry, 1) / 2.0 + 5);
+}
+// The cross tie, S[1] beyond each end, 8 mm off its face; X角度 only on a face.
+void placeBackCrossTie(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  c.length += 2.0 * Asrs_Float(e.supplement, 1);
+  const BackFace* face = backFace(c.face);
+  if (face)
+    c.xAngle = *face->crossTie[sectionColumn(e)];
+  else
+    c.writeXAngle = false;
+  placeOnFace(c, face, eachRadioEdge(), face ? face->sign : 1, Asrs_Float(e.geometry, 1) / 2.0 + 8);
+}
+// The tie plate's position: its catalogue item and the side of x0 it is shifted to by
+// half of G[0] − W (the offset).
+struct TiePlatePosition {
+  const char* text;
+  AsrsPartKind kind;
+  int shift;
+};
+constexpr TiePlatePosition kTiePlatePositions[] = {
+    {"前", AsrsPartKind::BackTiePlateSingle, 1},
+    {"后", AsrsPartKind::BackTiePlateSingle, -1},
+    {"中", AsrsPartKind::BackTiePlateDouble, 0},
+};
+constexpr TiePlatePosition kOtherTiePlatePosition{"", AsrsPartKind::BackTiePlateSingle, 0};
+const TiePlatePosition& tiePlatePosition(const std::string& text) {
+  for (const TiePlatePosition& p : kTiePlatePositions)
+    if (text == p.text) return p;
+  return kOtherTiePlatePosition;
+}
+void placeBackTiePlate(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const float dX = static_cast<float>(tiePlatePosition(c.position).shift * (Asrs_Float(e.geometry, 0) - c.offset) / 2);
+  c.x += dX;
+  placeOnFace(c, backFace(c.face), eachRadioEdge(), 1, 0);
+}
+// ParamList of the back diagonal and cross tie: head L, tail T with S[3] last; the
+// diagonal's length as the single-precision text it is kept in.
+constexpr AsrsField kBackTail[] = {Asrs_P(10), Asrs_S(0), Asrs_S(1), Asrs_S(3)};
+constexpr AsrsField kBackDiagonalHead[] = {Asrs_G(4), kAsrsFloatLength, Asrs_G(5), Asrs_Fixed("0"), Asrs_Fixed("0")};
+constexpr AsrsParamForm kBackDiagonalForm{kBackDiagonalHead, kBackTail, {}};
+constexpr AsrsParamForm kBackCrossTieForm{kAsrsHeadL, kBackTail, {}};
+
+// The single tie from its end y toward −Y (the other one is placeTieFromEnd).
+void placeTieMirrored(const AsrsCatalogueEntry&, AsrsPartCall& c) { c.y -= c.length / 2; }
+// The reinforcing upright 边立柱外伸 off y, its inner half on this side: +Y with side 1.
+void placeReinforcingUpright(const AsrsCatalogueEntry& e, AsrsPartCall& c) {
+  const double reach = AsrsModel.edgeUprightExtension - Asrs_Float(e.geometry, 1) / 2.0;
+  c.y += c.side == 1 ? reach : -reach;
+}
+
 constexpr std::array<AsrsField, 3> sizes(int l, int w, int h) { return {Asrs_G(l), Asrs_G(w), Asrs_G(h)}; }
 constexpr std::array<AsrsField, 3> kLengthSizes = {kAsrsLength, Asrs_G(0), Asrs_G(1)};
 constexpr std::array<AsrsField, 2> kCatalogueAngles = {Asrs_G(7), Asrs_G(8)};
@@ -255,6 +378,21 @@ const AsrsPartDescriptor kAsrsPartTable[] = {
      kAsrsNothing, placeHorizontalDiagonal},
     {26, "水平支承连接板", "水平支承连接板", Both, sizes(2, 0, 1), kCatalogueAngles, Call, 0, kAsrsFormA, Asrs_G(3),
      false, kAsrsNothing, placeBracingPlate},
+    // Back bracing and the outer faces.
+    {2, "背部斜拉", "背部斜拉", Both, kLengthSizes, kCallAngles, Value, 3, kBackDiagonalForm, kAsrsLength, false,
+     kAsrsNothing, placeBackDiagonal},
+    {2, "背部横拉", "背部横拉", Both, kLengthSizes, kCallXAngle, Value, 3, kBackCrossTieForm, kAsrsLength, true,
+     kAsrsNothing, placeBackCrossTie},
+    {9, "背拉板", "背拉板", Both, sizes(2, 0, 1), kCatalogueAngles, Value, 3, kAsrsFormC, Asrs_G(3), true,
+     kAsrsNothing, placeBackTiePlate},
+    {10, "背拉板", "背拉板", Both, sizes(2, 0, 1), kCatalogueAngles, Value, 3, kAsrsFormC, Asrs_G(3), true,
+     kAsrsNothing, placeBackTiePlate},
+    {4, "单连杆", "单连杆", Both, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, true,
+     kAsrsNothing, placeTieFromEnd},
+    {4, "单连杆", "单连杆", Both, kLengthSizes, kCatalogueAngles, Value, 3, kAsrsFormL, kAsrsLength, true,
+     kAsrsNothing, placeTieMirrored},
+    {5, "立柱", "立柱", Both, {Asrs_G(0), Asrs_G(1), kAsrsLength}, kCatalogueAngles, Value, 2, kAsrsFormL,
+     kAsrsLength, false, kAsrsNothing, placeReinforcingUpright},
 };
 static_assert(std::size(kAsrsPartTable) == static_cast<std::size_t>(AsrsPartKind::Count));
 
@@ -265,3 +403,5 @@ const AsrsPartDescriptor& AsrsPart_Descriptor(AsrsPartKind kind) { return kAsrsP
 std::string AsrsPart_Append(AsrsPartKind kind, const AsrsPartCall& call) {
   return AsrsPart_AppendRow(AsrsPart_Descriptor(kind), call);
 }
+
+AsrsPartKind AsrsPart_BackTiePlateKind(const std::string& position) { return tiePlatePosition(position).kind; }

@@ -40,6 +40,14 @@ enum class AsrsPartKind : int {
   EndFrameTopTiePlate,
   HorizontalDiagonal,
   BracingPlate,
+  // The back bracing and the outer faces.
+  BackDiagonal,
+  BackCrossTie,
+  BackTiePlateSingle,  // item 9 单面背拉板
+  BackTiePlateDouble,  // item 10 双面背拉板, in the middle of a back-to-back gap
+  SingleTie,
+  SingleTieMirrored,
+  ReinforcingUpright,
   Count,
 };
 const AsrsPartDescriptor& AsrsPart_Descriptor(AsrsPartKind kind);

@@ -56,3 +56,8 @@ void AsrsPart_AddMainFrameTier(double x, double y, float angle, std::string_view
                                int n, std::string_view goods, int hidden) {
   AsrsPart_AddFrameTier(kAsrsMainFrameTier, x, y, angle, 立库否, n, goods, hidden);
 }
+
+void AsrsPart_AddSubFrameTier(double x, double y, float angle, std::string_view, std::string_view 立库否, int,
+                              int n, std::string_view goods, int hidden) {
+  AsrsPart_AddFrameTier(kAsrsSubFrameTier, x, y, angle, 立库否, n, goods, hidden);
+}

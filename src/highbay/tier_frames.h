@@ -13,6 +13,7 @@ struct AsrsTierFrameKind {
   int costColumn;          // 绘图名称二维
 };
 inline constexpr AsrsTierFrameKind kAsrsMainFrameTier{"主架", "层主架", 2, 12};
+inline constexpr AsrsTierFrameKind kAsrsSubFrameTier{"副架", "层副架", 1, 13};
 
 // One frame row of a kind for tier N (1 to 3; another N reads an empty tier and
 // writes a zero-sized row). 立库否 is written only when not empty; 隐藏 is true
@@ -24,3 +25,7 @@ void AsrsPart_AddFrameTier(const AsrsTierFrameKind& kind, double x, double y, fl
 void AsrsPart_AddMainFrameTier(double x, double y, float angle, std::string_view unusedText,
                                std::string_view 立库否, int unusedNumber, int n, std::string_view goods,
                                int hidden);
+// The sub frame of tier N, one upright width longer than the bay, in the same order.
+void AsrsPart_AddSubFrameTier(double x, double y, float angle, std::string_view unusedText,
+                              std::string_view 立库否, int unusedNumber, int n, std::string_view goods,
+                              int hidden);

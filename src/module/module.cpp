@@ -11,9 +11,11 @@
 #include <QWidget>
 
 #include "board/board.h"
+#include "cadparts/cadparts.h"
 #include "document/document.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
+#include "highbay/highbay.h"
 #include "panel/panel.h"
 #include "platform/generator.h"
 #include "platform/platform.h"
@@ -184,6 +186,7 @@ void wirePlatformModel() {
   };
   PlatformWindow_WireHooks(DocPlatformWindow);  // the window 平台设计
   PlatformWindowHooks.selectComponentModel = Template_SelectComponentModel;
+  PanelHooks.verticalBraceCaptionClicked = PlatformWindow_ReloadPages;  // the tool panel's 标签191
   PlatformTemplates.loadTopPlate = Template_LoadPlatformTopPlate;
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
@@ -192,6 +195,21 @@ void wirePlatformModel() {
 
 // Page 5 of the tool panel: the component model page 其它模型.
 void wireComponentPage() { PanelHooks.buildPage[PanelPageModels] = Component_BuildPage; }
+
+// 按钮_插入CAD of the page 其它模型: the component drawings for CAD.
+void wireComponentInsertion() { ComponentCadHooks.insertModelBlocks = Component_InsertModelBlocks; }
+// Page 6 of the tool panel (五金) and the drawing buttons of its pages and of the
+// accessory pages 封网 and 移门: the hardware, part and shop drawings for CAD.
+void wireDrawingButtons() {
+  PanelHooks.buildPage[PanelPageHardware] = Hardware_BuildPage;
+  PanelDrawingHooks.writeHardwareTopView = Hardware_OnWriteTopView;
+  PanelDrawingHooks.writeHardwareSideView = Hardware_OnWriteSideView;
+  PanelDrawingHooks.writeSinglePart = Part_OnWriteSingle;
+  PanelDrawingHooks.writeCombinedPart = Part_OnWriteCombined;
+  PanelDrawingHooks.writeOutsourcedPart = Part_OnWriteOutsourced;
+  PanelDrawingHooks.drawSlidingDoor = SlidingDoor_OnDraw;
+  PanelDrawingHooks.drawWireMesh = WireMesh_OnDraw;
+}
 
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
 void wirePropertyPage() {
@@ -221,6 +239,7 @@ void wireToolPanel() {
 void wireRackPages() {
   PanelHooks.buildPage[PanelPageRacks] = Racks_BuildRackPage;
   PanelHooks.buildPage[PanelPageArrays] = Racks_BuildArrayPage;
+  RackPageHooks.showGoods = Panel_ShowGoods;  // 显示货物 acts on the property page's selection
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
@@ -234,13 +253,22 @@ void openEditor() {
   wireToolPanel();
   wireRackPages();
   wireComponentPage();
+  wireComponentInsertion();
+  wireDrawingButtons();
   wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }
 
+// The high-bay tier tools 画立库主架 and 画立库副架.
+void wireHighBayTools() {
+  EditorGenerators.Asrs_PlaceMainFrameTiers = Asrs_PlaceMainFrameTiers;
+  EditorGenerators.Asrs_PlaceSubFrameTiers = Asrs_PlaceSubFrameTiers;
+}
+
 __attribute__((constructor(200))) void Module_WireSubsystems() {
   ShellMainWindowLoader = openEditor;
+  wireHighBayTools();
   Scene3D_RegisterWithBoard();
   Plugin_SetSceneRefreshHook(Board_RefreshScene);
   Plugin_SetSummaryDrawHook(Board_DrawSummaryTexts);

@@ -20,9 +20,12 @@
 
 #include "panel/colour_picker.h"
 #include "panel/component_page_internal.h"
+#include "panel/drawing_hooks.h"
 #include "panel/panel_controls.h"
 #include "panel/tool_panel.h"
 #include "port/ui/ui.h"
+
+ComponentCadHookTable ComponentCadHooks;
 
 namespace {
 
@@ -170,6 +173,12 @@ void buildActions(Form& f) {
   });
 }
 
+// Insertion into CAD: the button and whether it draws into a new drawing.
+void buildCadInsertion(Form& f) {
+  f.button("插入CAD", "按钮_插入CAD", [] { ComponentCadHooks.insertModelBlocks(); });
+  f.add(new QCheckBox(q("新建文档")), "选择框_新建");
+}
+
 QRadioButton* radio(Form& f, const char* caption, const char* name) {
   return f.add(new QRadioButton(q(caption)), name);
 }
@@ -284,8 +293,11 @@ void Component_BuildPage(QWidget* page) {
   buildBusiness(f);
   buildConnectingPiece(f);
   buildActions(f);
+  buildCadInsertion(f);
   scroll->setWidget(content);
   buildAccessoryPages(accessory);
+  // The shop drawings of the pages 封网 and 移门.
+  Component_AddDrawingButtons(accessory);
   // Hidden at first: the kick plate's A and B, the closure plate's fold, two flanges.
   for (const char* name : {"编辑框_A", "编辑框_B", "编辑框_封板小边", "编辑框_外翻边一", "编辑框_上翻边1"}) {
     content->findChild<QWidget*>(q(name))->hide();

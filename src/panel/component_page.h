@@ -18,6 +18,14 @@ void Component_ShowPageValues(const ComponentPage& page);
 // Items of 组合框_工艺组, the process groups of the production database; item 0 selected.
 void Component_SetProcessGroups(const std::vector<std::string>& groups);
 
+// ---- Insertion into CAD -----------------------------------------------------------------------
+// 按钮_插入CAD ("插入CAD", beside 选择框_新建 "新建文档") runs the component drawings'
+// command, which the composition root puts here.
+struct ComponentCadHookTable {
+  void (*insertModelBlocks)() = [] {};
+};
+extern ComponentCadHookTable ComponentCadHooks;
+
 // ---- Kind and sections ---------------------------------------------------------------------
 // The kind list's choice (also what a click on 列表框_模型 runs).
 void Component_ChooseKind(int kind);

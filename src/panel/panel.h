@@ -2,6 +2,8 @@
 #pragma once
 #include "panel/colour_picker.h"   // the colour picker control of the pages
 #include "panel/component_page.h"   // the component model page 其它模型 and its models
+#include "panel/drawing_hooks.h"    // the slots of the buttons that draw into the CAD drawing
+#include "panel/hardware_page.h"    // the page 五金: part and hardware boxes, the size rules
 #include "panel/property_edits.h"  // the property page's direct edits
 #include "panel/property_page.h"   // the property page 属性: shows, lists, sums
 #include "panel/panel_controls.h"  // the panel's controls by name, for the editor and the page owners

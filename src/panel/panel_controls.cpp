@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -60,6 +61,17 @@ const ControlKind kControlKinds[] = {
      [](QWidget* w, const QString& t) { as<QComboBox>(w)->setCurrentText(t); },
      [](QWidget* w) { return as<QComboBox>(w)->currentIndex(); },
      [](QWidget* w, int v) { as<QComboBox>(w)->setCurrentIndex(v); }},
+    {isA<QListWidget>,
+     [](QWidget* w) {
+       QListWidgetItem* item = as<QListWidget>(w)->currentItem();
+       return item ? item->text() : QString();
+     },
+     [](QWidget* w, const QString& t) {
+       const QList<QListWidgetItem*> found = as<QListWidget>(w)->findItems(t, Qt::MatchExactly);
+       if (!found.isEmpty()) as<QListWidget>(w)->setCurrentItem(found.first());
+     },
+     [](QWidget* w) { return as<QListWidget>(w)->currentRow(); },
+     [](QWidget* w, int v) { as<QListWidget>(w)->setCurrentRow(v); }},
     {isA<QTabWidget>, [](QWidget* w) { return as<QTabWidget>(w)->tabText(as<QTabWidget>(w)->currentIndex()); },
      [](QWidget*, const QString&) {}, [](QWidget* w) { return as<QTabWidget>(w)->currentIndex(); },
      [](QWidget* w, int v) { as<QTabWidget>(w)->setCurrentIndex(v); }},

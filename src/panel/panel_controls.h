@@ -8,11 +8,13 @@
 // | edit, multi-line box     | its text           | the text as an integer         |
 // | label                    | its caption        | the caption as an integer      |
 // | combo box                | the current text   | the selected index, -1 none    |
+// | list box                 | the current item   | the current row, -1 none       |
 // | tab control              | the page's caption | the current page               |
 // | check box, radio button  | its caption        | 1 ticked, 0 not                |
 // | colour picker            | the colour, digits | the Windows colour value       |
 // Writing a value into a text control writes its decimal text; writing a text into
-// a combo box selects the item with that text (or types it, when the box is editable);
+// a combo box selects the item with that text (or types it, when the box is editable),
+// into a list box the item with that text;
 // a tab control's captions are not written. A kind not in the table (a push button,
 // say) reads and writes as an unknown name.
 #pragma once

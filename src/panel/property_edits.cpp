@@ -162,3 +162,19 @@ void Panel_DeleteSelected() {
   Objects_DeleteSelected();
   EditorHooks.render();
 }
+
+void Panel_ShowGoods() {
+  if (SelectionIds.empty()) return;
+  writeSelected("货物", "否");
+}
+
+void Panel_CheckGoodsRead() {
+  ObjectTable_First();
+  // An empty table (or none open) has no first row to read.
+  if (ObjectTable_AtEnd()) {
+    Ui_MessageBox(kPanelGoodsReadFailedMessage);
+    return;
+  }
+  static_cast<void>(ObjectTable_GetText("货物"));
+  Ui_MessageBox(kPanelGoodsReadMessage);
+}

@@ -30,3 +30,10 @@ inline constexpr const char* kPanelRackFileCaption = "三维文件";  // 标签_
 // rack page; an empty or unpicked name is refused.
 void Panel_ReplaceRack3dFile();
 void Panel_DeleteSelected();  // 按钮_删除
+// 按钮_显货 "显示货物" of the rack page: the selected rows show their goods again
+// (货物 "否") at the next build of the 3D views; nothing without a selection.
+void Panel_ShowGoods();
+// 按钮2, a diagnostic: reads 货物 of the table's first row and says whether it could.
+inline constexpr const char* kPanelGoodsReadMessage = "读取成功";
+inline constexpr const char* kPanelGoodsReadFailedMessage = "读取失败";
+void Panel_CheckGoodsRead();

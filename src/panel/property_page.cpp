@@ -146,6 +146,7 @@ const PageButton kRowButtons[] = {
     {"按钮_重新写入", "更换三维文件", Panel_ReplaceRack3dFile},
     {"按钮_删除", "删除", Panel_DeleteSelected},
 };
+const PageButton kDiagnosticButtons[] = {{"按钮2", "", Panel_CheckGoodsRead}};
 const PageButton kListButtons[] = {
     {"按钮_刷新", "刷新", Panel_RefreshSelection},
     {"按钮_不选", "不选", Panel_ClearSelection},
@@ -276,6 +277,7 @@ void Property_BuildPage(QWidget* page) {
   buildRackRows(page, top);
   top += 3 * kRowHeight;
   addButtons(page, kRowButtons, std::size(kRowButtons), 8 + kColumnWidth, top - kRowHeight);
+  addButtons(page, kDiagnosticButtons, std::size(kDiagnosticButtons), 8 + kColumnWidth, top - 2 * kRowHeight);
   buildSwitches(page, top);
   top += 2 * kRowHeight + 4;
   buildBusinessGroup(page, top);

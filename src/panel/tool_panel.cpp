@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -67,6 +69,22 @@ void readZeroSwitch(const ZeroSwitch& z) {
   box->setChecked(WindowIni_ReadZero(z.item));
 }
 
+// 标签191: a caption whose click (the release of the left button on it) runs its hook.
+struct CaptionClick : QObject {
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) PanelHooks.verticalBraceCaptionClicked();
+    return false;
+  }
+};
+
+void buildVerticalBraceCaption(QWidget* page) {
+  auto* caption = new QLabel(QString::fromUtf8(kPanelVerticalBraceCaption), page);
+  caption->setObjectName(QString::fromUtf8(kPanelVerticalBraceCaptionName));
+  caption->move(10, 10);
+  caption->installEventFilter(new CaptionClick(caption));
+}
+
 void buildWindow() {
   auto* window = new ToolPanelWidget;
   window->setWindowTitle(QString::fromUtf8(kPanelCaption));
@@ -84,6 +102,7 @@ void buildWindow() {
   PanelControls.window = window;
   PanelControls.高级选择夹1 = tabs;
   buildZeroSwitches(pages[PanelPageModels]);
+  buildVerticalBraceCaption(pages[PanelPageHighBay]);
   for (int i = 0; i < kPanelPageCount; ++i)
     if (PanelHooks.buildPage[i]) PanelHooks.buildPage[i](pages[i]);
   QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [] { PanelHooks.mainTabChanged(); });

@@ -35,6 +35,10 @@ inline constexpr const char* kPanelTabName = "高级选择夹1";
 inline constexpr int kPanelLeft = 0, kPanelTop = 40;
 inline constexpr int kPanelWidth = 360, kPanelHeight = 760;
 inline constexpr int kPanelCadScaleCounterStart = 2500;  // CompCadScaleCounter at creation
+// The caption "垂直支撑伸出" that the window places on 立库设计 before the page's builder
+// runs (at its top left; the builder may move it beside 编辑框_垂直支撑伸出).
+inline constexpr const char* kPanelVerticalBraceCaptionName = "标签191";
+inline constexpr const char* kPanelVerticalBraceCaption = "垂直支撑伸出";
 
 // ---- Slots of the page owners -----------------------------------------------------------------
 struct PanelHookTable {
@@ -46,6 +50,9 @@ struct PanelHookTable {
   void (*mainTabChanged)() = [] {};
   // Panel_ShowObjectProperties (the property page's): fills page 0 from the row.
   void (*showObjectProperties)(std::int64_t id) = [](std::int64_t) {};
+  // A click on the caption 标签191 "垂直支撑伸出" of the page 立库设计 (the platform
+  // window's pages loaded again from their templates while that window is loaded).
+  void (*verticalBraceCaptionClicked)() = [] {};
 };
 extern PanelHookTable PanelHooks;
 

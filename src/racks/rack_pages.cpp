@@ -165,5 +165,11 @@ void Racks_BuildRackPage(QWidget* widget) {
   auto* scheme = new QLabel;
   scheme->setObjectName(qText("标签_方案编号"));
   grid->addWidget(scheme, row, 3);
+  auto* goods = new QPushButton(qText("显示货物"));
+  goods->setObjectName(qText("按钮_显货"));
+  QObject::connect(goods, &QPushButton::clicked, goods, [] { RackPageHooks.showGoods(); });
+  page->addWidget(goods);
   page->addStretch(1);
 }
+
+RackPageHookTable RackPageHooks;

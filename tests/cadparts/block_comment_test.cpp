@@ -98,6 +98,13 @@ TEST(RackProductComment, FrameRecordOfThirteenFields) {
   EXPECT_EQ(RackProductComment_Compose(frame), "组合产品,A1主架,35.46,1.25,2460,1000,2000,4,80,3,0,D:/r/A1.vrl,7,");
 }
 
+// The frame comment update from the rack page: weight and area through single
+// precision and rounded, the boxes' texts as typed.
+TEST(RackProductComment, UpdateFormKeepsThePageTexts) {
+  RackProductPageComment frame{"A1副架", 35.456f, 1.254f, 2380, "1000.0", "2000", "4", "80", "3", "D:/r/A1.vrl", "7"};
+  EXPECT_EQ(RackProductPageComment_Compose(frame), "组合产品,A1副架,35.46,1.25,2380,1000.0,2000,4,80,3,0,D:/r/A1.vrl,7,");
+}
+
 TEST(DrawingPartComment, ClosedAndOpenForms) {
   EXPECT_EQ(DrawingPartComment_Compose({"中短柱", {40, 713}, true}), "中短柱/40/713/");
   EXPECT_EQ(DrawingPartComment_Compose({"格网", {1000, 500, 100, 50, 4}, false}), "格网/1000/500/100/50/4");

@@ -1,7 +1,9 @@
 # Reads a drawing with ezdxf and prints as JSON the audit's findings and every
 # non-anonymous block: its description and entities (kind, layer, colour, linetype,
 # linetype scale, closed flag, vertices, circle centre and radius), and the block
-# references of the model space (name, layer, point, rotation in degrees, scales).
+# references of the model space (name, layer, point, rotation in degrees, scales),
+# its multi-line texts (raw text with its paragraph codes, point, height, width,
+# layer, colour) and its dimensions (points, angle, measurement, geometry block).
 import json
 import sys
 
@@ -36,5 +38,12 @@ inserts = [{"name": u(e.dxf.name), "layer": u(e.dxf.layer), "point": list(e.dxf.
             "rotation": e.dxf.get("rotation", 0.0), "scales": [e.dxf.get("xscale", 1.0), e.dxf.get("yscale", 1.0),
                                                               e.dxf.get("zscale", 1.0)]}
            for e in doc.modelspace().query("INSERT")]
-print(json.dumps({"errors": len(auditor.errors), "fixes": len(auditor.fixes), "blocks": blocks, "inserts": inserts},
-                 ensure_ascii=False))
+mtexts = [{"text": u(e.dxf.text), "point": list(e.dxf.insert), "height": e.dxf.char_height, "width": e.dxf.width,
+           "layer": u(e.dxf.layer), "color": e.dxf.get("color", 256), "attach": e.dxf.attachment_point}
+          for e in doc.modelspace().query("MTEXT")]
+dimensions = [{"line": list(e.dxf.defpoint), "ext1": list(e.dxf.defpoint2), "ext2": list(e.dxf.defpoint3),
+               "angle": e.dxf.get("angle", 0.0), "measurement": e.get_measurement(),
+               "style": u(e.dxf.get("dimstyle", "")), "geometry": e.dxf.get("geometry", "") in doc.blocks}
+              for e in doc.modelspace().query("DIMENSION")]
+print(json.dumps({"errors": len(auditor.errors), "fixes": len(auditor.fixes), "blocks": blocks, "inserts": inserts,
+                  "mtexts": mtexts, "dimensions": dimensions}, ensure_ascii=False))

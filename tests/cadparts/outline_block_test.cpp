@@ -7,6 +7,7 @@
 
 #include "cad/cad_fixture.h"
 #include "cadparts/cadparts.h"
+#include "cadparts/ezdxf_blocks.h"
 #include "cadparts/insertion_tables.h"
 #include "cadparts/outline_block.h"
 
@@ -19,11 +20,7 @@ struct ComponentBlock : CadSessionFixture {
 
   QJsonObject saved() {
     EXPECT_TRUE(doc().Save());
-    std::string json = Test_RunSystemPython("tests/cadparts/ezdxf_blocks.py", doc().FullName());
-    QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-    EXPECT_EQ(read["errors"].toInt(), 0) << json;
-    EXPECT_EQ(read["fixes"].toInt(), 0) << json;
-    return read;
+    return CadParts_ReadWithEzdxf(doc().FullName());
   }
   QJsonObject savedBlocks() { return saved()["blocks"].toObject(); }
 };

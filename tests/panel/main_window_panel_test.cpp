@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "document/document.h"
 #include "document/layout_file.h"
 #include "document/main_window.h"
+#include "document/database.h"
+#include "port/db/db.h"
 #include "common/text.h"
 #include "port/sys/ini.h"
 #include "resources/cursors/drawpencil.xpm"
@@ -37,6 +40,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Editor = HostEditor;
 using Step = HostStep;
 
@@ -281,6 +285,95 @@ TEST_F(MainWindowPanel, ThePropertyPageShowsTheRowAndItsLabelEditsIt) {
     ModuleHost_AnswerSaveQuestionsNo();
   });
   EXPECT_TRUE(asked) << "the length editor asked for the new length";
+}
+
+}  // namespace
+
+namespace {
+
+// The first row's 货物 as another reader of the working database sees it (committed).
+std::string committedGoods(const std::string& database) {
+  DbConnection reader;
+  if (!Db_Open(reader, database, kDocDatabasePasswordDefault)) return "(not open)";
+  std::vector<std::vector<DbValue>> rows;
+  if (!Db_Query(reader, "select 货物 from 物体库 order by ID", {}, rows) || rows.empty()) return "(no rows)";
+  return std::get<std::string>(rows.front()[0]);
+}
+
+// 显示货物 of the rack page marks the selected wall, which the layout saved then
+// holds; the property page's 按钮2 says that the first row's flag reads.
+TEST_F(MainWindowPanel, ShowGoodsMarksTheSelectedRowAndTheDiagnosticReadsIt) {
+  const std::string saved = run.file("显货.vrl");
+  bool told = false, askedForName = false;
+  std::string goods;
+  runEditor({
+      choose("货架"), panelOnPage(2),
+      [](Editor&) {
+        auto* button = qobject_cast<QAbstractButton*>(panelControl("按钮_显货"));
+        return button && button->isVisible() && clickPanel("按钮_显货");
+      },
+      [](Editor&) {
+        auto* tabs = qobject_cast<QTabWidget*>(panelControl("高级选择夹1"));
+        if (tabs) tabs->setCurrentIndex(0);
+        auto* button = qobject_cast<QAbstractButton*>(panelControl("按钮2"));
+        return button && button->isVisible() && clickPanel("按钮2");
+      },
+      [&](Editor&) { return told; },
+      // A save commits the open transaction: the flag is in the file for its readers.
+      choose("保存"),
+      [&](Editor&) { return askedForName && fs::exists(saved); },
+      [&](Editor&) {
+        goods = committedGoods(run.file("Vorlan.vrldb"));
+        return goods == "否";
+      },
+  }, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->text().toStdString() == "读取成功") {
+        told = true;
+        box->button(QMessageBox::Ok)->click();
+      } else if (auto* file = qobject_cast<QFileDialog*>(w)) {
+        if (auto* name = file->findChild<QLineEdit*>("fileNameEdit")) name->setText(QString::fromStdString(saved));
+        else file->selectFile(QString::fromStdString(saved));
+        askedForName = true;
+        static_cast<QDialog*>(file)->accept();
+      }
+    }
+    ModuleHost_AnswerSaveQuestionsNo();
+  });
+  EXPECT_TRUE(told) << "按钮2 showed its message";
+  EXPECT_EQ(goods, "否");
+}
+
+}  // namespace
+
+namespace {
+
+// Where a row's centre lies on the board under the template's camera (pan 0, zoom
+// 0.00005): one eye unit is the board's height, the plan's origin at the centre.
+QPoint boardPixel(const Editor& e, double x, double y) {
+  constexpr double kZoom = 0.00005;
+  const double h = e.board->height();
+  return {static_cast<int>(e.board->width() / 2.0 + kZoom * x * h), static_cast<int>(h / 2.0 - kZoom * y * h)};
+}
+
+// The second wall picked with a click on the board, not the one the layout opened
+// with: Space shows it on page 属性.
+TEST_F(MainWindowPanel, AWallClickedOnTheBoardIsShownOnSpace) {
+  std::string shownX;
+  runEditor({
+      key(Qt::Key_Escape),
+      [](Editor& e) {
+        QTest::mouseClick(e.board, Qt::LeftButton, {}, boardPixel(e, 6000, 3000));
+        return true;
+      },
+      key(Qt::Key_Space), panelOnPage(0),
+      [&](Editor&) {
+        shownX = panelText("编辑框_坐标X");
+        return shownX == "6000" && panelText("编辑框_长度") == "2000";
+      },
+  });
+  EXPECT_EQ(shownX, "6000");
 }
 
 }  // namespace

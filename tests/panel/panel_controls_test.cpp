@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,6 +24,9 @@ void buildControls(QWidget* page) {
   auto* combo = new QComboBox(page);
   combo->addItems({"实线", "虚线", "点画线"});
   named(combo, "组合框_甲");
+  auto* list = new QListWidget(page);
+  list->addItems({"护栏", "立柱", "横梁"});
+  named(list, "列表框_甲");
   auto* tabs = new QTabWidget(page);
   tabs->addTab(new QWidget, "所有");
   tabs->addTab(new QWidget, "部分");
@@ -53,6 +57,7 @@ const Row kRows[] = {
     {"编辑框_多行", "一\n二", 0, "三", "三", 7, "7", 7},
     {"标签_甲", "标签", 0, "名称", "名称", -3, "-3", -3},
     {"组合框_甲", "实线", 0, "点画线", "点画线", 1, "虚线", 1},
+    {"列表框_甲", "", -1, "横梁", "横梁", 1, "立柱", 1},
     {"高级选择夹_乙", "所有", 0, "部分", "所有", 1, "部分", 1},
     {"选择框_甲", "锁定", 0, "隐藏", "隐藏", 1, "隐藏", 1},
     {"单选框_甲", "面域", 0, "框线", "框线", 1, "框线", 1},

@@ -32,6 +32,12 @@ struct PropertyEdits : PropertyPanelFixture {
   void click(const char* name) {
     if (auto* button = qobject_cast<QAbstractButton*>(control(name))) button->click();
   }
+  // Unloads the panel and deletes the three rows, for the next case of a table.
+  void dropThree() {
+    Panel_Unload();
+    for (std::int64_t id : rows)
+      if (ObjectTable_FindId(id)) ObjectTable_Delete();
+  }
   std::vector<double> column(const char* name) {
     std::vector<double> values;
     for (std::int64_t id : rows) values.push_back(ObjectTable_FindId(id) ? ObjectTable_GetDouble(name) : -99999);
@@ -274,6 +280,132 @@ TEST_F(PropertyEdits, ADoubleClickOnTheTabsShowsALockedRowWhenNoOtherIsSelected)
                     Qt::NoModifier);
   QApplication::sendEvent(bar, &event);
   EXPECT_EQ(Panel_ControlText("编辑框_名称"), "柱子");
+}
+
+}  // namespace
+
+namespace {
+
+// What each answer of a box leaves in the three rows and in the box: a cancelled
+// place or own-name box changes nothing, a cancelled angle box gives 0, a typed
+// angle goes through single precision; Y moves like X.
+TEST_F(PropertyEdits, EachBoxAnswerLeavesItsRows) {
+  struct Case {
+    const char* caption;
+    const char* column;
+    const char* box;
+    const char* typed;
+    bool confirmed;
+    const char* preset;
+    std::vector<std::string> after;
+    const char* boxAfter;
+  };
+  const std::vector<std::string> angle(3, "33.29999923706055"), zero(3, "0");
+  const Case cases[] = {
+      {"X坐标", "物体坐标X", "编辑框_坐标X", "1000", false, "10", {"10", "-500", "7.5"}, "shown"},
+      {"Y坐标", "物体坐标Y", "编辑框_坐标Y", "1000", false, "0", zero, "shown"},
+      {"Y坐标", "物体坐标Y", "编辑框_坐标Y", "-250.5", true, "0", {"-250.5", "-250.5", "-250.5"}, "-250.5"},
+      {"自名", "组编号", "编辑框_自名", "北门", false, "新自定名称", {"", "", ""}, "shown"},
+      {"X角度", "X角度", "编辑框_x角度", "33.3", true, "12.5", angle, "33.29999923706055"},
+      {"X角度", "X角度", "编辑框_x角度", "", false, "12.5", zero, "0"},
+      {"Y角度", "Y角度", "编辑框_y角度", "-90", true, "12.5", {"-90", "-90", "-90"}, "-90"},
+      {"Y角度", "Y角度", "编辑框_y角度", "", false, "12.5", zero, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " " + c.typed);
+    selectThree();
+    for (std::int64_t id : rows) {
+      ASSERT_TRUE(ObjectTable_FindId(id));
+      ObjectTable_SetField("X角度", 12.5);
+      ObjectTable_SetField("Y角度", 12.5);
+    }
+    ASSERT_TRUE(ObjectTable_Update());
+    Panel_SetControlText(c.box, "shown");
+    scripted.ui.answerInput(c.typed, c.confirmed);
+    doubleClickCaption(c.caption);
+    EXPECT_EQ(scripted.ui.events.back().preset, c.preset);
+    std::vector<std::string> values;
+    for (std::int64_t id : rows) values.push_back(ObjectTable_FindId(id) ? ObjectTable_TestColumnText(c.column) : "gone");
+    EXPECT_EQ(values, c.after);
+    EXPECT_EQ(column("Z角度"), (std::vector<double>{350, 10, 0})) << "the Z angles stay";
+    EXPECT_EQ(Panel_ControlText(c.box), c.boxAfter);
+    dropThree();
+  }
+}
+
+TEST_F(PropertyEdits, TheAngleBoxesNameTheirAngle) {
+  selectThree();
+  for (const char* axis : {"X", "Y", "Z"}) {
+    scripted.ui.answerInput("1");
+    doubleClickCaption((std::string(axis) + "角度").c_str());
+    EXPECT_EQ(scripted.ui.events.back().text, std::string("请输入物体的新") + axis +
+                                                  "角度！请注意，如点取消，角度将会置0.\r\n\r\n如果您想保持不变，请点击确认,会输入原值.");
+  }
+}
+
+// Without a selection the angle spin buttons and 显示货物 do nothing, silently.
+TEST_F(PropertyEdits, AngleSpinsWithoutASelectionDoNothing) {
+  const std::int64_t id = add("墙体", {{"Z角度", 30.0}, {"货物", "是"}});
+  ASSERT_TRUE(ObjectTable_Update());
+  Panel_Load();
+  click("编辑框_z角度_上");
+  Panel_ShowGoods();
+  EXPECT_TRUE(scripted.ui.events.empty());
+  ASSERT_TRUE(ObjectTable_FindId(id));
+  EXPECT_EQ(ObjectTable_GetDouble("Z角度"), 30);
+  EXPECT_EQ(ObjectTable_GetText("货物"), "是");
+}
+
+TEST_F(PropertyEdits, ShowGoodsMarksTheSelectedRowsOnly) {
+  selectThree();
+  const std::int64_t other = add("主架", {{"货物", "是"}});
+  for (std::int64_t id : rows) {
+    ASSERT_TRUE(ObjectTable_FindId(id));
+    ObjectTable_SetField("货物", "是");
+  }
+  ASSERT_TRUE(ObjectTable_Update());
+  Panel_ShowGoods();
+  for (std::int64_t id : rows) {
+    ASSERT_TRUE(ObjectTable_FindId(id));
+    EXPECT_EQ(ObjectTable_GetText("货物"), "否");
+  }
+  ASSERT_TRUE(ObjectTable_FindId(other));
+  EXPECT_EQ(ObjectTable_GetText("货物"), "是");
+  EXPECT_TRUE(scripted.ui.events.empty()) << "no message";
+}
+
+// 按钮2 says whether the first row's 货物 could be read, and changes nothing.
+TEST_F(PropertyEdits, TheDiagnosticButtonSaysWhetherTheGoodsFlagReads) {
+  Panel_Load();
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  click("按钮2");
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{kPanelGoodsReadFailedMessage}) << "an empty table";
+  const std::int64_t id = add("主架", {{"货物", "是"}});
+  ASSERT_TRUE(ObjectTable_Update());
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  click("按钮2");
+  EXPECT_EQ(scripted.ui.messages().back(), kPanelGoodsReadMessage);
+  ASSERT_TRUE(ObjectTable_FindId(id));
+  EXPECT_EQ(ObjectTable_GetText("货物"), "是");
+}
+
+// Frames of two racks that share one model file take the new file together.
+TEST_F(PropertyEdits, TwoRacksSharingAFileBothTakeTheNewOne) {
+  PanelHooks.buildPage[PanelPageRacks] = buildRackFileBox;
+  const std::int64_t frames[] = {add("主架", {{"选中", true}, {"货架名称", "A"}, {"三维文件名", "\\racks\\old.hjf"}}),
+                                 add("副架", {{"货架名称", "A"}, {"三维文件名", "\\racks\\old.hjf"}}),
+                                 add("主架", {{"货架名称", "B"}, {"三维文件名", "\\racks\\old.hjf"}})};
+  ASSERT_TRUE(ObjectTable_Update());
+  Panel_Load();
+  Panel_ShowObjectProperties(frames[0]);
+  Panel_SetControlText("编辑框_三维文件", "\\racks\\new.hjf");
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  click("按钮_重新写入");
+  EXPECT_EQ(scripted.ui.messages().back(), "写入成功");
+  for (std::int64_t id : frames) {
+    ASSERT_TRUE(ObjectTable_FindId(id));
+    EXPECT_EQ(ObjectTable_GetText("三维文件名"), "\\racks\\new.hjf") << id;
+  }
 }
 
 }  // namespace

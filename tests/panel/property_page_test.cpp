@@ -217,3 +217,28 @@ TEST_F(PropertyPage, TheSumsCountQuantitiesAndReportBadCostLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A show and each sum recount the linked parts first: a rib named by the two beams
+// of one group counts 4.
+TEST_F(PropertyPage, ShowsAndSumsRecountTheLinkedPartsFirst) {
+  const std::int64_t rib = add("筋", {{"数量", 1}, {"绘图名称二维", "1v0.5v"}});
+  const auto beam = [rib] {
+    ObjectTable_TestAddRow({{"物体名称", "次梁"}, {"物体编号", 1}, {"筋编号", static_cast<int>(rib)},
+                            {"绘图名称二维", "矩形"}});
+  };
+  beam();
+  beam();
+  load();
+  Panel_SumAll();
+  EXPECT_EQ(text("编辑框_重量"), "4");
+  EXPECT_EQ(text("编辑框_面积"), "2");
+  ASSERT_TRUE(ObjectTable_FindId(rib));
+  ObjectTable_SetField("数量", 7);
+  ASSERT_TRUE(ObjectTable_Update());
+  Panel_ShowObjectProperties(rib);
+  EXPECT_EQ(text("编辑框_数量"), "4");
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // switches against the ini, the page owners' slots, closing and loading again.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTabWidget>
 
 #include <filesystem>
@@ -144,6 +146,26 @@ TEST_F(ToolPanel, EveryPageChangeIsRaisedToItsSlot) {
   PanelControls.高级选择夹1->setCurrentIndex(6);  // as a click on the tab
   Panel_SetPage(6);                                 // no change
   EXPECT_EQ(PagesChanged, (std::vector<int>{5, 7, 6}));
+}
+
+int CaptionClicks = 0;
+
+// The caption stands on 立库设计 before that page's owner builds into it.
+TEST_F(ToolPanel, TheCaption191OnTheHighBayPageRunsItsSlotWhenClicked) {
+  PanelHooks.verticalBraceCaptionClicked = [] { ++CaptionClicks; };
+  CaptionClicks = 0;
+  Panel_Show();
+  Panel_SetPage(PanelPageHighBay);
+  auto* caption = PanelControls.高级选择夹1->widget(PanelPageHighBay)->findChild<QLabel*>("标签191");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), QString::fromUtf8("垂直支撑伸出"));
+  EXPECT_TRUE(caption->isVisible());
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, {});
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, {});
+  QApplication::sendEvent(caption, &press);
+  EXPECT_EQ(CaptionClicks, 0);
+  QApplication::sendEvent(caption, &release);
+  EXPECT_EQ(CaptionClicks, 1);
 }
 
 // Closing, by the user or by code, returns the board to selecting and unloads.

@@ -389,31 +389,6 @@ TEST_F(PlatformTemplateTest, PresetsLoadTheTopPlateThroughTheHook) {
   EXPECT_EQ(Platform_Text("编辑框_顶板截面宽"), "321");
 }
 
-namespace {
-
-struct ShippedCell {
-  int row, column;
-  std::string text;
-};
-
-// The platform cells of resources/template/settings_cells.tsv.
-std::vector<ShippedCell> shippedPlatformCells() {
-  std::istringstream in(Test_ReadFile(VORLAN_SOURCE_DIR "/resources/template/settings_cells.tsv"));
-  std::vector<ShippedCell> cells;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const auto parts = Text_Split(line, "\t");
-    const int row = static_cast<int>(Text_ToInt(Text_Field(parts, 0)));
-    const int column = static_cast<int>(Text_ToInt(Text_Field(parts, 1)));
-    const bool platform = (column == 55 && row == 1) || (column == 59 && row >= 1 && row <= 9) ||
-                          (column == 60 && row >= 1 && row <= 7);
-    if (platform) cells.push_back({row, column, Text_Field(parts, 2)});
-  }
-  return cells;
-}
-
-}  // namespace
-
 TEST_F(PlatformTemplateTest, EveryShippedPlatformCellLoadsAndSavesBackAsItWas) {
   const std::vector<ShippedCell> cells = shippedPlatformCells();
   ASSERT_EQ(cells.size(), 17u);

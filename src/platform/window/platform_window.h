@@ -32,6 +32,9 @@ GridView* PlatformWindow_HardwareGrid();
 
 // The creation of the window: the wizard on its first page, the pages from the templates.
 void Platform_OnWindowCreated();
+// The tool panel's caption 标签191 "垂直支撑伸出": every page loaded again from its
+// template (Template_LoadPlatformAll) while the window is loaded, else nothing.
+void PlatformWindow_ReloadPages();
 
 // The operation of a button whose work lies outside the model (buttons.cpp); null for
 // the others, which the model's reaction table runs.

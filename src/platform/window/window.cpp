@@ -21,7 +21,9 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
+#include "panel/colour_picker.h"
 #include "platform/platform.h"
 #include "port/grid/grid.h"
 #include "port/sys/sys.h"
@@ -79,11 +81,13 @@ QPointer<Window> PlatformWindow;
 std::map<std::string, Bound, std::less<>> PlatformWindowControls;
 std::function<void(std::string_view)> PlatformOtherListener;  // a listener installed before the window
 
-// A Windows colour (red in the low byte) as the swatch of a colour picker.
-QColor colourOf(int colour) { return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff); }
-
+// The model's colour on the picker, without running the picker's change hook (which
+// passes the user's choice of the colour dialog to the model).
 void showColour(QWidget* w, int colour) {
-  w->setStyleSheet(QStringLiteral("background-color: %1").arg(colourOf(colour).name()));
+  auto* picker = static_cast<PanelColourPicker*>(w);
+  auto userChoice = std::exchange(picker->changed, nullptr);
+  picker->setColour(colour);
+  picker->changed = std::move(userChoice);
 }
 
 // The model's state of a control onto its widget, without raising the widget's signals.
@@ -165,7 +169,13 @@ QWidget* makeWidget(const PlatformControl& c, QWidget* parent) {
       QObject::connect(list, &QListWidget::currentRowChanged, list, [name](int row) { Platform_UserChoose(name, row); });
       return list;
     }
-    case K::Colour: return new QPushButton(parent);
+    case K::Colour: {
+      // A click offers the colour dialog over the colour shown; a confirmed new colour
+      // is written to the model, which runs no handler for it.
+      auto* picker = new PanelColourPicker(parent);
+      picker->changed = [name](int colour) { Platform_SetColour(name, colour); };
+      return picker;
+    }
     case K::Grid: return new GridView(parent);
     case K::Group: {
       auto* box = new QGroupBox(qs(c.label), parent);
@@ -253,6 +263,10 @@ void Window::closeEvent(QCloseEvent* event) {
 void Platform_OnWindowCreated() {
   PlatformWizardStep = 0;
   Template_LoadPlatformAll();
+}
+
+void PlatformWindow_ReloadPages() {
+  if (PlatformWindow_IsLoaded()) Template_LoadPlatformAll();
 }
 
 bool PlatformWindow_IsLoaded() { return PlatformWindow && !PlatformWindow->closing; }

@@ -5,12 +5,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QOpenGLWidget>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
+#include "document/database.h"
 #include "document/main_window.h"
+#include "port/db/db.h"
 
 namespace {
 
@@ -31,6 +37,13 @@ void HostEditor::choose(const char* caption) const {
   QAction* a = window->findChild<QAction*>(QString::fromUtf8(caption));
   ASSERT_NE(a, nullptr) << "no menu item " << caption;
   QTimer::singleShot(0, a, &QAction::trigger);
+}
+
+void HostEditor::dragOnBoard(QPoint from, QPoint to) const {
+  const QPoint centre(board->width() / 2, board->height() / 2);
+  QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, centre + from);
+  QTest::mouseMove(board, centre + (from + to) / 2);
+  QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, centre + to);
 }
 
 void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
@@ -81,4 +94,71 @@ void ModuleHost_AnswerSaveQuestionsNo() {
     if (text != kDocSaveChangesQuestion) ADD_FAILURE() << "a message that no user expects: " << text;
     box->button(text == kDocSaveChangesQuestion ? QMessageBox::No : QMessageBox::Ok)->click();
   }
+}
+
+void ModuleHost_AnswerFileDialogs(std::deque<std::string>& paths) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* file = qobject_cast<QFileDialog*>(w);
+    if (!file || !file->isVisible()) continue;
+    if (paths.empty()) {
+      ADD_FAILURE() << "an unexpected file dialog: " << file->windowTitle().toStdString();
+      file->reject();
+      continue;
+    }
+    if (auto* name = file->findChild<QLineEdit*>("fileNameEdit")) name->setText(QString::fromStdString(paths.front()));
+    else file->selectFile(QString::fromStdString(paths.front()));
+    paths.pop_front();
+    static_cast<QDialog*>(file)->accept();
+  }
+}
+
+std::vector<std::string> ModuleHost_CommittedTexts(const std::string& database, const char* column) {
+  DbConnection reader;
+  std::vector<std::string> texts;
+  if (!Db_Open(reader, database, kDocDatabasePasswordDefault)) {
+    ADD_FAILURE() << reader.lastError;
+    return texts;
+  }
+  std::vector<std::vector<DbValue>> rows;
+  EXPECT_TRUE(Db_Query(reader, std::string("select ") + column + " from 物体库 order by ID", {}, rows))
+      << reader.lastError;
+  for (const auto& r : rows) texts.push_back(std::get<std::string>(r[0]));
+  return texts;
+QWidget* HostPanel_Shown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
+  return nullptr;
+}
+
+QWidget* HostPanel_Control(const char* name) {
+  QWidget* panel = HostPanel_Shown();
+  return panel ? panel->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+}
+
+HostStep HostPanel_ShowPage(const char* tabs, int page) {
+  return [tabs, page](HostEditor&) {
+    auto* tab = qobject_cast<QTabWidget*>(HostPanel_Control(tabs));
+    if (!tab) return false;
+    tab->setCurrentIndex(page);
+    return tab->currentWidget()->isVisible();
+  };
+}
+
+HostStep HostPanel_Press(const char* button) {
+  return [button](HostEditor&) {
+    auto* b = qobject_cast<QAbstractButton*>(HostPanel_Control(button));
+    if (!b || !b->isVisible()) return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+  };
+}
+
+HostStep HostPanel_TypeInto(const char* box, const char* text) {
+  return [box, text](HostEditor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanel_Control(box));
+    if (!edit || !edit->isVisible()) return false;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    return true;
+  };
 }

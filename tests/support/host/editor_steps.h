@@ -1,19 +1,27 @@
 // A session in the built module's main window under a display, as a list of steps:
 // each step runs on every tick until it returns true, once the board has drawn.
 #pragma once
+#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include <QPoint>
 
 #include "support/host/module_host.h"
 
 class QMainWindow;
 class QOpenGLWidget;
+class QWidget;
 
 struct HostEditor {
   QMainWindow* window = nullptr;
   QOpenGLWidget* board = nullptr;
   // A menu item chosen as the user chooses it: its dialogs run after this returns.
   void choose(const char* caption) const;
+  // A press on the board at from, a move and the release at to (pixels from the
+  // board's centre).
+  void dragOnBoard(QPoint from, QPoint to) const;
 };
 using HostStep = std::function<bool(HostEditor&)>;
 
@@ -26,3 +34,19 @@ void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
 // The question whether to save a changed layout answered 否, any other message box
 // failed as one that no user expects and closed.
 void ModuleHost_AnswerSaveQuestionsNo();
+// The file dialogs that show take the queued paths in order, typed and confirmed; one
+// that comes with none queued fails the test and is cancelled.
+void ModuleHost_AnswerFileDialogs(std::deque<std::string>& paths);
+// A column of the committed rows of 物体库 in ID order, as another reader of the
+// database file sees them.
+std::vector<std::string> ModuleHost_CommittedTexts(const std::string& database, const char* column);
+
+// ---- Steps on the tool panel 控制 ---------------------------------------------------------------
+// The shown panel and its control of that name (objectName), else null.
+QWidget* HostPanel_Shown();
+QWidget* HostPanel_Control(const char* name);
+// The page of the tab control of that name made current, done once the page shows.
+HostStep HostPanel_ShowPage(const char* tabs, int page);
+// A click on the shown button, done at once; a box typed over with the keys.
+HostStep HostPanel_Press(const char* button);
+HostStep HostPanel_TypeInto(const char* box, const char* text);

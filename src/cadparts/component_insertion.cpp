@@ -1,0 +1,214 @@
+#include "cadparts/component_insertion.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "cad/dimensions.h"
+#include "cad/layers_styles.h"
+#include "cad/session.h"
+#include "cadparts/cadparts.h"
+#include "common/text.h"
+#include "document/settings_table.h"
+#include "panel/component_model.h"
+#include "panel/component_page.h"
+#include "panel/panel_controls.h"
+#include "port/ui/ui.h"
+#include "shell/balloon.h"
+
+const ComponentInsertTexts kComponentInsertTexts;
+
+std::string Component_BlockExistsMessage(const std::string& blockName) {
+  return "CAD图纸中已有图块“" + blockName + "”，请更改编号或勾选“新建文档”。";
+}
+
+namespace {
+
+constexpr const char* kKindList = "列表框_模型";
+constexpr const char* kKindCombo = "组合框_模型";
+constexpr const char* kNumberBox = "编辑框_编号";
+constexpr const char* kCustomNameBox = "编辑框_自定名称";
+constexpr const char* kLengthBox = "编辑框_组件长";
+constexpr const char* kElevationBox = "编辑框_组件标高";
+constexpr const char* kRailLayersBox = "编辑框_护栏层数";
+constexpr const char* kColourPicker = "颜色选择器_附件";
+constexpr const char* kNewDrawingBox = "选择框_新建";
+constexpr int kGuardrailKind = 0;
+constexpr int kCadLayerLineweight = 1;
+
+std::string text(const char* control) { return Panel_ControlText(control); }
+float number(const char* control) { return Text_ToFloat(Panel_ControlText(control)); }
+
+// ---- Texts bound for the block name, its layer and its comment -------------------------
+
+const std::vector<std::string_view> kAllSeparators = {kCommentRecordSeparator, kCommentFieldSeparator,
+                                                      kCommentSizeSeparator};
+// The free texts of the model record: there only "#" would cut the comment ("/" is
+// refused by the page's own check).
+const std::vector<std::string_view> kRecordSeparator = {kCommentRecordSeparator};
+
+struct BoundText {
+  const char* control;
+  const char* caption;
+  const std::vector<std::string_view>* separators;
+};
+const BoundText kBoundTexts[] = {
+    {kNumberBox, "编号", &kAllSeparators},
+    {kCustomNameBox, "自定名称", &kAllSeparators},
+    {"编辑框_客户名称", "客户名称", &kAllSeparators},
+    {"编辑框_方案业务", "方案业务", &kAllSeparators},
+    {"编辑框_方案设计", "方案设计", &kAllSeparators},
+    {"编辑框_合同编号", "合同编号", &kAllSeparators},
+    {"编辑框_交货日期", "交货日期", &kAllSeparators},
+    {"编辑框_截面宽", "截面宽", &kAllSeparators},
+    {"编辑框_截面高", "截面高", &kAllSeparators},
+    {kLengthBox, "组件长", &kAllSeparators},
+    {"编辑框_组件展开长", "组件展开长", &kAllSeparators},
+    {"编辑框_组件展开", "组件展开", &kAllSeparators},
+    {"编辑框_组件料厚", "组件料厚", &kAllSeparators},
+    {kElevationBox, "组件标高", &kAllSeparators},
+    {"编辑框_税率", "工艺", &kRecordSeparator},
+    {"编辑框_利率", "说明", &kRecordSeparator},
+    {"编辑框_模型图号", "图纸", &kRecordSeparator},
+};
+
+// The message naming the first box and character that would break a name or the
+// comment, "" when none does.
+std::string checkBoundTexts() {
+  for (const BoundText& bound : kBoundTexts) {
+    const std::string found = Text_FindSeparator(text(bound.control), *bound.separators);
+    if (!found.empty()) return "“" + std::string(bound.caption) + "”中不能含有字符“" + found + "”，请修改后再输入。";
+  }
+  return "";
+}
+
+// The number boxes of the page and, for the guardrail, the count of its rail layers.
+std::string checkNumbers(int kind, const ComponentPage& page) {
+  if (std::string message = Component_CheckPage(page); !message.empty()) return message;
+  double layers = 0;
+  if (kind == kGuardrailKind && !Text_ParseNumber(page.护栏层数, layers)) return kTextBadNumberMessage;
+  return "";
+}
+
+bool refuse(const std::string& message) {
+  if (message.empty()) return false;
+  Ui_MessageBox(message);
+  return true;
+}
+
+// ---- Steps of the run ---------------------------------------------------------------------
+
+// Attaches (into a new drawing when 新建文档 is ticked); false when there is no
+// drawing to draw into, after the attach tip or the message that says so.
+bool connectDrawing() {
+  Cad_Connect();
+  if (Panel_ControlValue(kNewDrawingBox) != 0) {
+    if (!CadApplication.empty()) Cad_NewDrawing();
+    Cad_Connect();
+  }
+  // No application answered: Cad_Connect has shown its tip.
+  if (CadApplication.empty() || CadApplication.handle.empty()) return false;
+  if (!CadActiveDocument.empty()) return true;
+  Ui_MessageBox(kComponentInsertTexts.noDrawing);
+  return false;
+}
+
+void prepareDrawing() {
+  CompCadScaleCounter += 100;
+  CadScaleSettings.scale = CompCadScaleCounter / 100.0;
+  Cad_AddWriterDimensionStyle();
+  const ComponentInsertTexts& t = kComponentInsertTexts;
+  Cad_AddTextStyle(t.textStyle, t.textFont, t.textBigFont, 0, 0.7, 0);
+  Cad_SetActiveTextStyle(t.activeTextStyle);
+}
+
+// The picker's colour index; a colour of no row turns the picker white.
+int colourIndex() {
+  const ComponentColour colour = Component_ColourIndex(static_cast<unsigned>(Panel_ControlValue(kColourPicker)));
+  if (colour.resetPicker) Panel_SetControlValue(kColourPicker, static_cast<int>(kComponentPickerWhite));
+  return colour.index;
+}
+
+// The references of the kind's pattern; the guardrail's once per rail layer.
+void insertReferences(int kind, const ComponentKindRow& row, const std::string& blockName, double length) {
+  const long long repeats = kind == kGuardrailKind ? Text_ToInt(text(kRailLayersBox)) : 1;
+  for (long long n = 0; n < repeats; ++n) Component_InsertPattern(row.pattern, blockName, length, number(kElevationBox));
+}
+
+void finish() {
+  Cad_SendCommand(kComponentInsertTexts.zoomExtents);
+  CadActiveDocument.Regen(1);
+  Balloon_Show(kComponentInsertTexts.finished);
+}
+
+}  // namespace
+
+// ---- Builder inputs and comment ---------------------------------------------------------------
+
+std::string Component_ComposeComment(int k, const std::string& blockName) {
+  ComponentComment c;
+  // The sliding door and the shelf carry their ParamList as well.
+  if (k == 10 || k == 11) c.variant = ComponentCommentVariant::WithParamList;
+  c.kind = text("组合框_组件类型");
+  c.blockName = blockName;
+  c.modelRecord = Settings_Read(k + 1, 52);
+  c.costList = Settings_Read(k + 1, 53);
+  c.drawingNumber = Settings_Read(k + 14, 60);
+  c.customName = text(kCustomNameBox);
+  c.paramList = Settings_Read(k + 1, 54);
+  c.header.project = {text("编辑框_客户名称"), text("编辑框_方案业务"), text("编辑框_方案设计"),
+                      text("编辑框_合同编号"), text("编辑框_交货日期")};
+  c.header.modelName = text(kKindList);
+  c.header.sizes = {text("编辑框_截面宽"),     text("编辑框_截面高"),  text(kLengthBox),
+                    text("编辑框_组件展开长"), text("编辑框_组件展开"), text("编辑框_组件料厚"),
+                    text(kElevationBox)};
+  return ComponentComment_Compose(c);
+}
+
+ComponentBuilderInputs Component_ReadBuilderInputs(int kind, const ComponentNames& names, int colour) {
+  const ComponentKindRow& row = kComponentKindRows[kind];
+  ComponentBuilderInputs inputs;
+  inputs.length = number(row.lengthBox);
+  inputs.width = number(row.widthBox);
+  inputs.target = {names.blockName, names.layerName, colour,
+                   Component_ComposeComment(Panel_ControlValue(kKindCombo), names.blockName)};
+  return inputs;
+}
+
+// ---- The command ---------------------------------------------------------------------------------
+
+void Component_InsertModelBlocks() {
+  // The dispatch goes by the list, the saved model by the combo: they must agree.
+  const int kind = Panel_ControlValue(kKindList);
+  if (kind < 0 || kind >= kComponentInsertKindCount || Panel_ControlValue(kKindCombo) != kind) {
+    Ui_MessageBox(kComponentInsertTexts.noSelection, "", UiIcon::Warning, UiButtons::Ok);
+    return;
+  }
+  const ComponentKindRow& row = kComponentKindRows[kind];
+  if (!row.builder) {
+    Ui_MessageBox(kComponentBuilderMissing);
+    return;
+  }
+  ComponentPage page = Component_ReadPageControls();
+  if (refuse(checkNumbers(kind, page)) || refuse(checkBoundTexts())) return;
+
+  Component_ComposeKindParams(page);
+  Component_SaveModelRecord(page);
+  Component_ShowPageValues(page);
+
+  if (!connectDrawing()) return;
+  const ComponentNames names = Component_BlockNames(row, text(kKindList), text(kNumberBox), text(kCustomNameBox));
+  if (!CadActiveDocument.Blocks().Item(names.blockName).empty()) {
+    Ui_MessageBox(Component_BlockExistsMessage(names.blockName));
+    return;
+  }
+  prepareDrawing();
+  const int colour = colourIndex();
+  Cad_AddLayer(names.layerName, colour, "", kCadLayerLineweight, true);
+  const double length = std::trunc(number(kLengthBox));
+
+  const ComponentBuilderInputs inputs = Component_ReadBuilderInputs(kind, names, colour);
+  row.builder(inputs.length, inputs.width, inputs.target);
+  insertReferences(kind, row, names.blockName, length);
+  finish();
+}

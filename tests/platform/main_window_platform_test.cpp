@@ -1,0 +1,257 @@
+// The window 平台设计 of the built module under a display, opened from the main window's
+// menu item 平台: its pages filled from the platform cells of the template document,
+// the tool panel's caption 标签191 loading them again, the hardware list kept across the
+// read of another layout and saved with it, 插入平台 laying out the platform at a release
+// on the board, and the window unloaded with the main window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QOpenGLWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "document/layout_file.h"
+#include "document/settings_table.h"
+#include "port/grid/grid.h"
+#include "support/host/editor_steps.h"
+#include "support/host/module_host.h"
+#include "support/support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Editor = HostEditor;
+using Step = HostStep;
+
+QWidget* topLevel(const char* nameOrTitle, bool byTitle = false) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    const QString key = byTitle ? w->windowTitle() : w->objectName();
+    if (w->isVisible() && key == QString::fromUtf8(nameOrTitle)) return w;
+  }
+  return nullptr;
+}
+QWidget* platformWindow() { return topLevel("平台设计"); }
+// A control of the window, its page made current as the user clicks its tab; null
+// until it shows.
+template <class W>
+W* platformControl(const char* name) {
+  QWidget* window = platformWindow();
+  W* control = window ? window->findChild<W*>(QString::fromUtf8(name)) : nullptr;
+  if (!control) return nullptr;
+  auto* tabs = window->findChild<QTabWidget*>(QString::fromUtf8("选择夹_平台"));
+  for (int page = 0; page < tabs->count(); ++page)
+    if (tabs->widget(page)->isAncestorOf(control)) tabs->setCurrentIndex(page);
+  return control->isVisible() ? control : nullptr;
+}
+bool platformWindowExists() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QString::fromUtf8("平台设计")) return true;
+  return false;
+}
+
+Step choose(const char* caption) {
+  return [caption](Editor& e) {
+    e.choose(caption);
+    return true;
+  };
+}
+Step platformShown() {
+  return [](Editor& e) {
+    QWidget* w = platformWindow();
+    return w && !e.window->isAncestorOf(w) && w->windowTitle() == QString::fromUtf8("平台设计");
+  };
+}
+Step typeInto(const char* box, const char* text) {
+  return [box, text](Editor&) {
+    auto* edit = platformControl<QLineEdit>(box);
+    if (!edit) return false;
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    return true;
+  };
+}
+Step press(const char* button) {
+  return [button](Editor&) {
+    auto* b = platformControl<QAbstractButton>(button);
+    if (!b) return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+  };
+}
+Step boxReads(const char* box, std::string text, std::string& seen) {
+  return [box, text, &seen](Editor&) {
+    auto* edit = platformControl<QLineEdit>(box);
+    seen = edit ? edit->text().toStdString() : "no box";
+    return seen == text;
+  };
+}
+
+// A hardware sheet of one marked row.
+std::string hardwareSheet(const char* mark) {
+  Grid sheet;
+  EXPECT_TRUE(Grid_SetColumnCount(sheet, 3).ok());
+  EXPECT_TRUE(Grid_SetRowCount(sheet, 1).ok());
+  EXPECT_TRUE(Grid_AppendRow(sheet, mark).ok());
+  return Grid_SheetText(sheet);
+}
+
+class MainWindowPlatform : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModuleHost_WriteTemplate(run.path, [] {});
+    ASSERT_EQ(host.load(run.path), "");
+  }
+  void TearDown() override { Settings_Clear(); }
+
+  void runEditor(const std::vector<Step>& steps) {
+    ModuleHost_RunSteps(host, steps, [&] { answerDialogs(); }, 200);
+    EXPECT_TRUE(files.empty()) << files.size() << " file dialogs never came";
+    EXPECT_FALSE(platformWindowExists()) << "closing the main window leaves the platform window loaded";
+  }
+  // The file dialogs take the queued paths; the question whether to save a changed
+  // layout is answered 否; any other dialog fails as one that no user expects.
+  void answerDialogs() {
+    ModuleHost_AnswerFileDialogs(files);
+    ModuleHost_AnswerSaveQuestionsNo();
+  }
+  // The settings table of a layout document, read here for the comparison.
+  static void readSettingsOf(const std::string& path) {
+    LayoutContent content;
+    ASSERT_EQ(Doc_ReadLayoutFile(path, content), "");
+    Settings_ReplaceFromStoredForm(content.settings);
+  }
+  static std::string field(int row, int column, std::size_t index) {
+    return Text_Field(Text_Split(Settings_Read(row, column), "/"), index);
+  }
+
+  TempRunFolder run{true};
+  ModuleHost host;
+  std::deque<std::string> files;
+};
+
+TEST_F(MainWindowPlatform, TheMenuItemShowsTheWindowFilledFromTheTemplateAndTheCaption191ReloadsIt) {
+  readSettingsOf(run.file("Vorlan.vrl"));
+  struct Filled {
+    const char* box;
+    int row, column;
+    std::size_t field;
+  };
+  const Filled filled[] = {
+      {"编辑框_平台总长", 1, 55, 0}, {"编辑框_平台荷载", 1, 55, 2},   {"编辑框_立柱截面宽", 1, 59, 0},
+      {"编辑框_立柱图号", 1, 59, 24}, {"编辑框_主梁料厚", 6, 59, 5}, {"编辑框_柱间支撑图号", 3, 60, 30},
+  };
+  std::vector<std::string> seen(std::size(filled));
+  std::string reloaded;
+  std::vector<Step> steps = {choose("平台"), platformShown()};
+  for (std::size_t i = 0; i < std::size(filled); ++i) {
+    const Filled& f = filled[i];
+    ASSERT_FALSE(field(f.row, f.column, f.field).empty()) << f.box;
+    steps.push_back(boxReads(f.box, field(f.row, f.column, f.field), seen[i]));
+  }
+  const std::string thickness = field(1, 59, 5);
+  steps.insert(steps.end(), {
+      typeInto("编辑框_立柱料厚", "99"),
+      // The tool panel on 立库设计, where its caption 标签191 stands, clicked.
+      choose("特性"),
+      [](Editor&) {
+        QWidget* panel = topLevel("控制", true);
+        auto* tabs = panel ? panel->findChild<QTabWidget*>("高级选择夹1") : nullptr;
+        if (!tabs) return false;
+        tabs->setCurrentIndex(8);
+        auto* caption = tabs->currentWidget()->findChild<QLabel*>("标签191");
+        if (!caption || !caption->isVisible()) return false;
+        EXPECT_EQ(caption->text(), QString::fromUtf8("垂直支撑伸出"));
+        QTest::mouseClick(caption, Qt::LeftButton);
+        return true;
+      },
+      boxReads("编辑框_立柱料厚", thickness, reloaded),
+  });
+  runEditor(steps);
+  for (std::size_t i = 0; i < std::size(filled); ++i)
+    EXPECT_EQ(seen[i], field(filled[i].row, filled[i].column, filled[i].field)) << filled[i].box;
+  EXPECT_EQ(reloaded, thickness);
+}
+
+TEST_F(MainWindowPlatform, ReadingAnotherLayoutKeepsTheHardwareListAndSavingStoresIt) {
+  const std::string other = run.file("其它.vrl");
+  ModuleHost_WriteTemplate(run.path, [] { DocHardwareSheet = hardwareSheet("其它的五金"); });
+  fs::copy_file(run.file("Vorlan.vrl"), other, fs::copy_options::overwrite_existing);
+  ModuleHost_WriteTemplate(run.path, [] { DocHardwareSheet = hardwareSheet("样板的五金"); });
+  files = {other};
+  runEditor({
+      choose("平台"),
+      platformShown(),
+      press("按钮_加入行"),
+      choose("打开"),
+      [&](Editor& e) { return files.empty() && e.window->windowTitle().toStdString() == other; },
+      [&](Editor&) {
+        fs::remove(other);
+        return true;
+      },
+      choose("保存"),
+      [&](Editor&) { return fs::exists(other); },
+  });
+  LayoutContent content;
+  ASSERT_EQ(Doc_ReadLayoutFile(other, content), "");
+  Grid saved;
+  ASSERT_TRUE(Grid_ReadSheetText(saved, content.hardwareSheet).ok());
+  // The template's list with the row added in the window, not the list of the layout read.
+  ASSERT_EQ(Grid_RowCount(saved), 3);
+  EXPECT_EQ(Grid_Text(saved, 1, 0), "样板的五金");
+  EXPECT_EQ(Grid_Text(saved, 2, 0), "");
+}
+
+TEST_F(MainWindowPlatform, InsertPlatformLaysOutThePlatformAtAReleaseOnTheBoard) {
+  const std::string database = run.file("Vorlan.vrldb");
+  std::vector<std::string> kinds;
+  std::string mainSpans, secondarySpans;
+  runEditor({
+      choose("平台"),
+      platformShown(),
+      press("按钮_全部计算"),
+      [&](Editor&) {
+        auto* main = platformControl<QLineEdit>("编辑框_主梁跨数");
+        auto* secondary = platformControl<QLineEdit>("编辑框_次梁跨数");
+        if (!main || !secondary) return false;
+        mainSpans = main->text().toStdString();
+        secondarySpans = secondary->text().toStdString();
+        return true;
+      },
+      press("按钮_插入平台"),
+      [](Editor& e) {
+        e.dragOnBoard({0, 0}, {20, 20});
+        return true;
+      },
+      // 矩形 dragged begins the next undo step, which commits the platform's rows for
+      // the file's reader.
+      choose("矩形"),
+      [](Editor& e) {
+        e.dragOnBoard({-100, -100}, {-100, 100});
+        return true;
+      },
+      [&](Editor&) {
+        kinds = ModuleHost_CommittedTexts(database, "物体名称");
+        return !kinds.empty();
+      },
+      [](Editor&) { return platformWindow() != nullptr; },  // the window stays open
+  });
+  const auto count = [&kinds](const char* kind) { return std::count(kinds.begin(), kinds.end(), kind); };
+  const long long columns = (Text_ToInt(mainSpans) + 1) * (Text_ToInt(secondarySpans) + 1);
+  ASSERT_GT(columns, 1);
+  EXPECT_EQ(count("平台立柱"), columns);
+  EXPECT_EQ(count("封口"), 1);  // the template rows of the run
+  EXPECT_GT(count("主梁"), 0);
+}
+
+}  // namespace
