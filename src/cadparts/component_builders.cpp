@@ -1,5 +1,7 @@
 #include "cadparts/component_builders.h"
 
+#include <iterator>
+
 #include "cadparts/cadparts.h"
 #include "cadparts/component_outlines.h"
 
@@ -17,6 +19,7 @@ struct BuilderRow {
 };
 
 using V = ComponentCommentVariant;
+using B = ComponentBuilderId;
 constexpr BuilderRow kBuilderRows[kComponentBuilderCount] = {
     {ComponentBuilderId::SteelDeckPanel, &Component_SteelDeckPanelOutline, NameForm::Plain, V::Standard},
     {ComponentBuilderId::CDeckPanel, &Component_CDeckPanelOutline, NameForm::Plain, V::Standard},
@@ -41,6 +44,7 @@ constexpr BuilderRow kBuilderRows[kComponentBuilderCount] = {
     {ComponentBuilderId::CrashRailPad, &Component_BeamOutline, NameForm::FootPad, V::FootPad},
     {ComponentBuilderId::CrashRail, nullptr, NameForm::Plain, V::Standard},
     {ComponentBuilderId::CrashFoot, &Component_CrashFootOutline, NameForm::Plain, V::Standard},
+    {ComponentBuilderId::Rectangle, &Component_BeamOutline, NameForm::Plain, V::Standard},
 };
 
 constexpr bool RowsInIdOrder() {
@@ -92,52 +96,51 @@ void Component_DrawBuilderBlock(ComponentBuilderId id, const ComponentBuildArgs&
   Component_DrawOutlineBlock(Component_BuilderOutline(id, args.sizes, args.threePosts), target);
 }
 
-// clang-format off
-void Component_DrawSteelDeckPanelBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::SteelDeckPanel, a); }
-void Component_DrawCDeckPanelBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::CDeckPanel, a); }
-void Component_DrawEdgeDeckPanelBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::EdgeDeckPanel, a); }
-void Component_DrawAngleBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::Angle, a); }
-void Component_DrawSquareUprightBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::SquareUpright, a); }
-void Component_DrawRoundUprightBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::RoundUpright, a); }
-void Component_DrawOmegaUprightBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::OmegaUpright, a); }
-void Component_DrawDoubleOmegaUprightBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::DoubleOmegaUpright, a); }
-void Component_DrawLUprightBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::LUpright, a); }
-void Component_DrawCUprightBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::CUpright, a); }
-void Component_DrawHUprightBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::HUpright, a); }
-void Component_DrawBeamBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::Beam, a); }
-void Component_DrawLBeamBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::LBeam, a); }
-void Component_DrawPBeamBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::PBeam, a); }
-void Component_DrawClosurePanelBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::ClosurePanel, a); }
-void Component_DrawSlidingDoorBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::SlidingDoor, a); }
-void Component_DrawShelfBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::Shelf, a); }
-void Component_DrawPadBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::Pad, a); }
-void Component_DrawRightClawBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::RightClaw, a); }
-void Component_DrawLeftClawBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::LeftClaw, a); }
-void Component_DrawCrashRailPadBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::CrashRailPad, a); }
-void Component_DrawCrashRailBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::CrashRail, a); }
-void Component_DrawCrashFootBlock(const ComponentBuildArgs& a) { Component_DrawBuilderBlock(ComponentBuilderId::CrashFoot, a); }
-// clang-format on
+namespace {
+void Draw(ComponentBuilderId id, const ComponentBuildArgs& args) { Component_DrawBuilderBlock(id, args); }
+}  // namespace
+
+void Component_DrawSteelDeckPanelBlock(const ComponentBuildArgs& a) { Draw(B::SteelDeckPanel, a); }
+void Component_DrawCDeckPanelBlock(const ComponentBuildArgs& a) { Draw(B::CDeckPanel, a); }
+void Component_DrawEdgeDeckPanelBlock(const ComponentBuildArgs& a) { Draw(B::EdgeDeckPanel, a); }
+void Component_DrawAngleBlock(const ComponentBuildArgs& a) { Draw(B::Angle, a); }
+void Component_DrawSquareUprightBlock(const ComponentBuildArgs& a) { Draw(B::SquareUpright, a); }
+void Component_DrawRoundUprightBlock(const ComponentBuildArgs& a) { Draw(B::RoundUpright, a); }
+void Component_DrawOmegaUprightBlock(const ComponentBuildArgs& a) { Draw(B::OmegaUpright, a); }
+void Component_DrawDoubleOmegaUprightBlock(const ComponentBuildArgs& a) { Draw(B::DoubleOmegaUpright, a); }
+void Component_DrawLUprightBlock(const ComponentBuildArgs& a) { Draw(B::LUpright, a); }
+void Component_DrawCUprightBlock(const ComponentBuildArgs& a) { Draw(B::CUpright, a); }
+void Component_DrawHUprightBlock(const ComponentBuildArgs& a) { Draw(B::HUpright, a); }
+void Component_DrawBeamBlock(const ComponentBuildArgs& a) { Draw(B::Beam, a); }
+void Component_DrawLBeamBlock(const ComponentBuildArgs& a) { Draw(B::LBeam, a); }
+void Component_DrawPBeamBlock(const ComponentBuildArgs& a) { Draw(B::PBeam, a); }
+void Component_DrawClosurePanelBlock(const ComponentBuildArgs& a) { Draw(B::ClosurePanel, a); }
+void Component_DrawSlidingDoorBlock(const ComponentBuildArgs& a) { Draw(B::SlidingDoor, a); }
+void Component_DrawShelfBlock(const ComponentBuildArgs& a) { Draw(B::Shelf, a); }
+void Component_DrawPadBlock(const ComponentBuildArgs& a) { Draw(B::Pad, a); }
+void Component_DrawRightClawBlock(const ComponentBuildArgs& a) { Draw(B::RightClaw, a); }
+void Component_DrawLeftClawBlock(const ComponentBuildArgs& a) { Draw(B::LeftClaw, a); }
+void Component_DrawCrashRailPadBlock(const ComponentBuildArgs& a) { Draw(B::CrashRailPad, a); }
+void Component_DrawCrashRailBlock(const ComponentBuildArgs& a) { Draw(B::CrashRail, a); }
+void Component_DrawCrashFootBlock(const ComponentBuildArgs& a) { Draw(B::CrashFoot, a); }
+void Component_DrawRectangleBlock(const ComponentBuildArgs& a) { Draw(B::Rectangle, a); }
 
 namespace {
 
-const ComponentBuildFunction kUprightBuilders[] = {
-    &Component_DrawSquareUprightBlock, &Component_DrawRoundUprightBlock, &Component_DrawOmegaUprightBlock,
-    &Component_DrawDoubleOmegaUprightBlock, &Component_DrawLUprightBlock, &Component_DrawCUprightBlock,
-    &Component_DrawHUprightBlock,
-};
-// Sections 矩形, 抱焊, 圆形, 梯形, Ω形, H型 and C型 share the plain beam.
-const ComponentBuildFunction kBeamBuilders[] = {
-    &Component_DrawBeamBlock, &Component_DrawBeamBlock, &Component_DrawBeamBlock, &Component_DrawBeamBlock,
-    &Component_DrawBeamBlock, &Component_DrawBeamBlock, &Component_DrawBeamBlock, &Component_DrawLBeamBlock,
-    &Component_DrawPBeamBlock,
-};
-
-template <std::size_t N>
-ComponentBuildFunction Pick(const ComponentBuildFunction (&table)[N], int index) {
-  return index >= 0 && index < static_cast<int>(N) ? table[index] : nullptr;
-}
+constexpr ComponentBuilderId kUprightBuilders[] = {B::SquareUpright, B::RoundUpright, B::OmegaUpright,
+                                                   B::DoubleOmegaUpright, B::LUpright, B::CUpright, B::HUpright};
+constexpr int kBeamSectionCount = 9;
+constexpr int kFirstLBeamSection = 7;  // 矩形, 抱焊, 圆形, 梯形, Ω形, H型 and C型 share the plain beam
 
 }  // namespace
 
-ComponentBuildFunction Component_UprightBuilder(int sectionIndex) { return Pick(kUprightBuilders, sectionIndex); }
-ComponentBuildFunction Component_BeamBuilder(int sectionIndex) { return Pick(kBeamBuilders, sectionIndex); }
+std::optional<ComponentBuilderId> Component_UprightBuilder(int sectionIndex) {
+  if (sectionIndex < 0 || sectionIndex >= static_cast<int>(std::size(kUprightBuilders))) return std::nullopt;
+  return kUprightBuilders[sectionIndex];
+}
+
+std::optional<ComponentBuilderId> Component_BeamBuilder(int sectionIndex) {
+  if (sectionIndex >= kBeamSectionCount) return std::nullopt;
+  if (sectionIndex < kFirstLBeamSection) return B::Beam;
+  return sectionIndex == kFirstLBeamSection ? B::LBeam : B::PBeam;
+}

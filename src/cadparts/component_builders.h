@@ -3,6 +3,7 @@
 // the insertion command converted them from the panel's edit boxes (32-bit floats,
 // the first two widened to double); no builder checks or rounds them.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "cadparts/block_comment.h"
@@ -49,9 +50,9 @@ enum class ComponentBuilderId {
   SteelDeckPanel, CDeckPanel, EdgeDeckPanel, Angle,
   SquareUpright, RoundUpright, OmegaUpright, DoubleOmegaUpright, LUpright, CUpright, HUpright,
   Beam, LBeam, PBeam, ClosurePanel, SlidingDoor, Shelf, Pad, RightClaw, LeftClaw,
-  CrashRailPad, CrashRail, CrashFoot,
+  CrashRailPad, CrashRail, CrashFoot, Rectangle,
 };
-inline constexpr int kComponentBuilderCount = 23;
+inline constexpr int kComponentBuilderCount = 24;
 
 // The outline of a builder from its sizes (and the crash rail's middle post).
 ComponentOutline Component_BuilderOutline(ComponentBuilderId id, const ComponentDimensions& sizes,
@@ -88,9 +89,9 @@ void Component_DrawLeftClawBlock(const ComponentBuildArgs& args);           // �
 void Component_DrawCrashRailPadBlock(const ComponentBuildArgs& args);       // 防撞护栏, first
 void Component_DrawCrashRailBlock(const ComponentBuildArgs& args);          // 防撞护栏, second
 void Component_DrawCrashFootBlock(const ComponentBuildArgs& args);          // 防撞护脚
+void Component_DrawRectangleBlock(const ComponentBuildArgs& args);          // 护栏, 长方体, 地板, 墙体, 柱子, 非标组件
 
-using ComponentBuildFunction = void (*)(const ComponentBuildArgs& args);
 // The upright's builder by the index of 组合框_立柱截面 (0 to 6), the beam's by the
-// index of 组合框_横梁截面 (0 to 6 the plain beam, 7 L型, 8 P型); null out of range.
-ComponentBuildFunction Component_UprightBuilder(int sectionIndex);
-ComponentBuildFunction Component_BeamBuilder(int sectionIndex);
+// index of 组合框_横梁截面 (up to 6 the plain beam, 7 L型, 8 P型); nothing past the items.
+std::optional<ComponentBuilderId> Component_UprightBuilder(int sectionIndex);
+std::optional<ComponentBuilderId> Component_BeamBuilder(int sectionIndex);

@@ -71,7 +71,3 @@ ComponentOutline Component_RectangleOutline(double length, double width) {
   const double x = length / 2, y = width / 2;
   return {{{{{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}}, true}}, {}, {}, {}};
 }
-
-void Component_DrawRectangleBlock(double length, double width, const ComponentBlockTarget& target) {
-  Component_DrawOutlineBlock(Component_RectangleOutline(length, width), target);
-}

@@ -54,4 +54,3 @@ void Component_DrawOutlineBlock(const ComponentOutline& outline, const Component
 // A closed rectangle length x width centred on the base point, from (-L/2, -W/2)
 // anticlockwise.
 ComponentOutline Component_RectangleOutline(double length, double width);
-void Component_DrawRectangleBlock(double length, double width, const ComponentBlockTarget& target);

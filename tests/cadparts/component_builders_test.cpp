@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cadparts/component_drawing_fixture.h"
+#include "cadparts/expected_references.h"
 #include "cadparts/cadparts.h"
 #include "cadparts/component_builders.h"
 #include "cadparts/crash_rail.h"
@@ -66,7 +67,7 @@ std::vector<XY> Rect(double L, double W) { return {{-L / 2, -W / 2}, {L / 2, -W 
 
 struct BuilderCase {
   const char* title;
-  ComponentBuildFunction builder;
+  void (*builder)(const ComponentBuildArgs&);  // the builder by its own name
   ComponentBuildArgs args;
   const char* block;
   const char* layer;
@@ -267,39 +268,18 @@ TEST(ComponentBuilderOutlines, ARoundWallOfHalfTheWidthOrMoreHasNoInnerCircle) {
 }
 
 TEST(ComponentBuilderOutlines, SectionsAndBeamsPickTheirBuilders) {
-  const ComponentBuildFunction uprights[] = {
-      &Component_DrawSquareUprightBlock, &Component_DrawRoundUprightBlock, &Component_DrawOmegaUprightBlock,
-      &Component_DrawDoubleOmegaUprightBlock, &Component_DrawLUprightBlock, &Component_DrawCUprightBlock,
-      &Component_DrawHUprightBlock};
+  using B = ComponentBuilderId;
+  const B uprights[] = {B::SquareUpright, B::RoundUpright, B::OmegaUpright, B::DoubleOmegaUpright,
+                        B::LUpright,      B::CUpright,     B::HUpright};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(Component_UprightBuilder(k), uprights[k]) << k;
-  for (int k = 0; k <= 6; ++k) EXPECT_EQ(Component_BeamBuilder(k), &Component_DrawBeamBlock) << k;
-  EXPECT_EQ(Component_BeamBuilder(7), &Component_DrawLBeamBlock);
-  EXPECT_EQ(Component_BeamBuilder(8), &Component_DrawPBeamBlock);
-  for (int k : {-1, 7}) EXPECT_EQ(Component_UprightBuilder(k), nullptr) << k;
-  for (int k : {-1, 9}) EXPECT_EQ(Component_BeamBuilder(k), nullptr) << k;
+  for (int k = -1; k <= 6; ++k) EXPECT_EQ(Component_BeamBuilder(k), B::Beam) << k;
+  EXPECT_EQ(Component_BeamBuilder(7), B::LBeam);
+  EXPECT_EQ(Component_BeamBuilder(8), B::PBeam);
+  for (int k : {-1, 7}) EXPECT_EQ(Component_UprightBuilder(k), std::nullopt) << k;
+  EXPECT_EQ(Component_BeamBuilder(9), std::nullopt);
 }
 
 // ---- Placements ------------------------------------------------------------------------------------
-
-struct Reference {
-  const char* name;
-  double x, y, z, degrees;
-};
-
-void ExpectInserts(const QJsonArray& inserts, const std::vector<Reference>& want, const char* layer) {
-  ASSERT_EQ(inserts.size(), static_cast<int>(want.size()));
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    QJsonObject ref = inserts[static_cast<int>(k)].toObject();
-    EXPECT_EQ(ref["name"].toString().toStdString(), want[k].name) << k;
-    EXPECT_EQ(ref["layer"].toString().toStdString(), layer) << k;
-    QJsonArray point = ref["point"].toArray();
-    EXPECT_NEAR(point[0].toDouble(), want[k].x, 1e-6) << k;
-    EXPECT_NEAR(point[1].toDouble(), want[k].y, 1e-6) << k;
-    EXPECT_NEAR(point[2].toDouble(), want[k].z, 1e-6) << k;
-    EXPECT_NEAR(std::remainder(ref["rotation"].toDouble() - want[k].degrees, 360), 0, 1e-6) << k;
-    for (const QJsonValue& scale : ref["scales"].toArray()) EXPECT_EQ(scale.toDouble(), 1) << k;
-  }
-}
 
 TEST_F(ComponentBuilders, ClawPiecesStandAtTheirCornersRightThenLeft) {
   Cad_AddLayer("柱抓3", 3, "", 1, true);
@@ -354,7 +334,7 @@ TEST(CrashRailFoot, PadsStandFromTheLengthAsTyped) {
       Component_CrashRailReferences("脚垫_3", "防撞护栏_3", 1200.9f, foot, false, 250);
   ASSERT_EQ(two.size(), 3u);
   EXPECT_NEAR(two[0].x, 590.45, 1e-3);
-  const Reference want[] = {{"脚垫_3", x, 0, 0, 0}, {"脚垫_3", -x, 0, 0, 0}, {"防撞护栏_3", 0, 0, 250, 0}};
+  const ExpectedReference want[] = {{"脚垫_3", x, 0, 0, 0}, {"脚垫_3", -x, 0, 0, 0}, {"防撞护栏_3", 0, 0, 250, 0}};
   for (std::size_t k = 0; k < two.size(); ++k) {
     EXPECT_EQ(two[k].blockName, want[k].name) << k;
     EXPECT_DOUBLE_EQ(two[k].x, want[k].x) << k;

@@ -1,10 +1,8 @@
 // A CAD application registered for a component drawing test, and the drawing saved and
 // read back by ezdxf (audit clean, blocks with their entities, references).
 #pragma once
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "cad/cad_fixture.h"
+#include "cadparts/ezdxf_blocks.h"
 
 struct ComponentDrawingFixture : CadSessionFixture {
   std::unique_ptr<CadRunningApplication> app = start("Autocad.Application.16");
@@ -13,10 +11,6 @@ struct ComponentDrawingFixture : CadSessionFixture {
 
   QJsonObject saved() {
     EXPECT_TRUE(doc().Save());
-    std::string json = Test_RunSystemPython("tests/cadparts/ezdxf_blocks.py", doc().FullName());
-    QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-    EXPECT_EQ(read["errors"].toInt(), 0) << json;
-    EXPECT_EQ(read["fixes"].toInt(), 0) << json;
-    return read;
+    return CadParts_ReadWithEzdxf(doc().FullName());
   }
 };
