@@ -234,7 +234,7 @@ ComponentComment Component_ReadComment(int k) {
   return c;
 }
 
-ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& names, int colour) {
+ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& names) {
   const ComponentKindRow& row = kComponentKindRows[kind];
   auto box = [](const char* control) { return control ? number(control) : 0.0f; };
   ComponentBuildArgs args;
@@ -247,7 +247,6 @@ ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& n
     args.sectionText = text(kBeamCombo);
     if (Panel_ControlValue(kBeamCombo) == kComponentPBeamSection) args.sizes.extra = number(kComponentPBeamLipBox);
   }
-  args.colourIndex = colour;
   args.number = text(kNumberBox);
   args.modelName = names.modelName;
   args.layerName = names.layerName;
@@ -287,7 +286,7 @@ void Component_InsertModelBlocks() {
   if (!connectDrawing()) return;
   const ComponentNames names = Component_BlockNames(row, text(kKindList), text(kNumberBox), text(kCustomNameBox));
   const std::vector<Piece> pieces = kindPieces(kind);
-  ComponentBuildArgs args = Component_ReadBuilderInputs(kind, names, 7);
+  ComponentBuildArgs args = Component_ReadBuilderInputs(kind, names);
   if (definesAnyOf(pieces, args)) return;
   prepareDrawing();
   args.colourIndex = colourIndex();

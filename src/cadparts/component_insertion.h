@@ -29,8 +29,9 @@ std::string Component_BlockExistsMessage(const std::string& blockName);
 ComponentComment Component_ReadComment(int k);
 // What the builders of list index `kind` are called with: the sizes from the boxes of
 // the kind's row as 32-bit floats (the first two widened), the section text, the
-// names, the comment and the crash-rail pad's cells.
-ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& names, int colourIndex);
+// names, the comment and the crash-rail pad's cells; the colour index is the
+// command's, set once the picker is read.
+ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& names);
 
 // ---- The command ------------------------------------------------------------------------------
 // Refused before anything is saved: no kind chosen (or 组合框_模型 not on the list's
