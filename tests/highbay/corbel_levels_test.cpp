@@ -214,6 +214,32 @@ TEST_F(CorbelLevels, TheGoodsColourBecomesFractions) {
   EXPECT_EQ(texts["标签_B"], "0");
 }
 
+TEST_F(CorbelLevels, CalculateAllGeneratesTheLevelsOfCorbelRacking) {
+  setRackData();
+  texts["编辑框_立库长度"] = "27100";
+  texts["编辑框_顶部标高"] = "6100";
+  texts[kAsrsCorbelCounterLabel] = "2";
+  select("单选框_牛腿式单深", {"单选框_横梁式单深"});
+  Asrs_CalculateAll();
+  EXPECT_TRUE(scripted.ui.messages().empty());
+  EXPECT_EQ(column(2), (Column{"抓标高", "300", "5700", "3900", "2100", "300"}));
+  EXPECT_EQ(counter(), "0");
+  EXPECT_EQ(cell(kAsrsBackTieGridName, 0, 2), "6100");
+}
+
+TEST_F(CorbelLevels, TheGeneratorReadsTheBoxesOfTheCorbelAndBackTiePages) {
+  select("单选框_一体抓轨", {"单选框_抓腿轨"});
+  texts["编辑框_柱货间隙"] = "80";
+  texts["编辑框_前后调整"] = "-12.5";
+  texts["编辑框_孔距中"] = "90";
+  Asrs_ReadModelParams();
+  EXPECT_FALSE(AsrsModel.weldedCorbels);
+  EXPECT_TRUE(AsrsModel.integralCorbels);
+  EXPECT_EQ(AsrsModel.goodsClearance, 80);
+  EXPECT_EQ(AsrsModel.goodsShift, -12.5);
+  EXPECT_EQ(AsrsModel.plateHoleDistance, 90);
+}
+
 TEST_F(CorbelLevels, TheIntegralStyleReadsItem36) {
   Settings_Write(37, 211, "0/0/90/");         // B
   Settings_Write(37, 215, "0/0/0/70/15/250/");  // Hc, E, A
