@@ -27,7 +27,11 @@ TEST_F(PlatformCadTest, TopPlateCostsAndCountersGiveEachClickANewDrawing) {
   ASSERT_EQ(drawings(), before + 1);
   QJsonObject first = readActive();
   const std::string comment = descriptionOf(first, "顶板_1");
-  EXPECT_EQ(recordOf(comment, 0), "平台组件,顶板_1,");
+  // The description is the comment byte for byte; the unlisted colour 0 has turned white.
+  EXPECT_EQ(comment, "平台组件,顶板_1,#300/200/1200/300/1000/3/////16777215//空/2/#"
+                     "2000/1000/3/0/0/5000/20/10/2/1/0.5/0.5/10/20/含税/0/0/0/2/激光切割/镀锌#"
+                     "47.1v4v47.1v23.55v23.55v429.7v53.7125v590.8375v107.425#" +
+                         PlatformCad_ComposeHeader());
   EXPECT_EQ(recordOf(comment, 3), "47.1v4v47.1v23.55v23.55v429.7v53.7125v590.8375v107.425");
   EXPECT_TRUE(recordOf(comment, 2).ends_with("/含税/0/0/0/2/激光切割/镀锌")) << comment;
   const auto geometry = BlockComment_Fields(recordOf(comment, 1), "/");

@@ -75,7 +75,9 @@ TEST_F(PlatformCadRecordTest, AMarginOfAHundredWritesFiniteZeroTaxPriceAndProfit
   page("顶板", {{"展开", "1000"}, {"展开长", "2000"}, {"料厚", "3"}, {"钢材价格", "5000"}, {"税率", "10"},
                 {"利率", "100"}});
   Platform_SetChecked("选择框_顶板含税", true);
-  const auto fields = Text_Split(costs(PlatformCad_ComposeTopPlateRecord()), "v");
+  const PlatformPartComment record = PlatformCad_ComposeTopPlateRecord();
+  for (std::size_t i : {6u, 7u, 8u}) EXPECT_EQ(record.costList.at(i), 0.0f) << i;  // finite, not inf or NaN
+  const auto fields = Text_Split(costs(record), "v");
   ASSERT_EQ(fields.size(), 9u);
   EXPECT_EQ(fields[0], "47.1");
   EXPECT_EQ(fields[5], "235.5");
