@@ -192,7 +192,8 @@ void wirePlatformModel() {
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
   EditorGenerators.Platform_GenerateBoardModel = Platform_GenerateBoardModel;
-  for (const PlatformCadCommandRow& row : PlatformCad_Commands())  // the CAD buttons of the part pages
+  PlatformCadButtons.clear();  // the editor may open more than once
+  for (const PlatformCadCommandRow& row : PlatformCad_Commands())  // the platform window's CAD buttons
     PlatformCadButtons.push_back({row.control, row.run});
 }
 
