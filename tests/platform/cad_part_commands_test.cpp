@@ -113,6 +113,7 @@ TEST_F(PlatformCadTest, OutlinesLinesAndLabelsOfThePlatesAndRibs) {
     EXPECT_TRUE(outline["closed"].toBool());
     EXPECT_EQ(Points(outline["points"]), c.rectangle);
     EXPECT_EQ(outline["color"].toInt(), 3);
+    EXPECT_EQ(Str(outline["layer"]), "0");
     int next = 1;
     if (!c.line.empty()) {
       const QJsonObject line = entities[next++].toObject();
@@ -166,7 +167,7 @@ TEST_F(PlatformCadTest, WithoutACadApplicationOnlyTheNoticeIsShownAndNothingIsCo
   EXPECT_EQ(PlatformCadGuardPlateCounter, 0);
 }
 
-TEST_F(PlatformCadTest, ATextThatWouldCutTheCommentIsRefusedBeforeAnythingChanges) {
+TEST_F(PlatformCadTest, ANumberBoxWithoutANumberOrATextThatWouldCutTheCommentIsRefusedBeforeAnythingChanges) {
   struct Case {
     const char* button;
     const char* box;
@@ -176,8 +177,11 @@ TEST_F(PlatformCadTest, ATextThatWouldCutTheCommentIsRefusedBeforeAnythingChange
   const Case cases[] = {
       {"按钮_插入立柱顶板", "编辑框_顶板图号", "A#1", "“顶板图号”中不能含有字符“#”，请修改后再输入。"},
       {"按钮_插入立柱底板", "编辑框_底板说明", "焊接,打磨", "“底板说明”中不能含有字符“,”，请修改后再输入。"},
-      {"按钮_顶筋CAD", "编辑框_顶筋截面宽", "100/2", "“顶筋截面宽”中不能含有字符“/”，请修改后再输入。"},
+      {"按钮_顶筋CAD", "编辑框_顶筋角度X", "10/2", "“顶筋角度X”中不能含有字符“/”，请修改后再输入。"},
       {"按钮_底筋CAD", "编辑框_客户名称", "甲#乙", "“客户名称”中不能含有字符“#”，请修改后再输入。"},
+      {"按钮_插入立柱顶板", "编辑框_顶板展开", "12,5", "顶板展开请输入一个有效的数字！"},
+      {"按钮_顶筋CAD", "编辑框_顶筋小立边", "abc", "顶筋小立边请输入一个有效的数字！"},
+      {"按钮_主筋CAD", "编辑框_主梁筋利率", "1e3", "主梁筋利率请输入一个有效的数字！"},
   };
   startCad();
   const int before = drawings();
@@ -191,7 +195,7 @@ TEST_F(PlatformCadTest, ATextThatWouldCutTheCommentIsRefusedBeforeAnythingChange
   EXPECT_EQ(drawings(), before);
   EXPECT_TRUE(balloons().empty());
   for (int counter : {PlatformCadTopPlateCounter, PlatformCadBasePlateCounter, PlatformCadTopRibCounter,
-                      PlatformCadBottomRibCounter})
+                      PlatformCadBottomRibCounter, PlatformCadMainBeamRibCounter})
     EXPECT_EQ(counter, 0);
 }
 

@@ -10,8 +10,11 @@
 double PlatformCad_Size(std::string_view box) { return Platform_Float(box); }
 
 void PlatformCad_RunCommand(const PlatformCadCommand& command) {
-  // Before anything changes: a copied text that would cut the block's comment.
-  if (const std::string refusal = PlatformCad_CheckRecordTexts(command.record); !refusal.empty()) {
+  // Before anything changes: a box that holds no number, a copied text that would cut
+  // the block's comment.
+  for (const std::string& refusal :
+       {PlatformCad_CheckNumbers(command.record), PlatformCad_CheckRecordTexts(command.record)}) {
+    if (refusal.empty()) continue;
     Ui_MessageBox(refusal);
     return;
   }

@@ -82,6 +82,9 @@ std::vector<PlatformCadCopiedText> PlatformCad_CopiedTexts(PlatformCadRecordKind
 // The message naming the first copied text and the character in it that would cut
 // the comment ("#", "/" or ","), "" when none does.
 std::string PlatformCad_CheckRecordTexts(PlatformCadRecordKind kind);
+// The one number check of the boxes the kind reads as numbers: each empty (0) or a
+// number; else the box's name and kTextBadNumberMessage. "" when all pass.
+std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind);
 
 // ---- The builder frame (block_frame.cpp) -----------------------------------------------------
 // One block at base point (0, 0, 0): the record first, then the closed outline and
@@ -152,7 +155,8 @@ inline constexpr const char* kPlatformCadFinished = "插入完毕";
 inline constexpr double kPlatformCadHalfTurn = 3.1415926535;
 inline constexpr double kPlatformCadQuarterTurn = 1.57079632675;
 inline constexpr double kPlatformCadThreeQuarterTurn = 4.71238898025;
-// Refuses a record text that would cut the comment (message, nothing changed); attaches;
+// Refuses a number box that holds no number and a record text that would cut the
+// comment (message, nothing changed); attaches;
 // ends after the attach tip when no CAD application answers (no counter step); else a
 // new drawing (with the text style), attached again, the counter raised, the builder,
 // the references at the origin with scales 1 and the long password, the balloon.

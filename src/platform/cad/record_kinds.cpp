@@ -274,3 +274,25 @@ std::string PlatformCad_CheckRecordTexts(PlatformCadRecordKind kind) {
   }
   return "";
 }
+
+namespace {
+
+// The page's boxes a command or its record reads as numbers.
+const char* const kNumberPageFields[] = {"截面宽",   "截面高",   "长",       "展开长",   "展开",
+                                         "料厚",     "钢材价格", "喷粉价格", "五金价格", "亏损重量",
+                                         "加工价格", "运输价格", "安装价格", "税率",     "利率"};
+
+}  // namespace
+
+std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind) {
+  if (kind == Kind::GuardPost) return "";  // its numbers come from the stored section record
+  const std::string page = rowOf(kind).page;
+  std::vector<std::string> fields(std::begin(kNumberPageFields), std::end(kNumberPageFields));
+  if (kind == Kind::TopRib || kind == Kind::BottomRib) fields.push_back("小立边");
+  for (const std::string& field : fields) {
+    const std::string text = PlatformRecord_Text(page, field.c_str());
+    double value = 0;
+    if (!text.empty() && !Text_ParseNumber(text, value)) return page + field + kTextBadNumberMessage;
+  }
+  return "";
+}
