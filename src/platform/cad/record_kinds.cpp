@@ -40,9 +40,11 @@ const std::vector<KindRow>& kindRows() {
   return rows;
 }
 
+// The guard post has no page row: its callers take the section record instead.
 const KindRow& rowOf(Kind kind) {
   const auto& rows = kindRows();
-  return *std::find_if(rows.begin(), rows.end(), [&](const KindRow& row) { return row.kind == kind; });
+  const auto found = std::find_if(rows.begin(), rows.end(), [&](const KindRow& row) { return row.kind == kind; });
+  return found == rows.end() ? rows.front() : *found;
 }
 
 PlatformPageRecord pageRecord(Kind kind) {
