@@ -17,6 +17,7 @@
 #include "editor/editor.h"
 #include "highbay/highbay.h"
 #include "panel/panel.h"
+#include "platform/cad/platform_cad.h"
 #include "platform/generator.h"
 #include "platform/platform.h"
 #include "platform/row_writers.h"
@@ -191,6 +192,9 @@ void wirePlatformModel() {
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
   EditorGenerators.Platform_GenerateBoardModel = Platform_GenerateBoardModel;
+  PlatformCadButtons.clear();  // the editor may open more than once
+  for (const PlatformCadCommandRow& row : PlatformCad_Commands())  // the platform window's CAD buttons
+    PlatformCadButtons.push_back({row.control, row.run});
 }
 
 // Page 5 of the tool panel: the component model page 其它模型.
