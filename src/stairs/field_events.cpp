@@ -17,8 +17,9 @@ void Stairs_SetText(std::string_view control, std::string_view text) {
 namespace {
 
 constexpr std::string_view kEditPrefix = "编辑框_";
-// The two edit boxes that hold texts, read by the CAD drawing only.
-const std::string_view kTextFields[] = {"编辑框_楼梯说明", "编辑框_楼梯图"};
+// The edit boxes that hold texts, read by the CAD drawing only (the stairs number
+// names the assembly block).
+const std::string_view kTextFields[] = {"编辑框_楼梯说明", "编辑框_楼梯图", "编辑框_楼梯编号"};
 
 // weight := Stairs_ComputePartWeight(length, width, thickness), as the text of the float.
 void updateWeight(const char* weight, const char* length, const char* width, const char* thickness) {
