@@ -52,7 +52,6 @@ const std::vector<BoundText>& boundTexts() {
 
 // ---- The calculation's CAD run ------------------------------------------------------------------------
 
-double field(std::string_view control) { return Stairs_SingleValue(control); }
 // A product of single-precision quantities as the decimal its single value shows.
 double mm(double v) { return Stairs_Shown(static_cast<float>(v)); }
 
@@ -68,12 +67,12 @@ void defineTreadBlocks(const StairsCadDesign& d) {
   StairsCad_BuildStringerSideBlock(d.L, d.H, mm(d.a * k), mm(d.b * k), mm((d.a + d.d) * k), mm(d.f * k), z.G, d.R, d.N,
                                    z.t0, d.tp / 2);
   StairsCad_Put(StairsCad_StringerRow());
-  const double A = field("编辑框_踏板连接展开长"), B = field("编辑框_踏板连接成形宽");
-  const double Dh = field("编辑框_踏板连接孔径"), E = field("编辑框_踏板连接孔距边");
+  const double A = Stairs_SingleValue("编辑框_踏板连接展开长"), B = Stairs_SingleValue("编辑框_踏板连接成形宽");
+  const double Dh = Stairs_SingleValue("编辑框_踏板连接孔径"), E = Stairs_SingleValue("编辑框_踏板连接孔距边");
   StairsCad_BuildStepSideBlock(A, B, Dh, E, E);
   StairsCad_BuildTreadPlateBlock(A, d.tp, Dh, E, E, d.tw);
-  StairsCad_BuildStringerSectionBlock(d.Hb, d.Bb, 15, field("编辑框_料厚"));
-  StairsCad_BuildAngleBlock(B, B, field("编辑框_踏板连接料厚"), "踏板连接");
+  StairsCad_BuildStringerSectionBlock(d.Hb, d.Bb, 15, Stairs_SingleValue("编辑框_料厚"));
+  StairsCad_BuildAngleBlock(B, B, Stairs_SingleValue("编辑框_踏板连接料厚"), "踏板连接");
   StairsCad_BuildAngleBlock(40, 40, 5, "楼梯挂钩侧");
   StairsCad_BuildHookSideBlock(38, 50, "楼梯挂钩侧2", 5, 3, 20);
 }
@@ -86,7 +85,7 @@ void definePostBlocks(const StairsCadDesign& d) {
   StairsCad_BuildClosurePlateBlock(2 * d.Bb, mm(d.b * d.k), "封板b", 5);
   Cad_AddRectangleBlock(1, 1, "踏板俯", 4);
   StairsCad_BuildHookTopBlock(d.Bb, 40, "楼梯挂钩俯", 5);
-  StairsCad_BuildRailSectionBlock(d.Dg, field("编辑框_护栏料厚"), "护栏截面");
+  StairsCad_BuildRailSectionBlock(d.Dg, Stairs_SingleValue("编辑框_护栏料厚"), "护栏截面");
   StairsCad_BuildLongRailBlock(z.Lr, d.Dg, z.u, z.v);
   StairsCad_BuildShortRailBlock(z.Sr, d.Dg, z.u);
 }

@@ -17,8 +17,6 @@ constexpr double kQuarterTurn = 1.57079632675;
 constexpr const char* kFrame = "图框A";
 
 double rad(double degrees) { return degrees * kCadDegreesToRadians; }
-double shown(float v) { return Stairs_Shown(v); }
-double field(std::string_view control) { return Stairs_SingleValue(control); }
 
 StairsCadRow insert(std::string block, double x, double y, P password, double sx = 1, double sy = 1,
                     double rotation = 0) {
@@ -43,34 +41,31 @@ StairsCadRow label(std::string text, double x, double y, double height) {
 
 }  // namespace
 
-double Stairs_Shown(float v) { return Text_ToDouble(Text_FromFloat(v)); }
-double Stairs_SingleValue(std::string_view control) { return Stairs_Shown(Stairs_Number(control)); }
-
 StairsCadDesign StairsCad_ReadDesign(const StairsRun& run) {
   StairsCadDesign d;
-  d.L = field("编辑框_楼梯长度");
-  d.W = field("编辑框_楼梯宽度");
-  d.H = field("编辑框_楼梯高度");
-  d.Hb = field("编辑框_梯梁高度");
-  d.Bb = field("编辑框_梯梁宽度");
-  d.tp = field("编辑框_踏板高");
+  d.L = Stairs_SingleValue("编辑框_楼梯长度");
+  d.W = Stairs_SingleValue("编辑框_楼梯宽度");
+  d.H = Stairs_SingleValue("编辑框_楼梯高度");
+  d.Hb = Stairs_SingleValue("编辑框_梯梁高度");
+  d.Bb = Stairs_SingleValue("编辑框_梯梁宽度");
+  d.tp = Stairs_SingleValue("编辑框_踏板高");
   d.tw = Text_ToDouble(run.treadPlateWidth);
-  d.Dg = field("编辑框_护栏外径");
-  d.Hg = field("编辑框_护栏高度");
-  d.ed = field("编辑框_距边");
-  d.k = shown(run.k);
-  d.theta = shown(run.a);
+  d.Dg = Stairs_SingleValue("编辑框_护栏外径");
+  d.Hg = Stairs_SingleValue("编辑框_护栏高度");
+  d.ed = Stairs_SingleValue("编辑框_距边");
+  d.k = Stairs_Shown(run.k);
+  d.theta = Stairs_Shown(run.a);
   d.R = Text_ToDouble(run.R);
   d.N = run.N;
   d.g = Text_ToDouble(run.T);
-  d.a = shown(run.F);
-  d.b = shown(run.G);
-  d.d = shown(run.O);
-  d.f = shown(run.It);
-  d.P = shown(run.P);
-  d.p = shown(run.sp);
-  d.Wt = shown(run.W);
-  d.At = shown(run.A);
+  d.a = Stairs_Shown(run.F);
+  d.b = Stairs_Shown(run.G);
+  d.d = Stairs_Shown(run.O);
+  d.f = Stairs_Shown(run.It);
+  d.P = Stairs_Shown(run.P);
+  d.p = Stairs_Shown(run.sp);
+  d.Wt = Stairs_Shown(run.W);
+  d.At = Stairs_Shown(run.A);
   return d;
 }
 
@@ -78,12 +73,12 @@ StairsCadSizes StairsCad_Sizes(const StairsCadDesign& d) {
   const double t = rad(d.theta);
   StairsCadSizes z;
   z.s = d.L / 100;
-  z.G = shown(static_cast<float>(d.g * d.k));
+  z.G = Stairs_Shown(static_cast<float>(d.g * d.k));
   z.t0 = r2((d.tp / 2) / std::tan(t));
-  z.Lr = shown(static_cast<float>(((d.L / d.k - d.f) * d.k - d.ed + d.Dg) / std::cos(t)));
+  z.Lr = Stairs_Shown(static_cast<float>(((d.L / d.k - d.f) * d.k - d.ed + d.Dg) / std::cos(t)));
   z.Sr = r2(((d.p - (d.Dg + 1) / d.k) / std::cos(t)) * d.k);
-  z.u = shown(static_cast<float>(d.Dg * std::tan(t)));
-  z.v = shown(static_cast<float>(d.Dg * std::tan(rad(90 - d.theta))));
+  z.u = Stairs_Shown(static_cast<float>(d.Dg * std::tan(t)));
+  z.v = Stairs_Shown(static_cast<float>(d.Dg * std::tan(rad(90 - d.theta))));
   z.x0 = d.L + 1500;
   return z;
 }
@@ -103,8 +98,9 @@ std::vector<StairsCadRow> StairsCad_PostRows(const StairsCadDesign& d, int j) {
   const double x = (j - 1) * d.p * d.k + d.ed;
   const double y = ((j - 1) * d.p * t + d.ed * t / d.k + d.a) * d.k;
   // The last post carries the handrail, every other one a short rail.
-  if (Num_Equal(j, d.P)) return {insert("护栏竖", x, y, P::Long), insert("护栏横长", x, y + d.Hg, P::Long, 1, 1, rad(d.theta))};
-  return {insert("护栏竖", x, y, P::Long), insert("护栏短", x, y + d.Hg / 2, P::Long, 1, 1, rad(d.theta))};
+  const StairsCadRow post = insert("护栏竖", x, y, P::Long);
+  if (Num_Equal(j, d.P)) return {post, insert("护栏横长", x, y + d.Hg, P::Long, 1, 1, rad(d.theta))};
+  return {post, insert("护栏短", x, y + d.Hg / 2, P::Long, 1, 1, rad(d.theta))};
 }
 
 // ---- Frames and the parts sheet ------------------------------------------------------------------------

@@ -26,16 +26,14 @@ OutlinePolyline closed(std::initializer_list<XY> points) {
   return polyline;
 }
 // The rectangle (x, y), (x, y + h), (x + w, y + h), (x + w, y).
-OutlinePolyline box(double x, double y, double w, double h) { return closed({{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}}); }
+OutlinePolyline box(double x, double y, double w, double h) {
+  return closed({{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}});
+}
 OutlineCircle circle(double x, double y, double radius) { return {{x, y, 0}, radius, true}; }
 
 // name/v1/v2/.../ (closed) or name/v1/.../vn.
 std::string comment(std::string_view name, std::vector<double> values, bool closedByLast) {
   return DrawingPartComment_Compose({std::string(name), std::move(values), closedByLast});
-}
-
-void define(std::string_view name, const ComponentOutline& outline, int colour, const std::string& text) {
-  Outline_DefineBlock(outline, name, colour, text);
 }
 
 // Lines in a colour of their own, added to a block just defined.
@@ -59,7 +57,7 @@ void StairsCad_BuildStringerSideBlock(double L, double H, double f, double gb, d
     o.circles.push_back(circle(i * g - dx - hc, i * r - dy, 6));
     o.circles.push_back(circle(i * g - dx + hc, i * r - dy, 6));
   }
-  define("梯梁侧视图", o, kBlue, comment("梯梁侧视图", {L, H}, false));
+  Outline_DefineBlock(o, "梯梁侧视图", kBlue, comment("梯梁侧视图", {L, H}, false));
 }
 
 void StairsCad_BuildStepSideBlock(double A, double B, double Dh, double E1, double E2) {
@@ -68,7 +66,7 @@ void StairsCad_BuildStepSideBlock(double A, double B, double Dh, double E1, doub
   o.polylines = {closed({{-A / 2, B / 2}, {A / 2, B / 2}, {A / 2, -B / 2}, {-A / 2, -B / 2}})};
   o.hiddenLines = {{{-A / 2, B / 2 - t, 0}, {A / 2, B / 2 - t, 0}}};
   o.circles = {circle(-A / 2 + E2, 0, Dh / 2), circle(A / 2 - E2, 0, Dh / 2)};
-  define("踏步侧面", o, kCyan, comment("踏步侧面", {A, B, Dh, E1, E2}, false));
+  Outline_DefineBlock(o, "踏步侧面", kCyan, comment("踏步侧面", {A, B, Dh, E1, E2}, false));
 }
 
 void StairsCad_BuildTreadPlateBlock(double A, double Hp, double Dh, double E1, double E2, double W) {
@@ -77,7 +75,7 @@ void StairsCad_BuildTreadPlateBlock(double A, double Hp, double Dh, double E1, d
   ComponentOutline o;
   o.polylines = {closed({{-w + lip, -h}, {-w, -h}, {-w, h}, {w, h}, {w, -h}, {w - lip, -h}, {w - lip, -h + t},
                          {w - t, -h + t}, {w - t, h - t}, {-w + t, h - t}, {-w + t, -h + t}, {-w + lip, -h + t}})};
-  define("踏板", o, kCyan, comment("踏板", {A, Hp, Dh, E1, E2}, false));
+  Outline_DefineBlock(o, "踏板", kCyan, comment("踏板", {A, Hp, Dh, E1, E2}, false));
 }
 
 void StairsCad_BuildStringerSectionBlock(double a, double b, double lip, double t) {
@@ -92,40 +90,40 @@ void StairsCad_BuildStringerSectionBlock(double a, double b, double lip, double 
     o.polylines = {closed({{t, 0}, {0, 0}, {0, b}, {a, b}, {a, 0}, {a - t, 0}, {a - t, t}, {a - t, t},
                            {a - t, b - t}, {t, b - t}, {t, t}, {t, t}})};
   }
-  define("梯梁载面", o, kBlue, comment("梯梁载面", {a, b}, true));
+  Outline_DefineBlock(o, "梯梁载面", kBlue, comment("梯梁载面", {a, b}, true));
 }
 
 void StairsCad_BuildAngleBlock(double a, double b, double t, std::string_view name) {
   ComponentOutline o;
   o.polylines = {closed({{-a / 2, -b / 2}, {-a / 2, b / 2}, {a / 2, b / 2}, {a / 2, b / 2 - t},
                          {-a / 2 + t, b / 2 - t}, {-a / 2 + t, -b / 2}})};
-  define(name, o, kBlue, comment(name, {a, b}, true));
+  Outline_DefineBlock(o, name, kBlue, comment(name, {a, b}, true));
 }
 
 void StairsCad_BuildHookSideBlock(double a, double b, std::string_view name, int colour, double t, double leg) {
   ComponentOutline o;
   o.polylines = {closed({{0, 0}, {0, b}, {a, b}, {a, b - leg}, {a - t, b - leg}, {a - t, b - t}, {t, b - t}, {t, 0}})};
-  define(name, o, colour, comment(name, {a, b}, true));
+  Outline_DefineBlock(o, name, colour, comment(name, {a, b}, true));
 }
 
 void StairsCad_BuildPostBlock(double D, double h, double s) {
   ComponentOutline o;
   o.polylines = {closed({{0, 0}, {0, h}, {-D, h - s}, {-D, -s}})};
-  define("护栏竖", o, kBlue, comment("护栏竖", {D, h}, true));
+  Outline_DefineBlock(o, "护栏竖", kBlue, comment("护栏竖", {D, h}, true));
 }
 
 void StairsCad_BuildClosurePlateBlock(double A, double B, std::string_view name, int colour) {
   ComponentOutline o;
   o.polylines = {box(0, 0, A, B)};
   o.circles = {circle(20, 20, 8), circle(20, B - 20, 8)};
-  define(name, o, colour, comment(name, {A, B}, true));
+  Outline_DefineBlock(o, name, colour, comment(name, {A, B}, true));
 }
 
 void StairsCad_BuildHookTopBlock(double A, double B, std::string_view name, int colour) {
   ComponentOutline o;
   o.polylines = {box(0, 0, A, B)};
   o.circles = {circle(A / 2, 20, 6)};
-  define(name, o, colour, comment(name, {A, B}, true));
+  Outline_DefineBlock(o, name, colour, comment(name, {A, B}, true));
   addLines(name, {{{0, B - 4, 0}, {A, B - 4, 0}}}, kBlue);
 }
 
@@ -135,26 +133,26 @@ void StairsCad_BuildRailSectionBlock(double D, double t, std::string_view name) 
     o.polylines = {box(0, 0, D, D), closed({{t, t}, {t, D - t}, {D - t, D - t}, {D - t, t}})};
   else if (Stairs_IsChosen("单选框_圆管"))
     o.circles = {circle(0, 0, D / 2), circle(0, 0, (D - 2 * t) / 2)};
-  define(name, o, kBlue, comment(name, {D, t}, false));
+  Outline_DefineBlock(o, name, kBlue, comment(name, {D, t}, false));
 }
 
 void StairsCad_BuildLongRailBlock(double a, double D, double u, double v) {
   ComponentOutline o;
   o.polylines = {closed({{0, 0}, {-a, 0}, {-a + u, D}, {-v, D}})};
-  define("护栏横长", o, kBlue, comment("护栏横长", {a, D}, true));
+  Outline_DefineBlock(o, "护栏横长", kBlue, comment("护栏横长", {a, D}, true));
 }
 
 void StairsCad_BuildShortRailBlock(double a, double D, double u) {
   ComponentOutline o;
   o.polylines = {closed({{0, 0}, {a, 0}, {a + u, D}, {u, D}})};
   // The comment names the piece 护栏短长, not the block.
-  define("护栏短", o, kBlue, comment("护栏短长", {a, D}, true));
+  Outline_DefineBlock(o, "护栏短", kBlue, comment("护栏短长", {a, D}, true));
 }
 
 void StairsCad_BuildTreadFrontBlock(double A, double B) {
   ComponentOutline o;
   o.polylines = {box(0, 0, A, B)};
-  define("踏板前", o, kCyan, comment("踏板前", {A, B}, true));
+  Outline_DefineBlock(o, "踏板前", kCyan, comment("踏板前", {A, B}, true));
 }
 
 // ---- The assembly block ------------------------------------------------------------------------
@@ -164,7 +162,8 @@ void StairsCad_BuildAssemblyBlock(double L, double bw, std::string_view blockNam
                                   std::string_view costList, std::string_view number, std::string_view drawing) {
   const double x = L / 2, y = double(Wst) / 2;
   ComponentOutline o;
-  o.polylines = {closed({{-x, y}, {-x, y - bw}, {x, y - bw}, {x, y}}), closed({{-x, -y}, {-x, -y + bw}, {x, -y + bw}, {x, -y}})};
+  o.polylines = {closed({{-x, y}, {-x, y - bw}, {x, y - bw}, {x, y}}),
+                 closed({{-x, -y}, {-x, -y + bw}, {x, -y + bw}, {x, -y}})};
   // The sizes text is length, width and height joined by ",".
   const std::size_t first = sizes.find(','), second = first == sizes.npos ? sizes.npos : sizes.find(',', first + 1);
   StairsComment record;
@@ -175,7 +174,7 @@ void StairsCad_BuildAssemblyBlock(double L, double bw, std::string_view blockNam
   record.stairsRecord = std::string(stairsRecord);
   record.costList = std::string(costList);
   record.drawing = std::string(drawing);
-  define(blockName, o, colour, StairsComment_Compose(record));
+  Outline_DefineBlock(o, blockName, colour, StairsComment_Compose(record));
   // One line per tread nose between the stringers' inner faces, N + 1 in all.
   const float x0 = static_cast<float>(double(x1) - x);
   std::vector<OutlineLine> treads;

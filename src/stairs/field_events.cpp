@@ -9,6 +9,8 @@
 
 std::string Stairs_Text(std::string_view control) { return Doc_ControlText(DocStairsWindow, control); }
 float Stairs_Number(std::string_view control) { return Text_ToFloat(Stairs_Text(control)); }
+double Stairs_Shown(float value) { return Text_ToDouble(Text_FromFloat(value)); }
+double Stairs_SingleValue(std::string_view control) { return Stairs_Shown(Stairs_Number(control)); }
 bool Stairs_IsChosen(std::string_view control) { return Doc_ControlValue(DocStairsWindow, control) == 1; }
 void Stairs_SetText(std::string_view control, std::string_view text) {
   Doc_SetControlText(DocStairsWindow, control, text);

@@ -2,6 +2,7 @@
 // side-view preview on 画板_楼梯, the field-change rules of the window and the stairs
 // cells of the settings table. Lengths in mm, weights in kg, areas in m², angles in
 // degrees; scaled quantities are board pixels (mm divided by the preview scale k).
+// The window's CAD drawing has its own header, stairs/stairs_cad.h.
 #pragma once
 #include <functional>
 #include <string>
