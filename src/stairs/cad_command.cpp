@@ -27,9 +27,7 @@ constexpr int kStringerColour = 5;
 
 // ---- Texts bound for the records and the block name ----------------------------------------------
 
-// The description is field 31 of the stairs record (10, 51), which is a settings
-// cell; the drawing number closes the assembly comment; the stairs number is part of
-// the block name and of the comment's envelope.
+// "#" and the characters no block name holds ("," and "/" among them).
 std::vector<std::string_view> numberCharacters() {
   std::vector<std::string_view> reserved = {kCommentRecordSeparator};
   for (const char* c = kCadAppSymbolNameExcluded; *c; ++c) reserved.emplace_back(c, 1);
@@ -41,6 +39,9 @@ struct BoundText {
   const char* caption;
   std::vector<std::string_view> reserved;
 };
+// The description is field 31 of the stairs record (10, 51), which is a settings
+// cell; the drawing number closes the assembly comment; the stairs number is part of
+// the block name and of the comment's envelope.
 const std::vector<BoundText>& boundTexts() {
   static const std::vector<BoundText> rows = {
       {kDescriptionBox, "楼梯说明", {kCommentSizeSeparator, kCommentRecordSeparator, "&", "§"}},
