@@ -15,6 +15,12 @@ constexpr float kEpsilon = 1e-7f;
 
 float tier1(const AsrsModelParams& p, int column) { return Text_ToFloat(p.tierGrid[1][column]); }
 float value(const std::vector<std::string>& list, std::size_t k) { return Asrs_Float(list, k); }
+// A count truncated toward zero; beyond what an int holds it stays at the bound, which
+// the checks refuse.
+int wholeCount(float quotient) {
+  if (std::isnan(quotient)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(quotient), -1e9f, 1e9f));
+}
 float round1(double degrees) { return static_cast<float>(Num_Round(degrees, 1)); }
 
 void readCatalogueLists(Run& r, const AsrsModelParams& p) {
@@ -73,9 +79,8 @@ void readGridLists(Run& r, const AsrsModelParams& p) {
 
 void deriveEndFrameBracing(Run& r, const AsrsModelParams& p) {
   const float half = r.AsrsBayPitch / 2;
-  r.AsrsLeftEndHalfBays = static_cast<int>(std::trunc((r.AsrsLeftFrameLength + r.AsrsUprightWidth / 2 - p.leftRest) / half));
-  r.AsrsRightEndHalfBays =
-      static_cast<int>(std::trunc((r.AsrsRightFrameLength + r.AsrsUprightWidth / 2 - p.rightRest) / half));
+  r.AsrsLeftEndHalfBays = wholeCount((r.AsrsLeftFrameLength + r.AsrsUprightWidth / 2 - p.leftRest) / half);
+  r.AsrsRightEndHalfBays = wholeCount((r.AsrsRightFrameLength + r.AsrsUprightWidth / 2 - p.rightRest) / half);
   const float shorten = p.borrowTopTiePlate ? 0 : 2 * p.plateCentreToHole;
   r.AsrsEndBraceLeftRunX = static_cast<float>(r.AsrsLeftEndHalfBays) * half - shorten;
   r.AsrsEndBraceRightRunX = static_cast<float>(r.AsrsRightEndHalfBays) * half - shorten;
@@ -176,7 +181,7 @@ AsrsGeneratorRun Asrs_DeriveRun(const AsrsModelParams& p, double insertX, double
   r.AsrsRackLength = p.rackLength;
   r.AsrsAisleWidth = p.aisleWidth;
   r.AsrsBackGap = p.backToBackGap;
-  r.AsrsUnitCount = static_cast<int>(std::clamp(std::trunc(p.unitCount), -1.0f, 1e9f));
+  r.AsrsUnitCount = wholeCount(p.unitCount);
   r.AsrsBracingPlateDrop = p.bracingPlateDrop;
   r.AsrsDeepGap = p.depthGap;
   r.AsrsDoubleDeep = p.beamDoubleDeep || p.corbelDoubleDeep;
@@ -193,8 +198,7 @@ AsrsGeneratorRun Asrs_DeriveRun(const AsrsModelParams& p, double insertX, double
   readGridLists(r, p);
   r.AsrsLastTierCol17 = lastTierCol17(p);
   if (r.AsrsBayPitch > kEpsilon) {
-    r.AsrsBayCount = static_cast<int>(std::clamp(std::trunc((r.AsrsRackLength - r.AsrsUprightWidth) / r.AsrsBayPitch),
-                                                 -1.0f, 1e9f));
+    r.AsrsBayCount = wholeCount((r.AsrsRackLength - r.AsrsUprightWidth) / r.AsrsBayPitch);
   }
   r.AsrsBuiltLength = static_cast<float>(r.AsrsBayCount) * r.AsrsBayPitch + r.AsrsUprightWidth;
   r.AsrsLeftFrameLength = p.leftFrameLength;

@@ -171,3 +171,31 @@ TEST_F(GeneratorRows, EndFramePlatesAndBracesWithAndWithoutTheBorrowedPlates) {
 }
 
 }  // namespace
+
+namespace {
+
+// From heavy-rack documents loaded into the tier grid and the back ties laid out along
+// the aisle, as the page's buttons do it.
+TEST_F(GeneratorRows, AModelFromLoadedRackData) {
+  Grid_ClearCells(grid(kAsrsTierGridName));
+  Grid_SetRowCount(grid(kAsrsBracingGridName), 1);
+  Grid_SetColumnCount(grid(kAsrsBayGridName), 1);
+  Grid_ClearCells(grid(kAsrsBayGridName));
+  addThreeTiers();
+  Asrs_LayOutBackTiesAlongAisle();
+  ASSERT_EQ(cell(kAsrsBayGridName, 2, 2), "加");
+  const std::size_t shown = scripted.ui.messages().size();
+  Asrs_GenerateModel();
+  EXPECT_EQ(scripted.ui.messages().size(), shown);
+  const std::vector<std::string> all = names();
+  ASSERT_GT(all.size(), 35u);
+  EXPECT_EQ(all.front(), "地板");
+  EXPECT_EQ(all.back(), kAsrsTieEndPlateName);
+  // The hanger beams of the end frames reach the plate side offset of the rack
+  // document (7.5) beyond each aisle edge.
+  const std::vector<double> lengths = column("吊梁", "物体长度");
+  ASSERT_FALSE(lengths.empty());
+  for (double length : lengths) EXPECT_FLOAT_EQ(length, 1515);
+}
+
+}  // namespace

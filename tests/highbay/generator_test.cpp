@@ -165,6 +165,9 @@ TEST_F(Generator, EachRefusalWritesNothing) {
       {"a box of the end frame", [](Generator& g) { g.texts["编辑框_左结余"] = "2OO"; },
        std::string("“左结余”") + kAsrsNotNumberMessage},
       {"too many units", [](Generator& g) { g.texts["编辑框_单元数量"] = "1001"; }, kAsrsTooManyUnitsMessage},
+      {"too many bays", [](Generator& g) { g.texts["编辑框_立库长度"] = "100000000"; }, kAsrsTooManyBaysMessage},
+      {"too many end stations", [](Generator& g) { g.texts["编辑框_左架长"] = "1000000000"; },
+       kAsrsTooManyPositionsMessage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
