@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "bench/bench_rows.h"
 #include "bench/bench_support.h"
 #include "document/document.h"
 #include "editor/editor_state.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "bench/bench_rows.h"
 #include "bench/bench_support.h"
 #include "document/document.h"
 #include "platform/generator.h"

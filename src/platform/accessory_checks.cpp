@@ -22,7 +22,9 @@ bool guardParts() { return on("选择框_护柱") || on("选择框_护栏") || o
 bool edgeLayout() { return !rack() && guardParts(); }
 
 // One record of the settings table: the name the message gives it, its cell, the fields
-// its readers read, the field of its margin and when the run reads it.
+// its readers read, the field of its margin (none for a record read for a size only) and
+// when the run reads it.
+constexpr std::size_t kNotPriced = 0;
 struct RecordNeed {
   const char* name;
   int row, column;
@@ -33,7 +35,7 @@ struct RecordNeed {
 const RecordNeed kRecordNeeds[] = {
     {"扣板", 7, 51, 22, 17, [] { return on("选择框_铺板"); }},
     // A rack platform reads the guardrail height, field 24, for its columns and marks.
-    {"护栏", 1, 52, 24, 21, rack},
+    {"护栏", 1, 52, 24, kNotPriced, rack},
     {"护栏", 1, 52, 25, 21, guardParts},
     {"护栏立柱", 19, 37, 27, 21, edgeLayout},
     {"封口角钢", 3, 52, 23, 21, [] { return on("选择框_封角") || (rack() && on("选择框_护栏")); }},
@@ -70,7 +72,8 @@ std::string checkRecords() {
 
 std::string checkMargins() {
   for (const RecordNeed& need : kRecordNeeds)
-    if (need.needed() && Text_ToFloat(Text_Field(fieldsOf(need), need.marginField)) >= 100)
+    if (need.marginField != kNotPriced && need.needed() &&
+        Text_ToFloat(Text_Field(fieldsOf(need), need.marginField)) >= 100)
       return kPlatformMarginMessage;
   const struct {
     const char* box;
