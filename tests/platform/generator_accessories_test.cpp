@@ -297,6 +297,14 @@ TEST_F(Whole, RefusalsWriteNothing) {
   Settings_Write(1, 52, "");
   put("编辑框_护柱间距", "0");
   EXPECT_EQ(Platform_CheckGeneration(), "");
+  // A rack platform reads the guardrail model for its height only: its margin is not a
+  // price of this run.
+  value("单选框_C梁平台", 0);
+  value("单选框_货架平台", 1);
+  Settings_Write(1, 52, AccessoryModel("40/30/2000/2000/200/1.5/0", "/1100", "100"));
+  EXPECT_EQ(Platform_CheckGeneration(), "");
+  value("选择框_护栏", 1);
+  EXPECT_EQ(Platform_CheckGeneration(), "护栏没有数据，请重新输入并保存。");  // 24 fields, the panels read 25
 }
 
 }  // namespace
