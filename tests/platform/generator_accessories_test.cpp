@@ -1,6 +1,7 @@
 // The whole platform written by one generator run, worked out by hand from the layout
 // rules; the horizontal and column bracing, the marks and the refusals of the pre-flight.
 #include <map>
+#include <set>
 
 #include "accessories_fixture.h"
 #include "platform/templates.h"
@@ -109,6 +110,11 @@ TEST_F(Whole, OneRunWritesTheWholePlatform) {
     EXPECT_FLOAT_EQ(plan[0].length, 3000);
     EXPECT_DOUBLE_EQ(plan[0].z, 50);
   }
+  // The table's invariants: IDs ascending, every beam's closure link a row of the table.
+  expectIdsAscending();
+  std::set<std::int64_t> ids;
+  for (const AccessoryRow& r : rows) ids.insert(r.id);
+  for (const AccessoryRow& beam : ofKind(rows, "主梁")) EXPECT_TRUE(ids.count(beam.closure)) << beam.closure;
   // One undo step takes the whole platform back.
   ASSERT_TRUE(ObjectTable_RollbackTransaction());
   EXPECT_EQ(PlatformRowsTest::rows(), 0u);
