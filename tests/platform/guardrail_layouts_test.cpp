@@ -105,6 +105,11 @@ TEST_F(Layouts, MountingSwitchesAndPostShapes) {
     EXPECT_EQ(ofKind(rows, "护栏").size(), c.panelRows) << c.what;
     EXPECT_EQ(ofKind(rows, "封口角钢").size(), c.angleRows) << c.what;
     EXPECT_EQ(rows.size(), c.postRows + c.panelRows + c.angleRows) << c.what;
+    // One CostList per edge direction; they differ only where the posts reach down the
+    // edge beams of different depths.
+    std::set<std::string> costLists;
+    for (const AccessoryRow& p : ofKind(rows, "护栏立柱")) costLists.insert(p.costList);
+    EXPECT_EQ(costLists.size(), c.postRows == 0 ? 0u : c.side ? 2u : 1u) << c.what;
     for (const AccessoryRow& p : ofKind(rows, "护栏立柱")) {
       const bool alongX = std::abs(std::abs(p.y) - (c.side ? 730 : 670)) < 1e-3;
       const bool alongY = std::abs(std::abs(p.x) - (c.side ? 1550 : 1490)) < 1e-3;
