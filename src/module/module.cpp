@@ -243,6 +243,17 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
+// The set-up of each page of the tool panel when it becomes current. The floor-plate
+// template of page 4 and the two query services (process groups, product grids) are
+// not built yet: their slots stay empty.
+void wirePageChange() {
+  PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
+  PanelPageChangeHooks.refreshRackList = Rack_RefreshRackList;
+  PanelPageChangeHooks.loadComponentModel = Template_LoadComponentModel;
+  PanelPageChangeHooks.selectComponentModel = Template_SelectComponentModel;
+  PanelPageChangeHooks.writeTierGridTitles = Rack_WriteTierGridTitles;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
@@ -252,6 +263,7 @@ void openEditor() {
   wirePlatformModel();
   wireToolPanel();
   wireRackPages();
+  wirePageChange();
   wireComponentPage();
   wireComponentInsertion();
   wireDrawingButtons();

@@ -4,6 +4,7 @@
 #include "panel/component_page.h"   // the component model page 其它模型 and its models
 #include "panel/drawing_hooks.h"    // the slots of the buttons that draw into the CAD drawing
 #include "panel/hardware_page.h"    // the page 五金: part and hardware boxes, the size rules
+#include "panel/page_change.h"      // the set-up of each page when it becomes current
 #include "panel/property_edits.h"  // the property page's direct edits
 #include "panel/property_page.h"   // the property page 属性: shows, lists, sums
 #include "panel/panel_controls.h"  // the panel's controls by name, for the editor and the page owners

@@ -124,6 +124,8 @@ std::vector<std::string> ModuleHost_CommittedTexts(const std::string& database, 
       << reader.lastError;
   for (const auto& r : rows) texts.push_back(std::get<std::string>(r[0]));
   return texts;
+}
+
 QWidget* HostPanel_Shown() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowTitle() == QString::fromUtf8("控制")) return w;
