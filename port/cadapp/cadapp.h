@@ -31,6 +31,11 @@ struct SelectionSetData;
 using PointArray = std::vector<double>;
 inline constexpr int kDoubleArrayType = 5;  // variant type code of an 8-byte float
 
+// ---- Drawing files -------------------------------------------------------------------
+// The file a drawing name stands for: a drawing named with ".dwg" (or ".DWG") is kept
+// here as the ".dxf" of the same name; "\" between folders becomes "/".
+std::string DrawingFileOf(std::string_view name);
+
 // ---- Colour object ------------------------------------------------------------------
 // A colour value taken from a layer or entity (TrueColor); changing it changes
 // nothing until it is written back. Colour indexes 0 (by block) to 256 (by layer).

@@ -80,7 +80,8 @@ bool LooksLikeFile(std::string_view name) {
                               name.ends_with(".DXF")));
 }
 
-// A drawing file named with ".dwg" is kept here as the ".dxf" of the same name.
+}  // namespace
+
 std::string DrawingFileOf(std::string_view name) {
   std::string path = Sys_StoredPathToFile(name);
   if (path.size() > 4) {
@@ -89,6 +90,8 @@ std::string DrawingFileOf(std::string_view name) {
   }
   return path;
 }
+
+namespace {
 
 // Defines a block from a drawing file: its model space becomes the block's
 // contents, its blocks, layers, linetypes and styles join the drawing where

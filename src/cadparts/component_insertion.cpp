@@ -33,6 +33,9 @@ constexpr const char* kElevationBox = "编辑框_组件标高";
 constexpr const char* kRailLayersBox = "编辑框_护栏层数";
 constexpr const char* kColourPicker = "颜色选择器_附件";
 constexpr const char* kNewDrawingBox = "选择框_新建";
+constexpr const char* kUprightCombo = "组合框_立柱截面";
+constexpr const char* kBeamCombo = "组合框_横梁截面";
+constexpr const char* kThreePostsBox = "选择框_三柱";
 constexpr int kGuardrailKind = 0;
 constexpr int kCadLayerLineweight = 1;
 
@@ -82,11 +85,26 @@ std::string checkBoundTexts() {
   return "";
 }
 
-// The number boxes of the page and, for the guardrail, the count of its rail layers.
+// The boxes a kind's builder reads beside the page's own number boxes.
+std::vector<const char*> builderBoxes(int kind) {
+  const ComponentKindRow& row = kComponentKindRows[kind];
+  std::vector<const char*> boxes{row.lengthBox, row.widthBox};
+  for (const char* box : {row.extraBox, row.flangeBox})
+    if (box) boxes.push_back(box);
+  if (kind == kComponentUprightKind) boxes.push_back(kComponentUprightLipBox);
+  if (kind == kComponentBeamKind) boxes.push_back(kComponentPBeamLipBox);
+  return boxes;
+}
+
+// The number boxes of the page and of the builder and, for the guardrail, the count
+// of its rail layers.
 std::string checkNumbers(int kind, const ComponentPage& page) {
   if (std::string message = Component_CheckPage(page); !message.empty()) return message;
-  double layers = 0;
-  if (kind == kGuardrailKind && !Text_ParseNumber(page.护栏层数, layers)) return kTextBadNumberMessage;
+  double value = 0;
+  for (const char* box : builderBoxes(kind))
+    if (const std::string typed = text(box); !typed.empty() && !Text_ParseNumber(typed, value))
+      return kTextBadNumberMessage;
+  if (kind == kGuardrailKind && !Text_ParseNumber(page.护栏层数, value)) return kTextBadNumberMessage;
   return "";
 }
 
@@ -129,10 +147,64 @@ int colourIndex() {
   return colour.index;
 }
 
-// The references of the kind's pattern; the guardrail's once per rail layer.
-void insertReferences(int kind, const ComponentKindRow& row, const std::string& blockName, double length) {
+// The references of a piece's pattern; the guardrail's once per rail layer.
+void insertReferences(int kind, ComponentPattern pattern, const std::string& blockName, double length) {
   const long long repeats = kind == kGuardrailKind ? Text_ToInt(text(kRailLayersBox)) : 1;
-  for (long long n = 0; n < repeats; ++n) Component_InsertPattern(row.pattern, blockName, length, number(kElevationBox));
+  for (long long n = 0; n < repeats; ++n) Component_InsertPattern(pattern, blockName, length, number(kElevationBox));
+}
+
+// ---- The pieces of a kind ----------------------------------------------------------------------
+
+struct Piece {
+  ComponentBuilderId builder;
+  ComponentPattern pattern;
+};
+
+// The blocks a kind defines, in the order drawn: the column claw's right and left
+// piece, the crash rail's pad and rail, else one block, for 立柱 and 横梁 by the
+// index of their section combo.
+std::vector<Piece> kindPieces(int kind) {
+  using B = ComponentBuilderId;
+  const ComponentKindRow& row = kComponentKindRows[kind];
+  if (kind == kComponentClawKind)
+    return {{B::RightClaw, ComponentPattern::ClawRight}, {B::LeftClaw, ComponentPattern::ClawLeft}};
+  if (kind == kComponentCrashRailKind) return {{B::CrashRailPad, row.pattern}, {B::CrashRail, row.pattern}};
+  std::optional<ComponentBuilderId> builder = row.builder;
+  if (row.section == ComponentSection::Upright) builder = Component_UprightBuilder(Panel_ControlValue(kUprightCombo));
+  if (row.section == ComponentSection::Beam) builder = Component_BeamBuilder(Panel_ControlValue(kBeamCombo));
+  return {{builder.value_or(row.builder), row.pattern}};
+}
+
+bool definesAnyOf(const std::vector<Piece>& pieces, const ComponentBuildArgs& args) {
+  for (const Piece& piece : pieces) {
+    const std::string name = Component_BuilderBlockName(piece.builder, args);
+    if (!CadActiveDocument.Blocks().Item(name).empty()) {
+      Ui_MessageBox(Component_BlockExistsMessage(name));
+      return true;
+    }
+  }
+  return false;
+}
+
+// The pad block from the saved pad's sizes, the rail, then the pads' references and
+// the rail's.
+void drawCrashRail(const ComponentBuildArgs& rail, const CrashRailFoot& foot) {
+  ComponentBuildArgs pad = rail;
+  pad.sizes = Component_CrashRailPadDimensions(foot);
+  Component_DrawCrashRailPadBlock(pad);
+  Component_DrawCrashRailBlock(rail);
+  Component_InsertReferences(Component_CrashRailReferences(
+      Component_BuilderBlockName(ComponentBuilderId::CrashRailPad, pad),
+      Component_BuilderBlockName(ComponentBuilderId::CrashRail, rail), number(kLengthBox), foot, rail.threePosts,
+      number(kElevationBox)));
+}
+
+// Each piece's block, followed by its references.
+void drawPieces(int kind, const std::vector<Piece>& pieces, const ComponentBuildArgs& args, double length) {
+  for (const Piece& piece : pieces) {
+    Component_DrawBuilderBlock(piece.builder, args);
+    insertReferences(kind, piece.pattern, Component_BuilderBlockName(piece.builder, args), length);
+  }
 }
 
 void finish() {
@@ -145,12 +217,9 @@ void finish() {
 
 // ---- Builder inputs and comment ---------------------------------------------------------------
 
-std::string Component_ComposeComment(int k, const std::string& blockName) {
+ComponentComment Component_ReadComment(int k) {
   ComponentComment c;
-  // The sliding door and the shelf carry their ParamList as well.
-  if (k == 10 || k == 11) c.variant = ComponentCommentVariant::WithParamList;
   c.kind = text("组合框_组件类型");
-  c.blockName = blockName;
   c.modelRecord = Settings_Read(k + 1, 52);
   c.costList = Settings_Read(k + 1, 53);
   c.drawingNumber = Settings_Read(k + 14, 60);
@@ -162,17 +231,29 @@ std::string Component_ComposeComment(int k, const std::string& blockName) {
   c.header.sizes = {text("编辑框_截面宽"),     text("编辑框_截面高"),  text(kLengthBox),
                     text("编辑框_组件展开长"), text("编辑框_组件展开"), text("编辑框_组件料厚"),
                     text(kElevationBox)};
-  return ComponentComment_Compose(c);
+  return c;
 }
 
-ComponentBuilderInputs Component_ReadBuilderInputs(int kind, const ComponentNames& names, int colour) {
+ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& names) {
   const ComponentKindRow& row = kComponentKindRows[kind];
-  ComponentBuilderInputs inputs;
-  inputs.length = number(row.lengthBox);
-  inputs.width = number(row.widthBox);
-  inputs.target = {names.blockName, names.layerName, colour,
-                   Component_ComposeComment(Panel_ControlValue(kKindCombo), names.blockName)};
-  return inputs;
+  auto box = [](const char* control) { return control ? number(control) : 0.0f; };
+  ComponentBuildArgs args;
+  args.sizes = {number(row.lengthBox), number(row.widthBox), box(row.extraBox), box(row.flangeBox), 0};
+  if (row.section == ComponentSection::Upright) {
+    args.sectionText = text(kUprightCombo);
+    args.sizes.lip = number(kComponentUprightLipBox);
+  }
+  if (row.section == ComponentSection::Beam) {
+    args.sectionText = text(kBeamCombo);
+    if (Panel_ControlValue(kBeamCombo) == kComponentPBeamSection) args.sizes.extra = number(kComponentPBeamLipBox);
+  }
+  args.number = text(kNumberBox);
+  args.modelName = names.modelName;
+  args.layerName = names.layerName;
+  args.threePosts = Panel_ControlValue(kThreePostsBox) != 0;
+  args.comment = Component_ReadComment(Panel_ControlValue(kKindCombo));
+  args.footTemplate = {Settings_Read(20, 37), Settings_Read(21, 37), Settings_Read(22, 37)};
+  return args;
 }
 
 // ---- The command ---------------------------------------------------------------------------------
@@ -185,9 +266,15 @@ void Component_InsertModelBlocks() {
     return;
   }
   const ComponentKindRow& row = kComponentKindRows[kind];
-  if (!row.builder) {
-    Ui_MessageBox(kComponentBuilderMissing);
-    return;
+  // A crash rail stands on the foot pad saved with 置为防撞护栏底脚: without one its
+  // pads would have no size.
+  std::optional<CrashRailFoot> foot;
+  if (kind == kComponentCrashRailKind) {
+    foot = Component_ReadCrashRailFoot(Settings_Read(20, 37));
+    if (!foot) {
+      Ui_MessageBox(kCrashRailFootMissing);
+      return;
+    }
   }
   ComponentPage page = Component_ReadPageControls();
   if (refuse(checkNumbers(kind, page)) || refuse(checkBoundTexts())) return;
@@ -198,17 +285,15 @@ void Component_InsertModelBlocks() {
 
   if (!connectDrawing()) return;
   const ComponentNames names = Component_BlockNames(row, text(kKindList), text(kNumberBox), text(kCustomNameBox));
-  if (!CadActiveDocument.Blocks().Item(names.blockName).empty()) {
-    Ui_MessageBox(Component_BlockExistsMessage(names.blockName));
-    return;
-  }
+  const std::vector<Piece> pieces = kindPieces(kind);
+  ComponentBuildArgs args = Component_ReadBuilderInputs(kind, names);
+  if (definesAnyOf(pieces, args)) return;
   prepareDrawing();
-  const int colour = colourIndex();
-  Cad_AddLayer(names.layerName, colour, "", kCadLayerLineweight, true);
+  args.colourIndex = colourIndex();
+  Cad_AddLayer(names.layerName, args.colourIndex, "", kCadLayerLineweight, true);
   const double length = std::trunc(number(kLengthBox));
 
-  const ComponentBuilderInputs inputs = Component_ReadBuilderInputs(kind, names, colour);
-  row.builder(inputs.length, inputs.width, inputs.target);
-  insertReferences(kind, row, names.blockName, length);
+  if (foot) drawCrashRail(args, *foot);
+  else drawPieces(kind, pieces, args, length);
   finish();
 }

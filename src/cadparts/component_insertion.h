@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "cadparts/crash_rail.h"
 #include "cadparts/insertion_kinds.h"
 
 // ---- Texts of the command --------------------------------------------------------------
@@ -22,24 +23,20 @@ extern const ComponentInsertTexts kComponentInsertTexts;
 std::string Component_BlockExistsMessage(const std::string& blockName);
 
 // ---- The builder's inputs ------------------------------------------------------------------
-// What the builder of a kind is called with: length and width (mm; the boxes of the
-// kind's row as 32-bit floats, widened), and where and how the outline is drawn.
-struct ComponentBuilderInputs {
-  double length = 0, width = 0;
-  ComponentBlockTarget target;
-};
-// Reads the builder's inputs from the panel for list index `kind` and composes the
-// block's ComponentComment from the cells the model was just saved into.
-ComponentBuilderInputs Component_ReadBuilderInputs(int kind, const ComponentNames& names, int colourIndex);
-
-// The ComponentComment of the kind's block: settings cells of the model k (the
-// current index of 组合框_模型), the custom name and the header of the panel's boxes.
-std::string Component_ComposeComment(int k, const std::string& blockName);
+// The ComponentComment of the kind's model without its block name and variant (the
+// builder's): settings cells of the model k (the current index of 组合框_模型), the
+// custom name and the header of the panel's boxes.
+ComponentComment Component_ReadComment(int k);
+// What the builders of list index `kind` are called with: the sizes from the boxes of
+// the kind's row as 32-bit floats (the first two widened), the section text, the
+// names, the comment and the crash-rail pad's cells; the colour index is the
+// command's, set once the picker is read.
+ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& names);
 
 // ---- The command ------------------------------------------------------------------------------
 // Refused before anything is saved: no kind chosen (or 组合框_模型 not on the list's
-// index), a kind without a block builder, a number box that holds no number, a text
-// bound for the block name, layer or comment holding "#", "," or "/". Ended after the
+// index), a crash rail without a saved foot pad, a number box that holds no number, a
+// text bound for the block name, layer or comment holding "#", "," or "/". Ended after the
 // model is saved when there is no drawing to draw into, or when the drawing already
-// defines the block name; the scale counter and the drawing stay as they were.
+// defines a block name of the kind; the scale counter and the drawing stay as they were.
 void Component_InsertModelBlocks();

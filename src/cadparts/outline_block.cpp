@@ -10,23 +10,31 @@ void ColourCurrent(const cadapp::Entity& entity, int colourIndex) {
   Cad_SetEntityColor(colourIndex);
 }
 
+bool HasHiddenEdges(const ComponentOutline& outline) {
+  for (const OutlinePolyline& polyline : outline.polylines)
+    if (polyline.hidden) return true;
+  return !outline.hiddenLines.empty();
+}
+
+void Hide(cadapp::Entity& entity) {
+  entity.Linetype(kComponentHiddenLinetype);
+  entity.LinetypeScale(kComponentHiddenLinetypeScale);
+}
+
 void DrawPolylines(cadapp::Block& block, const ComponentOutline& outline, int colourIndex) {
   for (const OutlinePolyline& polyline : outline.polylines) {
     Cad_FillVertexArray(polyline.points);
     cadapp::Entity entity = block.AddPolyline(CadVertexArray);
     entity.Closed(polyline.closed);
+    if (polyline.hidden) Hide(entity);
     ColourCurrent(entity, colourIndex);
   }
 }
 
 void DrawLines(cadapp::Block& block, const std::vector<OutlineLine>& lines, bool hidden, int colourIndex) {
-  if (hidden && !lines.empty()) Cad_LoadLinetype(kComponentHiddenLinetype, kComponentLinetypeFile);
   for (const OutlineLine& line : lines) {
     cadapp::Entity entity = block.AddLine(Cad_PointArray(line.start), Cad_PointArray(line.end));
-    if (hidden) {
-      entity.Linetype(kComponentHiddenLinetype);
-      entity.LinetypeScale(kComponentHiddenLinetypeScale);
-    }
+    if (hidden) Hide(entity);
     ColourCurrent(entity, colourIndex);
   }
 }
@@ -46,6 +54,7 @@ void Outline_DefineBlock(const ComponentOutline& outline, std::string_view block
   cadapp::Blocks blocks = CadActiveDocument.Blocks();
   Cad_MakePointVariant({0, 0, 0});
   cadapp::Block block = blocks.add(CadPointVariant, blockName);
+  if (HasHiddenEdges(outline)) Cad_LoadLinetype(kComponentHiddenLinetype, kComponentLinetypeFile);
   DrawPolylines(block, outline, colourIndex);
   DrawLines(block, outline.hiddenLines, true, colourIndex);
   DrawLines(block, outline.visibleLines, false, colourIndex);
@@ -61,8 +70,4 @@ void Component_DrawOutlineBlock(const ComponentOutline& outline, const Component
 ComponentOutline Component_RectangleOutline(double length, double width) {
   const double x = length / 2, y = width / 2;
   return {{{{{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}}, true}}, {}, {}, {}};
-}
-
-void Component_DrawRectangleBlock(double length, double width, const ComponentBlockTarget& target) {
-  Component_DrawOutlineBlock(Component_RectangleOutline(length, width), target);
 }

@@ -12,6 +12,7 @@
 struct OutlinePolyline {
   std::vector<CadPoint3> points;
   bool closed = true;
+  bool hidden = false;  // dashed like the hidden lines
 };
 struct OutlineLine {
   CadPoint3 start, end;
@@ -42,7 +43,8 @@ inline constexpr const char* kComponentLinetypeFile = "acadiso.lin";
 inline constexpr double kComponentHiddenLinetypeScale = 0.6;
 
 // Defines the block of that name at base point (0, 0, 0) in the active drawing: the
-// outline's entities in the colour on the current layer, then its comment.
+// outline's entities in the colour on the current layer, then its comment. The hidden
+// linetype is loaded once, before the first hidden entity, on every call that has one.
 void Outline_DefineBlock(const ComponentOutline& outline, std::string_view blockName, int colourIndex,
                          std::string_view comment);
 
@@ -52,4 +54,3 @@ void Component_DrawOutlineBlock(const ComponentOutline& outline, const Component
 // A closed rectangle length x width centred on the base point, from (-L/2, -W/2)
 // anticlockwise.
 ComponentOutline Component_RectangleOutline(double length, double width);
-void Component_DrawRectangleBlock(double length, double width, const ComponentBlockTarget& target);

@@ -118,6 +118,13 @@ struct AsrsModelParams {
   AsrsGridTexts bracingGrid;   // 高级表格_水平支撑
   // The catalogue's value lists, item 0 to 36.
   std::array<AsrsCatalogueEntry, kAsrsItemCount> catalogue;
+
+  // ---- Pages 牛腿 and 背拉竖, read by Asrs_ReadCorbelAndSegmentParams ----------------------------
+  bool weldedCorbels = false;    // 单选框_抓腿轨
+  bool integralCorbels = false;  // 单选框_一体抓轨
+  float goodsClearance = 0;      // 编辑框_柱货间隙, between upright and goods, mm
+  float goodsShift = 0;          // 编辑框_前后调整, front-back shift of the goods, mm
+  float plateHoleDistance = 0;   // 编辑框_孔距中, hole distance on a back-tie plate, mm
 };
 inline constexpr const char* kAsrsTierGridName = "高级表格_立库货架";
 inline constexpr int kAsrsTierRows = 4;
@@ -132,6 +139,8 @@ void Asrs_ReadModelParams();
 // The part of it for the rest of the page: types, sizes, options, the other grids and
 // the catalogue.
 void Asrs_ReadDesignPageParams(AsrsModelParams& p);
+// The part of it for the pages 牛腿 and 背拉竖.
+void Asrs_ReadCorbelAndSegmentParams(AsrsModelParams& p);
 
 #include "highbay/part_row.h"      // the one engine of the part writers
 #include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam

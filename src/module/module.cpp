@@ -17,6 +17,7 @@
 #include "editor/editor.h"
 #include "highbay/highbay.h"
 #include "panel/panel.h"
+#include "platform/cad/platform_cad.h"
 #include "platform/generator.h"
 #include "platform/platform.h"
 #include "platform/row_writers.h"
@@ -191,6 +192,9 @@ void wirePlatformModel() {
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
   EditorGenerators.Platform_GenerateBoardModel = Platform_GenerateBoardModel;
+  PlatformCadButtons.clear();  // the editor may open more than once
+  for (const PlatformCadCommandRow& row : PlatformCad_Commands())  // the platform window's CAD buttons
+    PlatformCadButtons.push_back({row.control, row.run});
 }
 
 // Page 5 of the tool panel: the component model page 其它模型.
@@ -209,6 +213,14 @@ void wireDrawingButtons() {
   PanelDrawingHooks.writeOutsourcedPart = Part_OnWriteOutsourced;
   PanelDrawingHooks.drawSlidingDoor = SlidingDoor_OnDraw;
   PanelDrawingHooks.drawWireMesh = WireMesh_OnDraw;
+}
+
+// Page 1 of the tool panel: moves and copies of the selection 编辑; page 4: the floor
+// plate model 扣板设置, which loads its template when the panel turns to it
+// (wirePageChange).
+void wireEditAndFloorPlatePages() {
+  PanelHooks.buildPage[PanelPageEdit] = Edit_BuildPage;
+  PanelHooks.buildPage[PanelPageSlabs] = FloorPlate_BuildPage;
 }
 
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
@@ -243,12 +255,12 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
-// The set-up of each page of the tool panel when it becomes current. The floor-plate
-// template of page 4 and the two query services (process groups, product grids) are
-// not built yet: their slots stay empty.
+// The set-up of each page of the tool panel when it becomes current. The two query
+// services (process groups, product grids) are not built yet: their slots stay empty.
 void wirePageChange() {
   PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
   PanelPageChangeHooks.refreshRackList = Rack_RefreshRackList;
+  PanelPageChangeHooks.loadFloorPlateTemplate = Component_LoadFloorPlateTemplate;
   PanelPageChangeHooks.loadComponentModel = Template_LoadComponentModel;
   PanelPageChangeHooks.selectComponentModel = Template_SelectComponentModel;
   PanelPageChangeHooks.writeTierGridTitles = Rack_WriteTierGridTitles;
@@ -267,6 +279,7 @@ void openEditor() {
   wireComponentPage();
   wireComponentInsertion();
   wireDrawingButtons();
+  wireEditAndFloorPlatePages();
   wirePropertyPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();

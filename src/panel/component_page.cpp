@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "panel/colour_picker.h"
+#include "panel/component_drawings.h"
 #include "panel/component_page_internal.h"
 #include "panel/drawing_hooks.h"
 #include "panel/panel_controls.h"
@@ -308,6 +309,7 @@ void Component_BuildPage(QWidget* page) {
   content->findChild<QLabel*>("标签_c梁小边")->setObjectName("标签143");
   content->findChild<QLabel*>("标签_梯梁内收")->setObjectName("标签144");
   Component_ShowBeamSectionInputs(0);
+  Component_BuildDrawingButtons(content);
 }
 
 // ---- Values and controls ---------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "document/selection.h"
 #include "document/settings_table.h"
 #include "editor/editor_hooks.h"
+#include "panel/component_drawings.h"
 #include "panel/component_page.h"
 #include "panel/component_page_internal.h"
 #include "panel/panel_controls.h"
@@ -194,6 +195,7 @@ void Component_ChooseKind(int i) {
   Panel_SetControlValue("组合框_组件类型", componentType(i));
   showBuildingLayout(buildingKind(i));
   setCustomName(i == 22);
+  Component_EnableInsertButton(i);
   if (auto* kinds = control<QComboBox>("组合框_模型")) {
     const QSignalBlocker quiet(kinds);
     kinds->setCurrentIndex(i);

@@ -22,6 +22,7 @@
 
 #include "document/main_window.h"
 #include "document/window_ini.h"
+#include "panel/door_opening.h"
 #include "port/sys/sys.h"
 #include "racks/four_scheme.h"
 #include "racks/four_scheme_layout.h"
@@ -53,6 +54,8 @@ constexpr EditSpec kRackGapEdits[] = {
 };
 constexpr EditSpec kDoorEdits[] = {
     {kFourSchemeFloorReachBox, "地板延伸：", "4000"},
+    {"编辑框_门宽", "门宽:", "3000"},
+    {"编辑框_门距边", "距边:", "1000"},
 };
 constexpr EditSpec kColumnEdits[] = {
     {"编辑框_柱子长", "柱子长度：", "700"}, {"编辑框_柱子宽", "柱子宽度：", "700"},
@@ -244,6 +247,15 @@ void startAtWorkFolder() {
   Rack_OnFolderChanged();
 }
 
+// The door opening is the panel's own command; the button stands in the group.
+void addDoorButton(QGroupBox* group) {
+  auto* grid = static_cast<QGridLayout*>(group->layout());
+  auto* cut = new QPushButton(qText("开门"));
+  cut->setObjectName(qText("按钮_开门"));
+  QObject::connect(cut, &QPushButton::clicked, cut, [] { Panel_CutDoorOpening(); });
+  grid->addWidget(cut, grid->rowCount(), 0, 1, 2);
+}
+
 }  // namespace
 
 void Racks_BuildArrayPage(QWidget* widget) {
@@ -253,7 +265,9 @@ void Racks_BuildArrayPage(QWidget* widget) {
   addEdits(addGroup(page, "仓库参数", "分组框_仓库参数"), kWarehouseEdits);
   addEdits(addGroup(page, "货架间距", "分组框_货架间距"), kRackGapEdits);
   addCorners(addGroup(page, "起点", "分组框_起点"));
-  addEdits(addGroup(page, "开门", kRacksDoorGroup), kDoorEdits);
+  QGroupBox* door = addGroup(page, "开门", kRacksDoorGroup);
+  addEdits(door, kDoorEdits);
+  addDoorButton(door);
   QGroupBox* columns = addGroup(page, "柱子间距", "分组框_柱子间距");
   addEdits(columns, kColumnEdits);
   auto* edgeColumns = new QCheckBox(qText("有无边柱"));

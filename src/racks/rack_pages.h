@@ -18,6 +18,7 @@ void Racks_BuildRackPage(QWidget* page);
 // The page 货架 while the panel is loaded, else null.
 extern QPointer<QWidget> RackPageWidget;
 
+
 // The object names of the groups, for the owners of further controls in them.
 inline constexpr const char* kRacksDoorGroup = "分组框_开门";
 inline constexpr const char* kRacksCadGroup = "分组框_CAD";

@@ -9,9 +9,8 @@
 
 #include <cmath>
 
-#include "cad/cad_fixture.h"
 #include "cadparts/cadparts.h"
-#include "cadparts/ezdxf_blocks.h"
+#include "cadparts/component_insertion_fixture.h"
 #include "common/text.h"
 #include "document/settings_table.h"
 #include "panel/panel.h"
@@ -20,62 +19,6 @@ namespace {
 
 constexpr double kPi = 3.1415926535;
 constexpr double kHalfPi = 1.57079632675;
-
-struct ComponentInsertion : CadSessionFixture {
-  std::unique_ptr<CadRunningApplication> app = start("Autocad.Application.16");
-
-  void SetUp() override {
-    Ui_EnsureApplication();
-    Settings_Replace(std::vector<std::string>(kSettingsMinRows * kSettingsColumns));
-    PanelHooks.buildPage[PanelPageModels] = Component_BuildPage;
-    ComponentCadHooks.insertModelBlocks = Component_InsertModelBlocks;
-    // Choosing a kind whose template cell is empty says so; the tests look at what
-    // the insertion shows only.
-    scripted.ui.onUnexpected = [](const std::string&) {};
-    Panel_Load();
-  }
-  void TearDown() override {
-    Panel_Unload();
-    PanelHooks = {};
-    ComponentCadHooks = {};
-    Settings_Clear();
-  }
-
-  template <class W = QWidget>
-  W* find(const char* name) {
-    W* w = PanelControls.window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void type(const char* name, const std::string& t) { Panel_SetControlText(name, t); }
-  void click(const char* name) { find<QAbstractButton>(name)->click(); }
-  void choose(int kind) { find<QListWidget>("列表框_模型")->setCurrentRow(kind); }
-  // The header's size boxes and the rail layers emptied, as a fresh page has them.
-  void clearSizes() {
-    for (const char* name : {"编辑框_截面宽", "编辑框_截面高", "编辑框_组件长", "编辑框_组件展开长", "编辑框_组件展开",
-                             "编辑框_组件料厚", "编辑框_组件标高", "编辑框_护栏层数"})
-      type(name, "");
-  }
-  // Chooses the kind, types the boxes, clears what the choice showed and inserts.
-  void insert(int kind, std::initializer_list<std::pair<const char*, std::string>> boxes) {
-    choose(kind);
-    for (const auto& [name, value] : boxes) type(name, value);
-    scripted.ui.events.clear();
-    click("按钮_插入CAD");
-  }
-  cadapp::Document doc() const { return app->application().ActiveDocument(); }
-  std::vector<cadapp::Entity> references() const {
-    std::vector<cadapp::Entity> refs;
-    cadapp::Block space = doc().ModelSpace();
-    for (int i = 0; i < space.Count(); ++i)
-      if (space.Item(i).ObjectName() == "AcDbBlockReference") refs.push_back(space.Item(i));
-    return refs;
-  }
-  QJsonObject saved() {
-    EXPECT_TRUE(doc().Save());
-    return CadParts_ReadWithEzdxf(doc().FullName());
-  }
-};
 
 // The comment as the Part lays it out, from the cells the run saved the model into.
 std::string HandComment(int k, const std::string& type, const std::string& block, const std::string& custom,
@@ -262,7 +205,7 @@ TEST_F(ComponentInsertion, RefusedBeforeAnythingIsSaved) {
   const Case cases[] = {
       {"no selection", -1, {}, false, "请先选中要插入的模型！", UiIcon::Warning},
       {"combo off the list", 6, {}, true, "请先选中要插入的模型！", UiIcon::Warning},
-      {"kind without a builder", 1, {}, false, "该模型的CAD图块尚未提供", UiIcon::None},
+      {"crash rail without a saved foot pad", 20, {}, false, "请先用“置为防撞护栏底脚”保存底脚。", UiIcon::None},
       {"number with #", 6, {{"编辑框_编号", "1#2"}}, false, "“编号”中不能含有字符“#”，请修改后再输入。", UiIcon::None},
       {"custom name with ,", 22, {{"编辑框_自定名称", "非,标"}}, false,
        "“自定名称”中不能含有字符“,”，请修改后再输入。", UiIcon::None},
@@ -319,8 +262,12 @@ TEST_F(ComponentInsertion, SlidingDoorAndShelfCommentsCarryTheParamList) {
     Settings_Write(k + 1, 53, "c");
     Settings_Write(k + 1, 54, "p/q");
     Settings_Write(k + 14, 60, "d");
-    const std::vector<std::string> fields =
-        BlockComment_Fields(Component_ComposeComment(k, "块_1"), kCommentRecordSeparator);
+    ComponentBuildArgs args;
+    args.modelName = "块";
+    args.number = "1";
+    args.comment = Component_ReadComment(k);
+    const std::vector<std::string> fields = BlockComment_Fields(
+        Component_BuilderComment(kComponentKindRows[k].builder, args), kCommentRecordSeparator);
     ASSERT_EQ(fields.size(), k == 6 ? 6u : 7u);
     EXPECT_EQ(fields[1], "r");
     EXPECT_EQ(fields[4], "");

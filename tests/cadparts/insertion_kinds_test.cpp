@@ -20,12 +20,12 @@ TEST(ComponentKinds, RectangleKindsHaveTheirBuilderAndSources) {
       {19, "编辑框_截面宽", "编辑框_截面高", ComponentPattern::Single},
       {22, "编辑框_组件长", "编辑框_截面宽", ComponentPattern::Single},
   };
-  int drawable = 0;
-  for (const ComponentKindRow& row : kComponentKindRows) drawable += row.builder != nullptr;
-  EXPECT_EQ(drawable, 6);
+  int rectangles = 0;
+  for (const ComponentKindRow& row : kComponentKindRows) rectangles += row.builder == ComponentBuilderId::Rectangle;
+  EXPECT_EQ(rectangles, 6);
   for (const Case& c : cases) {
     const ComponentKindRow& row = kComponentKindRows[c.kind];
-    EXPECT_EQ(row.builder, &Component_DrawRectangleBlock) << c.kind;
+    EXPECT_EQ(row.builder, ComponentBuilderId::Rectangle) << c.kind;
     EXPECT_STREQ(row.lengthBox, c.lengthBox) << c.kind;
     EXPECT_STREQ(row.widthBox, c.widthBox) << c.kind;
     EXPECT_EQ(row.pattern, c.pattern) << c.kind;

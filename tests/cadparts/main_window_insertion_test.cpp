@@ -53,15 +53,21 @@ std::vector<std::string> DrawingsHolding(const std::string& folder, const std::s
   return found;
 }
 
-TEST(MainWindowInsertion, TheButtonDrawsTheChosenKindIntoTheCadDrawing) {
+using Boxes = std::vector<std::pair<const char*, const char*>>;
+
+// Opens the panel through the menu, chooses the kind of 列表框_模型, types the boxes
+// and clicks 按钮_插入CAD; the drawing that then holds the block, as ezdxf reads it.
+QJsonObject InsertThroughTheModule(int kind, const Boxes& boxes, const std::string& block) {
   TempRunFolder run{true};
   ModuleHost host;
-  ASSERT_EQ(host.load(run.path), "");
+  EXPECT_EQ(host.load(run.path), "");
   void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(module, nullptr);
+  EXPECT_NE(module, nullptr);
+  if (!module) return {};
   auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
   auto closeCad = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  ASSERT_NE(start, nullptr);
+  EXPECT_NE(start, nullptr);
+  if (!start) return {};
   const std::string folder = run.file("CAD图纸");
   intptr_t cad = 0;
 
@@ -76,12 +82,11 @@ TEST(MainWindowInsertion, TheButtonDrawsTheChosenKindIntoTheCadDrawing) {
         return true;
       },
       [](HostEditor&) { return panelPage() == 5; },
-      [](HostEditor&) {
+      [&](HostEditor&) {
         auto* list = qobject_cast<QListWidget*>(panelControl("列表框_模型"));
         if (!list) return false;
-        list->setCurrentRow(6);  // 长方体
-        for (auto [name, text] : {std::pair{"编辑框_编号", "7"}, {"编辑框_组件长", "1500"}, {"编辑框_截面宽", "600"}})
-          qobject_cast<QLineEdit*>(panelControl(name))->setText(QString::fromUtf8(text));
+        list->setCurrentRow(kind);
+        for (auto [name, text] : boxes) qobject_cast<QLineEdit*>(panelControl(name))->setText(QString::fromUtf8(text));
         return true;
       },
       [](HostEditor&) {
@@ -89,16 +94,21 @@ TEST(MainWindowInsertion, TheButtonDrawsTheChosenKindIntoTheCadDrawing) {
         if (button) QTimer::singleShot(0, button, &QAbstractButton::click);
         return button != nullptr;
       },
-      [&](HostEditor&) { return !DrawingsHolding(folder, "长方体_7").empty(); },
+      [&](HostEditor&) { return !DrawingsHolding(folder, block).empty(); },
       [&](HostEditor&) {
         closeCad(cad);
         return true;
       },
   }, ModuleHost_AnswerSaveQuestionsNo);
 
-  const std::vector<std::string> drawings = DrawingsHolding(folder, "长方体_7");
-  ASSERT_EQ(drawings.size(), 1u);
-  const QJsonObject read = CadParts_ReadWithEzdxf(drawings.front());
+  const std::vector<std::string> drawings = DrawingsHolding(folder, block);
+  EXPECT_EQ(drawings.size(), 1u);
+  return drawings.empty() ? QJsonObject() : CadParts_ReadWithEzdxf(drawings.front());
+}
+
+TEST(MainWindowInsertion, TheButtonDrawsTheChosenKindIntoTheCadDrawing) {
+  const QJsonObject read =
+      InsertThroughTheModule(6, {{"编辑框_编号", "7"}, {"编辑框_组件长", "1500"}, {"编辑框_截面宽", "600"}}, "长方体_7");
   const QJsonObject block = read["blocks"].toObject()[QString::fromUtf8("长方体_7")].toObject();
   EXPECT_TRUE(block["description"].toString().startsWith(QString::fromUtf8("单一组件,长方体_7,#600/")))
       << block["description"].toString().toStdString();
@@ -107,6 +117,24 @@ TEST(MainWindowInsertion, TheButtonDrawsTheChosenKindIntoTheCadDrawing) {
   const QJsonArray inserts = read["inserts"].toArray();
   ASSERT_EQ(inserts.size(), 1);
   EXPECT_EQ(inserts[0]["name"].toString(), QString::fromUtf8("长方体_7"));
+}
+
+// The column claw: its right and left piece on the one layer, each inserted twice.
+TEST(MainWindowInsertion, TheColumnClawDrawsBothPieces) {
+  const QJsonObject read = InsertThroughTheModule(
+      16, {{"编辑框_编号", "3"}, {"编辑框_截面宽", "60"}, {"编辑框_截面高", "40"}, {"编辑框_组件料厚", "5"}},
+      "左柱抓_3");
+  const QJsonObject blocks = read["blocks"].toObject();
+  for (const char* name : {"右柱抓_3", "左柱抓_3"}) {
+    const QJsonArray entities = blocks[QString::fromUtf8(name)].toObject()["entities"].toArray();
+    ASSERT_EQ(entities.size(), 1) << name;
+    EXPECT_EQ(entities[0]["layer"].toString(), QString::fromUtf8("柱抓3")) << name;
+    EXPECT_EQ(entities[0]["points"].toArray().size(), 6) << name;
+  }
+  const QJsonArray inserts = read["inserts"].toArray();
+  ASSERT_EQ(inserts.size(), 4);
+  const char* names[] = {"右柱抓_3", "右柱抓_3", "左柱抓_3", "左柱抓_3"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(inserts[k]["name"].toString(), QString::fromUtf8(names[k])) << k;
 }
 
 }  // namespace

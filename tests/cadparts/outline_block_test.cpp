@@ -40,7 +40,7 @@ ComponentComment GuardrailComment() {
 TEST_F(ComponentBlock, RectangleOnTheComponentLayerWithItsCommentAsSaved) {
   Cad_AddLayer("护栏", 7, "Continuous", -3, true);
   const std::string comment = ComponentComment_Compose(GuardrailComment());
-  Component_DrawRectangleBlock(1200.5, 40, {"护栏_", "护栏", 5, comment});
+  Component_DrawOutlineBlock(Component_RectangleOutline(1200.5, 40), {"护栏_", "护栏", 5, comment});
   EXPECT_EQ(doc().ActiveLayer().Name(), "护栏");  // left active for the references
 
   QJsonObject block = savedBlocks()["护栏_"].toObject();
@@ -107,7 +107,7 @@ struct InsertRow {
 
 TEST_F(ComponentBlock, FourSidePatternOnTheLayerAsInserted) {
   Cad_AddLayer("护栏3", 5, "", 1, true);
-  Component_DrawRectangleBlock(1200, 40, {"护栏_3", "护栏3", 5, "护栏/"});
+  Component_DrawOutlineBlock(Component_RectangleOutline(1200, 40), {"护栏_3", "护栏3", 5, "护栏/"});
   Component_InsertPattern(ComponentPattern::FourSide, "护栏_3", 1200, 250);
   Component_InsertPattern(ComponentPattern::FootGuard, "护栏_3", 0, 0);
   const InsertRow expected[] = {{0, 1200, 180},   {0, -1200, 0},  {-1200, 0, -90}, {1200, 0, 90},

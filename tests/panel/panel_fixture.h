@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -30,6 +31,16 @@ struct PanelFixture : ObjectStoreFixture {
   }
   int page() const { return PanelControls.高级选择夹1 ? PanelControls.高级选择夹1->currentIndex() : -1; }
   QWidget* pageWidget(int page) const { return PanelControls.高级选择夹1->widget(page); }
+  // A control of the loaded panel by its objectName; a click on a button of it.
+  template <class W = QWidget>
+  W* find(const char* name) {
+    W* w = PanelControls.window->findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void click(const char* name) {
+    if (auto* b = find<QAbstractButton>(name)) b->click();
+  }
 };
 
 // The panel with its property page 属性 built and filled by its own show.

@@ -61,23 +61,8 @@ Step choose(const char* caption) {
   };
 }
 // The page 阵列 made current as the user clicks its tab.
-Step toArrayPage() {
-  return [](Editor&) {
-    auto* tabs = panelControl<QTabWidget>("高级选择夹1");
-    if (!tabs) return false;
-    tabs->setCurrentIndex(3);
-    return tabs->currentWidget()->isVisible();
-  };
-}
-Step typeInto(const char* box, const char* text) {
-  return [box, text](Editor&) {
-    auto* edit = panelControl<QLineEdit>(box);
-    if (!edit || !edit->isVisible()) return false;
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-    return true;
-  };
-}
+Step toArrayPage() { return HostPanel_ShowPage("高级选择夹1", 3); }
+Step typeInto(const char* box, const char* text) { return HostPanel_TypeInto(box, text); }
 Step press(const char* button) {
   return [button](Editor&) {
     auto* b = panelControl<QAbstractButton>(button);

@@ -14,9 +14,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "cad/exports.h"
+#include "common/text.h"
 #include "document/database.h"
 #include "document/main_window.h"
 #include "port/db/db.h"
+#include "support/support.h"
 
 namespace {
 
@@ -163,4 +170,43 @@ HostStep HostPanel_TypeInto(const char* box, const char* text) {
     QTest::keyClicks(edit, QString::fromUtf8(text));
     return true;
   };
+}
+
+HostStep HostPanel_ClickLater(const char* button) {
+  return [button](HostEditor&) {
+    auto* b = qobject_cast<QAbstractButton*>(HostPanel_Control(button));
+    if (!b || !b->isVisible()) return false;
+    QTimer::singleShot(0, b, &QAbstractButton::click);
+    return true;
+  };
+}
+
+HostStep HostPanel_BoxReads(const char* box, const char* text) {
+  return [box, text](HostEditor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanel_Control(box));
+    return edit && edit->text().toStdString() == text;
+  };
+}
+
+ModuleHostCad ModuleHost_StartCad(const std::string& runFolder, const std::string& drawingFolder) {
+  ModuleHostCad cad;
+  void* module = dlopen((runFolder + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!module) {
+    ADD_FAILURE() << "the module is not loaded";
+    return cad;
+  }
+  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
+  cad.close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
+  dlclose(module);
+  if (start && cad.close) cad.application = start("Autocad.Application.16", drawingFolder.c_str());
+  else ADD_FAILURE() << "the module exports no CAD host calls";
+  return cad;
+}
+
+std::string ModuleHost_DrawingWith(const std::string& folder, const std::string& block) {
+  std::error_code error;
+  const std::string gbk = Text_Utf8ToGbk(block);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (Test_ReadFile(entry.path().string()).find(gbk) != std::string::npos) return entry.path().string();
+  return "";
 }
