@@ -221,6 +221,21 @@ void addDocumentLists(QGroupBox* group) {
   });
 }
 
+// Which tier row of the high-bay tier grid the rack data loading fills; tier 1 first.
+constexpr const char* kTierRadios[][2] = {
+    {"单选框_立库货架一层", "立库货架一层"}, {"单选框_立库货架二层", "立库货架二层"}, {"单选框_立库货架三层", "立库货架三层"}};
+
+void addTierRadios(QGroupBox* group) {
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(6, 4, 6, 4);
+  for (std::size_t i = 0; i < std::size(kTierRadios); ++i) {
+    auto* radio = new QRadioButton(qText(kTierRadios[i][1]));
+    radio->setObjectName(qText(kTierRadios[i][0]));
+    radio->setChecked(i == 0);
+    row->addWidget(radio);
+  }
+}
+
 // The racks placed in the layout and the button that loads the picked document.
 void addRackChoice(QVBoxLayout* page) {
   auto* row = new QHBoxLayout;
@@ -304,6 +319,7 @@ void Racks_BuildRackPage(QWidget* widget) {
   bindRackDataEvents(group, number);
   addDocumentLists(addGroup(page, "货架文件", kRacksRackFileGroup));
   addRackChoice(page);
+  addTierRadios(addGroup(page, "当前货架", kRacksTierGroup));
   addButtons(addGroup(page, "货架操作", kRacksFrameGroup), kFrameButtons);
   auto* inert = addGroup(page, "", "分组框15");
   inert->setFlat(true);

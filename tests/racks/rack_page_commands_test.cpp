@@ -351,6 +351,15 @@ TEST_F(RackCommands, TheListsPickADocumentAsAStoredPath) {
   EXPECT_EQ(Rack_JoinFolderFile("/", "a.HV"), "/a.HV");
 }
 
+TEST_F(RackCommands, TheTierRadiosStartAtTierOne) {
+  EXPECT_EQ(value("单选框_立库货架一层"), 1);
+  EXPECT_EQ(value("单选框_立库货架二层"), 0);
+  EXPECT_EQ(value("单选框_立库货架三层"), 0);
+  click("单选框_立库货架三层");
+  EXPECT_EQ(value("单选框_立库货架一层"), 0);
+  EXPECT_EQ(value("单选框_立库货架三层"), 1);
+}
+
 TEST_F(RackCommands, ThePanelStartsAtTheWorkingFolderOfTheIni) {
   Panel_Unload();
   Test_WriteFile(run.file("窗口底图.ini"), "[工作目录]\n文件夹=" + Test_BuiltRunFolder() + "/货架数据\n硬盘=\n");
