@@ -268,7 +268,7 @@ Step commitByAnEmptyRectangle() {
   };
 }
 
-TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsMainFrame) {
+TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsFrames) {
   // The working folder of the ini is the run folder's 货架数据, so the rack page's
   // folder and file lists show the sample documents.
   Test_WriteFile(run.file("窗口底图.ini"),
@@ -286,6 +286,20 @@ TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsMainFrame) {
       boxReads("编辑框_主架重量", "42.6", seen),
       press("按钮_插入主架"),
       releaseOnBoard(),
+      // The sub frame's tool lists the rack of the main frame just placed.
+      press("按钮_插入副架"),
+      [&](Editor&) {
+        auto* racks = panelControl<QComboBox>("组合框_所有货架");
+        seen = racks ? racks->currentText().toStdString() : "no list";
+        return seen == "中型货架MD-2325" && racks->count() == 1;
+      },
+      [](Editor& e) {
+        const QPoint c = boardCentre(e) + QPoint(120, 0);
+        QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
+        QTest::mouseMove(e.board, c + QPoint(10, 10));
+        QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(20, 20));
+        return true;
+      },
       commitByAnEmptyRectangle(),
       [&](Editor&) {
         // Read while the editor is open: closing it deletes the extracted database.
@@ -300,6 +314,10 @@ TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsMainFrame) {
   ASSERT_GT(costs.size(), row);
   EXPECT_EQ(costs[row], "42.6v3.8v");
   EXPECT_EQ(racks[row], "中型货架MD-2325");
+  ASSERT_EQ(std::count(kinds.begin(), kinds.end(), "副架"), 1);
+  const std::size_t sub = std::find(kinds.begin(), kinds.end(), "副架") - kinds.begin();
+  EXPECT_EQ(costs[sub], "28.4v2.5v");
+  EXPECT_EQ(racks[sub], "中型货架MD-2325");
 }
 
 }  // namespace
