@@ -285,8 +285,9 @@ void openEditor() {
   Doc_LoadMainWindow();
 }
 
-// The high-bay tier tools 画立库主架 and 画立库副架.
+// The high-bay model of 画立库 and the tier tools 画立库主架 and 画立库副架.
 void wireHighBayTools() {
+  EditorGenerators.Asrs_GenerateModel = Asrs_GenerateModel;
   EditorGenerators.Asrs_PlaceMainFrameTiers = Asrs_PlaceMainFrameTiers;
   EditorGenerators.Asrs_PlaceSubFrameTiers = Asrs_PlaceSubFrameTiers;
 }

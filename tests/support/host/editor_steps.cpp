@@ -14,15 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include <dlfcn.h>
 
-#include <filesystem>
 
-#include "cad/exports.h"
 #include "common/text.h"
 #include "document/database.h"
 #include "document/main_window.h"
 #include "port/db/db.h"
+#include "support/host/host_cad.h"
 #include "support/support.h"
 
 namespace {
@@ -190,23 +188,14 @@ HostStep HostPanel_BoxReads(const char* box, const char* text) {
 
 ModuleHostCad ModuleHost_StartCad(const std::string& runFolder, const std::string& drawingFolder) {
   ModuleHostCad cad;
-  void* module = dlopen((runFolder + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (!module) {
-    ADD_FAILURE() << "the module is not loaded";
-    return cad;
-  }
-  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  cad.close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
-  if (start && cad.close) cad.application = start("Autocad.Application.16", drawingFolder.c_str());
-  else ADD_FAILURE() << "the module exports no CAD host calls";
+  const HostCad calls = HostCad_Look(runFolder);
+  cad.close = calls.close;
+  if (calls.start) cad.application = calls.start("Autocad.Application.16", drawingFolder.c_str());
+  else ADD_FAILURE() << "the module is not loaded or exports no CAD host calls";
   return cad;
 }
 
 std::string ModuleHost_DrawingWith(const std::string& folder, const std::string& block) {
-  std::error_code error;
-  const std::string gbk = Text_Utf8ToGbk(block);
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (Test_ReadFile(entry.path().string()).find(gbk) != std::string::npos) return entry.path().string();
-  return "";
+  const std::vector<std::string> found = HostCad_DrawingsHolding(folder, block);
+  return found.empty() ? "" : found.front();
 }
