@@ -216,11 +216,11 @@ void wireDrawingButtons() {
 }
 
 // Page 1 of the tool panel: moves and copies of the selection 编辑; page 4: the floor
-// plate model 扣板设置, which loads its template when the panel turns to it.
+// plate model 扣板设置, which loads its template when the panel turns to it
+// (wirePageChange).
 void wireEditAndFloorPlatePages() {
   PanelHooks.buildPage[PanelPageEdit] = Edit_BuildPage;
   PanelHooks.buildPage[PanelPageSlabs] = FloorPlate_BuildPage;
-  PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
 }
 
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
@@ -255,6 +255,17 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
+// The set-up of each page of the tool panel when it becomes current. The two query
+// services (process groups, product grids) are not built yet: their slots stay empty.
+void wirePageChange() {
+  PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
+  PanelPageChangeHooks.refreshRackList = Rack_RefreshRackList;
+  PanelPageChangeHooks.loadFloorPlateTemplate = Component_LoadFloorPlateTemplate;
+  PanelPageChangeHooks.loadComponentModel = Template_LoadComponentModel;
+  PanelPageChangeHooks.selectComponentModel = Template_SelectComponentModel;
+  PanelPageChangeHooks.writeTierGridTitles = Rack_WriteTierGridTitles;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
@@ -264,6 +275,7 @@ void openEditor() {
   wirePlatformModel();
   wireToolPanel();
   wireRackPages();
+  wirePageChange();
   wireComponentPage();
   wireComponentInsertion();
   wireDrawingButtons();
