@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,33 @@ void Racks_BuildArrayPage(QWidget* widget) {
   page->addStretch(1);
 }
 
+namespace {
+
+// The group 读入立库数据: the three buttons that load a tier of the high-bay page.
+struct TierButton {
+  const char* control;
+  const char* caption;
+  int tier;
+};
+constexpr TierButton kTierButtons[] = {
+    {"按钮_加入立库一层", "加入立库一层", 1},
+    {"按钮_加入立库二层", "加入立库二层", 2},
+    {"按钮_加入立库三层", "加入立库三层", 3},
+};
+
+void addTierButtons(QVBoxLayout* page) {
+  auto* row = new QHBoxLayout(addGroup(page, "读入立库数据", "分组框_读入立库数据"));
+  row->setContentsMargins(6, 4, 6, 4);
+  for (const TierButton& t : kTierButtons) {
+    auto* button = new QPushButton(qText(t.caption));
+    button->setObjectName(qText(t.control));
+    QObject::connect(button, &QPushButton::clicked, button, [tier = t.tier] { RackPageHooks.addTier(tier); });
+    row->addWidget(button);
+  }
+}
+
+}  // namespace
+
 void Racks_BuildRackPage(QWidget* widget) {
   auto* page = new QVBoxLayout(widget);
   page->setContentsMargins(4, 4, 4, 4);
@@ -183,6 +211,7 @@ void Racks_BuildRackPage(QWidget* widget) {
   goods->setObjectName(qText("按钮_显货"));
   QObject::connect(goods, &QPushButton::clicked, goods, [] { RackPageHooks.showGoods(); });
   page->addWidget(goods);
+  addTierButtons(page);
   page->addStretch(1);
 }
 
