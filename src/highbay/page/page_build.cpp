@@ -184,7 +184,7 @@ QWidget* makeInnerPage(QTabWidget* tabs, const QString& caption) {
 void AsrsPage_Build(QWidget* page) {
   const AsrsPageControl* tabRow = AsrsPage_FindControl("高级选择夹_立库设计");
   auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(2, 24, 2, 2);  // 标签191 of the panel stands at the top left
+  column->setContentsMargins(2, 30, 2, 2);  // 标签191 of the panel stands at the top left
   auto* tabs = new QTabWidget;
   tabs->setObjectName(AsrsPage_Q(tabRow->name));
   column->addWidget(tabs);

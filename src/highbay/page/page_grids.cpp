@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -74,7 +75,7 @@ constexpr Sketch kSketches[] = {
 QPixmap paintSketch(const Sketch& s) {
   constexpr int kBay = 26, kHeight = 90, kLeft = 10, kTop = 10;
   const int bays = s.groups * s.ties + (s.groups - 1) * s.gap + 2;
-  QPixmap picture(kLeft * 2 + bays * kBay, kHeight + 40);
+  QPixmap picture(std::max(kLeft * 2 + bays * kBay, 220), kHeight + 40);
   picture.fill(Qt::white);
   QPainter p(&picture);
   p.setPen(QPen(Qt::darkGray, 2));

@@ -52,6 +52,9 @@ TEST_F(AsrsPageEvents, TypedBoxesFallBackAndTheScrewHeightMovesTheTop) {
   step->selectAll();
   QTest::keyClicks(step, "5");
   EXPECT_EQ(text("编辑框_层加"), "5");
+  step->selectAll();
+  step->insert("0.5");  // pasted: one change
+  EXPECT_EQ(text("编辑框_层加"), "1");
   setTier(1, {{3, "2000"}});
   setTier(2, {{3, "1800"}});
   auto* screw = find<QLineEdit>("编辑框_螺杆高度");
