@@ -118,6 +118,14 @@ TEST_F(AsrsPageEvents, CalculateAllWithBeamRackingLeavesTheCorbelsAndListsTheEnd
   EXPECT_EQ(left->item(0)->checkState(), Qt::Checked);
   QTest::mousePress(left->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_EQ(left->item(0)->checkState(), Qt::Unchecked);
+  // An item of the right list selected takes the right list's ticks.
+  auto* right = find<QListWidget>("选择列表框_右边");
+  ASSERT_GT(right->count(), 0);
+  AsrsEndBracingRight.ticked.assign(AsrsEndBracingRight.items.size(), true);
+  AsrsPage_ShowEndBracingLists();
+  right->setCurrentRow(0);
+  EXPECT_EQ(right->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(AsrsEndBracingRight.ticked, std::vector<bool>(AsrsEndBracingRight.items.size(), false));
 }
 
 TEST_F(AsrsPageEvents, TheSideRodMovesShowAndHideTheWarning) {
