@@ -18,6 +18,7 @@
 #include "highbay/highbay.h"
 #include "highbay/page/asrs_page.h"
 #include "panel/panel.h"
+#include "platform/cad/platform_cad.h"
 #include "platform/generator.h"
 #include "platform/platform.h"
 #include "platform/row_writers.h"
@@ -192,6 +193,9 @@ void wirePlatformModel() {
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
   EditorGenerators.Platform_GenerateBoardModel = Platform_GenerateBoardModel;
+  PlatformCadButtons.clear();  // the editor may open more than once
+  for (const PlatformCadCommandRow& row : PlatformCad_Commands())  // the platform window's CAD buttons
+    PlatformCadButtons.push_back({row.control, row.run});
 }
 
 // Page 5 of the tool panel: the component model page 其它模型.
@@ -278,8 +282,9 @@ void openEditor() {
   Doc_LoadMainWindow();
 }
 
-// The high-bay tier tools 画立库主架 and 画立库副架.
+// The high-bay model of 画立库 and the tier tools 画立库主架 and 画立库副架.
 void wireHighBayTools() {
+  EditorGenerators.Asrs_GenerateModel = Asrs_GenerateModel;
   EditorGenerators.Asrs_PlaceMainFrameTiers = Asrs_PlaceMainFrameTiers;
   EditorGenerators.Asrs_PlaceSubFrameTiers = Asrs_PlaceSubFrameTiers;
 }

@@ -2,11 +2,13 @@
 // menu item 平台: its pages filled from the platform cells of the template document,
 // the tool panel's caption 标签191 loading them again, the hardware list kept across the
 // read of another layout and saved with it, 插入平台 laying out the platform at a release
-// on the board, and the window unloaded with the main window.
+// on the board, a part's CAD button drawing into the suite's CAD application, and the
+// window unloaded with the main window.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "cadparts/ezdxf_blocks.h"
 #include "common/text.h"
 #include "document/layout_file.h"
 #include "document/settings_table.h"
@@ -252,6 +255,36 @@ TEST_F(MainWindowPlatform, InsertPlatformLaysOutThePlatformAtAReleaseOnTheBoard)
   EXPECT_EQ(count("平台立柱"), columns);
   EXPECT_EQ(count("封口"), 1);  // the template rows of the run
   EXPECT_GT(count("主梁"), 0);
+}
+
+TEST_F(MainWindowPlatform, TheGuardPlateButtonDrawsItsCommentedBlockIntoTheRunningCad) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  std::string drawing;
+  runEditor({
+      choose("平台"),
+      platformShown(),
+      typeInto("编辑框_护板截面高", "100"),
+      typeInto("编辑框_护板截面宽", "60"),
+      press("按钮_护板CAD"),
+      [&](Editor&) {
+        drawing = ModuleHost_DrawingWith(folder, "护柱连接板_1");
+        return !drawing.empty();
+      },
+  });
+  cad.close(cad.application);
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  const QJsonObject block = read["blocks"].toObject()[QString::fromUtf8("护柱连接板_1")].toObject();
+  // The record's first fields are the section width and height as typed.
+  EXPECT_TRUE(block["description"].toString().startsWith(QString::fromUtf8("平台组件,护柱连接板_1,#60/100/")))
+      << block["description"].toString().toStdString();
+  EXPECT_TRUE(block["description"].toString().contains(QString::fromUtf8("/护板工艺/护板说明:与主梁焊接#")));
+  ASSERT_EQ(block["entities"].toArray().size(), 2);
+  EXPECT_EQ(block["entities"].toArray()[0].toObject()["points"].toArray()[0].toArray(), (QJsonArray{-50, -30}));
+  ASSERT_EQ(read["inserts"].toArray().size(), 1);
+  EXPECT_EQ(read["inserts"].toArray()[0].toObject()["name"].toString(), QString::fromUtf8("护柱连接板_1"));
 }
 
 }  // namespace
