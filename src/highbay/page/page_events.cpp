@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -25,9 +27,31 @@ namespace {
 
 using K = AsrsControlKind;
 
-void showSideRodWarning(AsrsLabelChange change) {
+// A warning label shown or hidden as a move of a segment said.
+void showWarning(const char* label, AsrsLabelChange change) {
   if (change == AsrsLabelChange::Unchanged) return;
-  if (QWidget* label = AsrsPage_Widget(kAsrsSideRodWarningLabel)) label->setVisible(change == AsrsLabelChange::Shown);
+  if (QWidget* w = AsrsPage_Widget(label)) w->setVisible(change == AsrsLabelChange::Shown);
+}
+
+// 标签_牛腿上调次数 in the colour of the count it shows.
+void showCorbelCounter() {
+  auto* label = qobject_cast<QLabel*>(AsrsPage_Widget(kAsrsCorbelCounterLabel));
+  if (!label) return;
+  const int colour = AsrsPage_CorbelCounterColour(label->text().toStdString());
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+}
+
+void generateCorbelLevels() {
+  Asrs_GenerateCorbelLevels();
+  showCorbelCounter();
+}
+
+void moveCorbelLevel(int step) {
+  Asrs_MoveCorbelLevel(step);
+  showCorbelCounter();
 }
 
 // ---- Buttons ------------------------------------------------------------------------------------------
@@ -41,9 +65,23 @@ const ButtonEvent kButtonEvents[] = {
     {"按钮_重新计算", Asrs_MarkBracingLevels},
     {"按钮_水平斜拉", Asrs_ClearBracingGrid},
     {"按钮_边连杆计算", Asrs_LayOutSideRods},
-    {"超级按钮_边连杆上调", [] { showSideRodWarning(Asrs_MoveSideRodSegment(+1)); }},
-    {"超级按钮_边连杆下调", [] { showSideRodWarning(Asrs_MoveSideRodSegment(-1)); }},
+    {"按钮_背拉竖向计算", Asrs_LayOutBackTieSegments},
+    {"超级按钮_上调", [] { showWarning(kAsrsBackTieWarningLabel, Asrs_MoveBackTieSegment(+1)); }},
+    {"超级按钮_下调", [] { showWarning(kAsrsBackTieWarningLabel, Asrs_MoveBackTieSegment(-1)); }},
+    {"按钮_自动计算", Asrs_SearchSegmentSpacing},
+    {"按钮3", Asrs_ShowBackTieRodLevels},
+    {"按钮_立库保存", AsrsCatalogue_Save},
+    {"按钮_立库存样板", AsrsCatalogue_SaveAsTemplate},
+    {"超级按钮_边连杆上调", [] { showWarning(kAsrsSideRodWarningLabel, Asrs_MoveSideRodSegment(+1)); }},
+    {"超级按钮_边连杆下调", [] { showWarning(kAsrsSideRodWarningLabel, Asrs_MoveSideRodSegment(-1)); }},
     {"按钮4", Asrs_ShowSideRodLevels},
+    {"按钮_生成牛腿层高", generateCorbelLevels},
+    {"按钮_重算层高", Asrs_RecomputeCorbelLevels},
+    {"按钮_校验", Asrs_CheckCorbelClashes},
+    {"超级按钮_牛腿上调", [] { moveCorbelLevel(+1); }},
+    {"超级按钮_牛腿下调", [] { moveCorbelLevel(-1); }},
+    {"超级按钮_插入行", [] { Asrs_InsertCorbelRow(); }},
+    {"超级按钮_删除行", [] { Asrs_DeleteCorbelRow(); }},
     {"按钮_计算端架水平支承",
      [] {
        Asrs_ListEndBracingPositions();
@@ -53,6 +91,7 @@ const ButtonEvent kButtonEvents[] = {
      [] {
        Asrs_CalculateAll();
        AsrsPage_ShowEndBracingLists();
+       showCorbelCounter();
      }},
     {"按钮_画立库", AsrsPage_OnGenerateButton},
     {"按钮_画立库主架", Asrs_ArmMainFrameTool},
@@ -96,6 +135,16 @@ const ChoiceEvent kChoiceEvents[] = {
     {"单选框_横梁式单深", AsrsPage_OnRackTypeChoice},       {"单选框_横梁式双深", AsrsPage_OnRackTypeChoice},
     {"单选框_牛腿式单深", AsrsPage_OnRackTypeChoice},       {"单选框_牛腿式双深", AsrsPage_OnRackTypeChoice},
     {"单选框_有加强立柱", AsrsPage_OnReinforcingUprightChoice}, {"单选框_无加强立柱", AsrsPage_OnReinforcingUprightChoice},
+};
+
+// ---- Colour pickers ----------------------------------------------------------------------------------
+struct ColourEvent {
+  const char* picker;
+  void (*chosen)(int colour);
+};
+const ColourEvent kColourEvents[] = {
+    {"颜色选择器_货物颜色", AsrsPage_OnGoodsColour},
+    {"颜色选择器_立库组件颜色", AsrsCatalogue_OnComponentColour},
 };
 
 template <class Row>
@@ -189,6 +238,12 @@ void AsrsPage_BindEvents(const AsrsPageControl& c, QWidget* w) {
   // The handler knows which boxes of the page have a sketch; the others turn nothing.
   if (c.kind == K::Edit && c.page == AsrsPageBackTiesAcross) w->installEventFilter(new SketchFocus(w));
   if (c.kind == K::CheckList) bindCheckList(name, static_cast<QListWidget*>(w));
+  if (const ColourEvent* e = rowOf<ColourEvent>(kColourEvents, name, &ColourEvent::picker))
+    static_cast<PanelColourPicker*>(w)->changed = e->chosen;
+  if (name == kAsrsCatalogueList)
+    QObject::connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, w, [] { AsrsCatalogue_LoadItem(); });
+  if (name == kAsrsSupplementGridName)
+    static_cast<GridView*>(w)->events.onCellEntered = [](int, int) { AsrsCatalogue_OnSupplementCell(); };
 }
 
 void AsrsPage_ApplyState(const AsrsControlState& s) {
