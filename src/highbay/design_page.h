@@ -65,7 +65,7 @@ const AsrsPageControl* AsrsPage_FindControl(std::string_view name);
 // items); empty for every other control.
 std::vector<std::string> AsrsPage_ControlItems(std::string_view name);
 // The group box that holds the corbel styles (enabled for corbel racking only).
-inline constexpr const char* kAsrsCorbelStyleGroup = "分组框_牛腿样式";
+inline constexpr const char* kAsrsCorbelStyleGroup = "分组框50";
 
 // ---- Grids of the page --------------------------------------------------------------------------------
 inline constexpr const char* kAsrsCorbelGridName = "高级表格_牛腿标高";

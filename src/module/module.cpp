@@ -16,6 +16,7 @@
 #include "document/main_window.h"
 #include "editor/editor.h"
 #include "highbay/highbay.h"
+#include "highbay/page/asrs_page.h"
 #include "panel/panel.h"
 #include "platform/cad/platform_cad.h"
 #include "platform/generator.h"
@@ -266,6 +267,13 @@ void wirePageChange() {
   PanelPageChangeHooks.writeTierGridTitles = Rack_WriteTierGridTitles;
 }
 
+// Page 8 of the tool panel: the high-bay design page 立库设计, and its tier buttons on
+// the rack page.
+void wireHighBayPage() {
+  PanelHooks.buildPage[PanelPageHighBay] = AsrsPage_Build;
+  RackPageHooks.addTier = Asrs_AddTier;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
@@ -281,6 +289,7 @@ void openEditor() {
   wireDrawingButtons();
   wireEditAndFloorPlatePages();
   wirePropertyPage();
+  wireHighBayPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }

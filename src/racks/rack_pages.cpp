@@ -299,6 +299,33 @@ void Racks_BuildArrayPage(QWidget* widget) {
   page->addStretch(1);
 }
 
+namespace {
+
+// The group 读入立库数据: the three buttons that load a tier of the high-bay page.
+struct TierButton {
+  const char* control;
+  const char* caption;
+  int tier;
+};
+constexpr TierButton kTierButtons[] = {
+    {"按钮_加入立库一层", "加入立库一层", 1},
+    {"按钮_加入立库二层", "加入立库二层", 2},
+    {"按钮_加入立库三层", "加入立库三层", 3},
+};
+
+void addTierButtons(QVBoxLayout* page) {
+  auto* row = new QHBoxLayout(addGroup(page, "读入立库数据", "分组框_读入立库数据"));
+  row->setContentsMargins(6, 4, 6, 4);
+  for (const TierButton& t : kTierButtons) {
+    auto* button = new QPushButton(qText(t.caption));
+    button->setObjectName(qText(t.control));
+    QObject::connect(button, &QPushButton::clicked, button, [tier = t.tier] { RackPageHooks.addTier(tier); });
+    row->addWidget(button);
+  }
+}
+
+}  // namespace
+
 void Racks_BuildRackPage(QWidget* widget) {
   RackPageWidget = widget;
   auto* page = new QVBoxLayout(widget);
@@ -320,6 +347,7 @@ void Racks_BuildRackPage(QWidget* widget) {
   addDocumentLists(addGroup(page, "货架文件", kRacksRackFileGroup));
   addRackChoice(page);
   addTierRadios(addGroup(page, "当前货架", kRacksTierGroup));
+  addTierButtons(page);
   addButtons(addGroup(page, "货架操作", kRacksFrameGroup), kFrameButtons);
   auto* inert = addGroup(page, "", "分组框15");
   inert->setFlat(true);

@@ -34,5 +34,7 @@ inline constexpr const char* kRacksTierGroup = "分组框_当前货架";
 // Filled by the composition root; an empty slot does nothing.
 struct RackPageHookTable {
   void (*showGoods)() = [] {};  // 按钮_显货 "显示货物": Panel_ShowGoods of the property page
+  // 按钮_加入立库一层 / 二层 / 三层 of the group 读入立库数据: the high-bay page's Asrs_AddTier.
+  void (*addTier)(int tier) = [](int) {};
 };
 extern RackPageHookTable RackPageHooks;
