@@ -52,7 +52,7 @@ struct BayStep : GeneratorFixture {
     EXPECT_FALSE(run.failed);
     return names();
   }
-  static std::vector<std::string> texts_(const std::string& name, const char* col) {
+  static std::vector<std::string> textColumn(const std::string& name, const char* col) {
     std::vector<std::string> v;
     ObjectTable_Open();
     for (; !ObjectTable_AtEnd(); ObjectTable_Next())
@@ -166,7 +166,7 @@ TEST_F(BayStep, GoodsFlags) {
     rackType(c.type);
     readRun();
     step(2, c.unit);
-    EXPECT_EQ(texts_("副架", "货物"), c.flags);
+    EXPECT_EQ(textColumn("副架", "货物"), c.flags);
   }
   // "2.0" is not the text "2".
   texts["编辑框_展示单元位置"] = "2.0";
@@ -175,7 +175,7 @@ TEST_F(BayStep, GoodsFlags) {
   rackType("单选框_横梁式单深");
   readRun();
   step(2, 2);
-  EXPECT_EQ(texts_("副架", "货物"), (std::vector<std::string>{"否", "否"}));
+  EXPECT_EQ(textColumn("副架", "货物"), (std::vector<std::string>{"否", "否"}));
 }
 
 // ---- Corbel levels of a later bay ----------------------------------------------------------------
@@ -254,7 +254,7 @@ TEST_F(BayStep, TheBeamsCarryTheGoodsAndTheLevelsCorbelLength) {
     // Already the first level's beams carry their own level's corbel.
     EXPECT_EQ(column("牛腿梁", "筋编号"), std::vector<double>(8, c.corbelLength));
     EXPECT_FLOAT_EQ(run.AsrsCorbelOffset, static_cast<float>(c.corbelLength));
-    for (const std::string& params : texts_("牛腿梁", "三维文件名"))
+    for (const std::string& params : textColumn("牛腿梁", "三维文件名"))
       EXPECT_NE(params.find("\\2350\\1000\\"), std::string::npos) << params;
   }
 }
@@ -425,6 +425,41 @@ TEST_F(BayStep, TheGenerationRunsTheStepBeforeEachBaysMiddleTies) {
   EXPECT_EQ(count("副架"), 4u);
   // Bay 1's main frames come right after the unit's 34 starting rows.
   EXPECT_EQ(at("主架"), 35u);
+}
+
+TEST_F(BayStep, AFailedWriteInTheBaysTakesTheWholeStepBack) {
+  bays(2);
+  rackType("单选框_牛腿式单深");
+  corbelStyle("单选框_抓腿轨");
+  corbelRows(3);
+  ObjectTable_Open();
+  const std::uint64_t before = Db_TableDigest(记录集);
+  // A write is a row: bay 1 holds rows 36 to 100 (its upper side, its top-tie plates
+  // at 68 to 73, its last corbel beam), bay 2 rows 101 to 138.
+  for (int n : {40, 70, 100, 130}) {
+    SCOPED_TRACE(n);
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    Db_TestFailNthWrite(n);
+    Asrs_GenerateModel();
+    Db_TestFailNthWrite(0);
+    ASSERT_FALSE(scripted.ui.messages().empty());
+    EXPECT_EQ(scripted.ui.messages().back(), kAsrsWriteFailedMessage);
+    EXPECT_EQ(Db_TableDigest(记录集), before);
+    EXPECT_TRUE(names().empty());
+    ObjectTable_BeginTransaction();
+  }
+  // Whole, the rows stand in ascending IDs, bay by bay.
+  Asrs_GenerateModel();
+  EXPECT_EQ(count("焊接牛腿"), 2u * (4 + 4));
+  const Names all = names();
+  ASSERT_GT(all.size(), 138u);
+  EXPECT_EQ(all[100], "副架");  // row 101, the first of bay 2
+  EXPECT_EQ(all[137], "牛腿梁");  // row 138, the last of bay 2
+  std::int64_t last = 0;
+  for (ObjectTable_Open(); !ObjectTable_AtEnd(); ObjectTable_Next()) {
+    EXPECT_GT(ObjectTable_CurrentId(), last);
+    last = ObjectTable_CurrentId();
+  }
 }
 
 }  // namespace
