@@ -102,7 +102,7 @@ std::span<const AsrsCatalogueNeed> Asrs_GeneratorCatalogueNeeds();
 std::span<const int> Asrs_GeneratorWrittenItems();
 
 // ---- Phases (generator.cpp; the rows in generator_rails.cpp, generator_end_supports.cpp,
-// generator_ties.cpp, generator_end_frames.cpp) ------------------------------------------------------
+// generator_bays.cpp, generator_corbels.cpp, generator_ties.cpp, generator_end_frames.cpp) ----------
 struct AsrsGeneratorPhase {
   const char* name;
   void (*run)(AsrsGeneratorRun& run);
