@@ -19,9 +19,9 @@ constexpr AsrsGeneratorPhase kUnitStartPhases[] = {
     {"天轨、地轨、柱卡和端头悬臂梁", Asrs_AddRailsAndCantilevers},
     {"端架垂直支撑", Asrs_AddEndFrameSupports},
 };
-// Every bay ends with its middle ties; the bay step that places the frames and the
-// upright parts of the first and of the later bays comes before them.
+// Every bay places its frames, upright parts, corbels and hangers, then its middle ties.
 constexpr AsrsGeneratorPhase kBayPhases[] = {
+    {"货架、柱板、套、牛腿和吊梁", Asrs_AddBayStep},
     {"中连杆", Asrs_AddMiddleTies},
 };
 // After the end frames follows the pass over the back-tie bays (top ties, horizontal

@@ -66,6 +66,8 @@ struct AsrsGeneratorRun {
   int AsrsBayIndex = 0;   // 1 .. N
   float AsrsClawValue = 0;
   std::string AsrsTopPlateHeightText, AsrsHangerBeamHeightText;
+  std::string AsrsGoodsFlag;    // 货物 of the frames of the side being built, "是" or "否"
+  float AsrsCorbelOffset = 0;   // what the corbel beams rest on: the level's first corbel row
   bool failed = false;    // a row the store refused: the run stops
 
   double centreY() const { return AsrsUnitCentreY.at(static_cast<std::size_t>(AsrsUnitIndex - 1)); }
@@ -100,7 +102,7 @@ std::span<const AsrsCatalogueNeed> Asrs_GeneratorCatalogueNeeds();
 std::span<const int> Asrs_GeneratorWrittenItems();
 
 // ---- Phases (generator.cpp; the rows in generator_rails.cpp, generator_end_supports.cpp,
-// generator_ties.cpp, generator_end_frames.cpp) ------------------------------------------------------
+// generator_bays.cpp, generator_corbels.cpp, generator_ties.cpp, generator_end_frames.cpp) ----------
 struct AsrsGeneratorPhase {
   const char* name;
   void (*run)(AsrsGeneratorRun& run);
@@ -115,7 +117,24 @@ std::span<const AsrsGeneratorPhase> Asrs_UnitEndPhases();
 void Asrs_AddFloor(AsrsGeneratorRun& run);                 // the floor of the whole warehouse
 void Asrs_AddRailsAndCantilevers(AsrsGeneratorRun& run);   // rails, claws, end cantilevers; progress 10
 void Asrs_AddEndFrameSupports(AsrsGeneratorRun& run);      // braces and plates under them; progress 15
+// The frame tiers, upright plates and sleeves, corbel levels and hangers of the bay;
+// bay 1 also the unit's top-tie plates. Progress 40 to 65, in bay 1 20 to 35.
+void Asrs_AddBayStep(AsrsGeneratorRun& run);
 void Asrs_AddMiddleTies(AsrsGeneratorRun& run);            // progress 70, 75
+
+// One rack row of the unit across the aisle: side 1 the upper (+Y), −1 the lower; row 0
+// the near one at the aisle, 1 the far one of a double-deep side.
+struct AsrsRackRow {
+  int side = 1, row = 0;
+  double outerY = 0, innerY = 0, centreY = 0;
+  double upperY() const { return side > 0 ? outerY : innerY; }
+  double lowerY() const { return side > 0 ? innerY : outerY; }
+};
+AsrsRackRow Asrs_RackRow(const AsrsGeneratorRun& run, int side, int row);
+// The corbels and corbel beams of every level of the corbel grid in one row of the bay
+// (generator_corbels.cpp): bay i those of upright i − 1 and the claws of upright i, bay
+// 1 those of the run's two end uprights.
+void Asrs_AddCorbelLevels(AsrsGeneratorRun& run, const AsrsRackRow& row);
 void Asrs_AddEndFrameHangerStations(AsrsGeneratorRun& run);  // progress 80
 void Asrs_AddEndFramePlatesAndBraces(AsrsGeneratorRun& run);  // progress 85
 

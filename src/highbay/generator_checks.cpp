@@ -27,8 +27,9 @@ constexpr AsrsCatalogueNeed kCatalogueNeeds[] = {
 };
 
 // 吊梁, 顶拉, 中连杆, 连接杆端板, 吊梁连接板, 顶拉连接板, 端头悬臂梁, 悬臂梁柱卡,
-// 端头支承连接板侧 and 顶, 立柱天轨, 立柱地轨.
-constexpr int kWrittenItems[] = {0, 1, 3, 8, 11, 13, 19, 20, 21, 22, 28, 29};
+// 端头支承连接板侧 and 顶, 立柱天轨, 立柱地轨, and the parts of the bays: 调节底板, 柱顶板,
+// 顶板连接套, 脚垫套, 立柱连接板 and 连接套, 牛腿梁, 焊接牛腿, 牛腿抓, 一体单牛腿 and 双牛腿.
+constexpr int kWrittenItems[] = {0, 1, 3, 7, 8, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 28, 29, 32, 33, 34, 35, 36};
 
 // How a box is named in a message: its caption without the colon, else its name
 // without the prefix.

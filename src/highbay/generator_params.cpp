@@ -30,6 +30,7 @@ bool tickColumn() {
 
 void Asrs_ReadGeneratorParams(AsrsModelParams& p) {
   for (const auto& [box, member] : kRealBoxes) p.*member = Text_ToFloat(Doc_ControlText(DocToolPanelWindow, box));
+  p.displayUnitText = Doc_ControlText(DocToolPanelWindow, "编辑框_展示单元位置");
   p.notNumberBoxes.clear();
   for (const char* box : Asrs_GeneratorNumberBoxes()) {
     const std::string text = Doc_ControlText(DocToolPanelWindow, box);

@@ -132,6 +132,7 @@ struct AsrsModelParams {
   float topPlateHole = 0, sidePlateHole = 0;        // 编辑框_顶板孔距上边, 编辑框_侧板孔距柱边
   // The generator's number boxes whose text is no number (an empty box is 0).
   std::vector<std::string> notNumberBoxes;
+  std::string displayUnitText;  // 编辑框_展示单元位置 as typed, compared with the unit number
   // Every data row of 高级表格_水平支撑 (1 .. rows − 2) has a tick box in column 4.
   bool bracingTickBoxes = false;
 };

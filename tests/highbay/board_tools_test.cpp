@@ -107,6 +107,10 @@ TEST_F(HighbayBoardTools, AReleaseOfTheGeneratorWritesTheModelInOneUndoStep) {
   EXPECT_EQ(ObjectTable_GetText("物体名称"), "地板");
   EXPECT_EQ(ObjectTable_GetDouble("物体坐标X"), 0);  // 是否置0 X
   EXPECT_NEAR(ObjectTable_GetDouble("物体坐标Y"), 1500, 1e-3);
+  // Bay 1's main frame over its two uprights among them.
+  std::size_t mainFrames = 0;
+  for (ObjectTable_Open(); !ObjectTable_AtEnd(); ObjectTable_Next()) mainFrames += ObjectTable_GetText("物体名称") == "主架";
+  EXPECT_GT(mainFrames, 0u);
   lastRow();
   EXPECT_EQ(ObjectTable_GetText("物体名称"), kAsrsTieEndPlateName);
   EXPECT_TRUE(ObjectTable_InTransaction());

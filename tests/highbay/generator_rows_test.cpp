@@ -7,6 +7,11 @@ namespace {
 
 using GeneratorRows = GeneratorFixture;
 
+// Bay 1 of the fixture's unit: per side 1 main frame and 4 each of base plates, top
+// plates, top-plate sleeves and foot sleeves; 3 hanger beams, 2 hanger plates and a pair
+// of top-tie plates at each of the 3 back-tie points.
+constexpr std::size_t kFirstBayRows = 2 * 17 + 5 + 6;
+
 std::vector<std::string> Slice(const std::vector<std::string>& all, std::size_t from, std::size_t n) {
   return {all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(from + n)};
 }
@@ -121,9 +126,9 @@ TEST_F(GeneratorRows, HangerStationsFollowEachEndsBoxes) {
   texts["编辑框_左架长"] = "4000";  // (4000 + 50 − 200) \ 1400 = 2 stations
   bays(1);
   Asrs_GenerateModel();
-  EXPECT_EQ(count("吊梁"), 3u);
+  EXPECT_EQ(count("吊梁"), 3u + 3);  // and bay 1's three
   const std::vector<std::string> all = names();
-  EXPECT_EQ(Slice(all, 35, 7), (std::vector<std::string>{"吊梁", "吊梁连接板", "吊梁连接板", "顶拉连接板",
+  EXPECT_EQ(Slice(all, 35 + kFirstBayRows, 7), (std::vector<std::string>{"吊梁", "吊梁连接板", "吊梁连接板", "顶拉连接板",
                                                           "顶拉连接板", "水平顶拉", "水平顶拉"}));
 }
 
@@ -132,7 +137,9 @@ TEST_F(GeneratorRows, ThreeLeftStationsAndTheirTopTies) {
   bays(1);
   Asrs_GenerateModel();
   const double first = -1450 + 50;
-  EXPECT_EQ(column("吊梁", "物体坐标X"), (std::vector<double>{first - 1400, first - 2800, first - 4200, 1450 - 50 + 1400}));
+  // Bay 1's at uprights 0 and 1 and at the bay centre, then the stations.
+  EXPECT_EQ(column("吊梁", "物体坐标X"),
+            (std::vector<double>{first, first + 2800, 0, first - 1400, first - 2800, first - 4200, 1450 - 50 + 1400}));
   const std::vector<double> ties = column("水平顶拉", "物体坐标X");
   ASSERT_GE(ties.size(), 6u);
   EXPECT_EQ(std::vector<double>(ties.begin(), ties.begin() + 6),
@@ -150,7 +157,7 @@ TEST_F(GeneratorRows, EndFramePlatesAndBracesWithAndWithoutTheBorrowedPlates) {
     Asrs_GenerateModel();
     const std::vector<std::string> all = names();
     // Floor, 34, one station at each end; then the plates and braces; the summary row.
-    const std::size_t from = 1 + 34 + 14, plates = borrow ? 4 : 8;
+    const std::size_t from = 1 + 34 + kFirstBayRows + 14, plates = borrow ? 4 : 8;
     ASSERT_EQ(all.size(), from + 4 + plates + 1);
     std::vector<std::string> expected(4, "顶拉连接板");
     expected.insert(expected.end(), 4, "水平顶拉");
@@ -162,8 +169,8 @@ TEST_F(GeneratorRows, EndFramePlatesAndBracesWithAndWithoutTheBorrowedPlates) {
       z.push_back(ObjectTable_GetDouble("物体坐标Z"));
       x.push_back(ObjectTable_GetDouble("物体坐标X"));
     }
-    // T = 0 before the bay step keeps its heights; Ht = 60 of 顶拉连接板.
-    EXPECT_EQ(z, borrow ? std::vector<double>(4, 6260) : (std::vector<double>{6260, 6260, 6140, 6140}));
+    // T = 120, the heights of bay 1's hanger beam and top plate; Ht = 60 of 顶拉连接板.
+    EXPECT_EQ(z, borrow ? std::vector<double>(4, 6380) : (std::vector<double>{6380, 6380, 6260, 6260}));
     // The right braces from the last upright of the built length: XE = X0 + E − U/2 = 1350,
     // + 板心到孔心 100 + half the run (1400, without the plates less 2 × 100).
     EXPECT_EQ(x[2], 1350 + 100 + (borrow ? 700 : 600));
@@ -191,11 +198,18 @@ TEST_F(GeneratorRows, AModelFromLoadedRackData) {
   ASSERT_GT(all.size(), 35u);
   EXPECT_EQ(all.front(), "地板");
   EXPECT_EQ(all.back(), kAsrsTieEndPlateName);
-  // The hanger beams of the end frames reach the plate side offset of the rack
-  // document (7.5) beyond each aisle edge.
+  // The hanger beams over the aisle reach the plate side offset of the rack document
+  // (7.5) beyond each aisle edge; those at the uprights span the unit.
   const std::vector<double> lengths = column("吊梁", "物体长度");
   ASSERT_FALSE(lengths.empty());
-  for (double length : lengths) EXPECT_FLOAT_EQ(length, 1515);
+  const float unitWidth = Asrs_DeriveRun(AsrsModel, 0, 0).AsrsUnitWidth;
+  std::size_t overAisle = 0;
+  for (double length : lengths) {
+    if (length == unitWidth) continue;
+    EXPECT_FLOAT_EQ(length, 1515);
+    ++overAisle;
+  }
+  EXPECT_GT(overAisle, 0u);
 }
 
 }  // namespace

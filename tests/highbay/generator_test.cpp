@@ -88,7 +88,8 @@ TEST_F(Generator, TheDefaultZeroingBuildsAroundTheOriginAndStays) {
 TEST_F(Generator, TheProgressBarShowsThePartsValuesAndIsHiddenAfter) {
   bays(1);
   Asrs_GenerateModel();
-  EXPECT_EQ(progress, (std::vector<int>{5, 10, 15, 70, 75, 80, 85, 100}));
+  // One tier: bay 1 passes 20 and 25 only.
+  EXPECT_EQ(progress, (std::vector<int>{5, 10, 15, 20, 25, 70, 75, 80, 85, 100}));
   EXPECT_FALSE(DocProgressBar->isVisible());
   EXPECT_EQ(DocProgressBar->objectName().toStdString(), kDocProgressBarName);
   EXPECT_EQ(DocProgressBar->parentWidget(), DocBoardArea);
@@ -97,7 +98,7 @@ TEST_F(Generator, TheProgressBarShowsThePartsValuesAndIsHiddenAfter) {
   bays(2);
   texts["编辑框_单元数量"] = "2";
   Asrs_GenerateModel();
-  const std::vector<int> unit = {10, 15, 70, 75, 70, 75, 80, 85};
+  const std::vector<int> unit = {10, 15, 20, 25, 70, 75, 40, 45, 55, 60, 70, 75, 80, 85};
   std::vector<int> expected = {5};
   for (int u = 0; u < 2; ++u) expected.insert(expected.end(), unit.begin(), unit.end());
   expected.push_back(100);
