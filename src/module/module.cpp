@@ -22,6 +22,7 @@
 #include "platform/row_writers.h"
 #include "platform/templates.h"
 #include "platform/window/platform_window.h"
+#include "query/query.h"
 #include "racks/racks.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
@@ -251,6 +252,13 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
+// Page 7 of the tool panel: the drawing query, the product grids and the statistics
+// 查询, 统计 and 删除; the turn to the page sets the grids up.
+void wireCadQueryPage() {
+  PanelHooks.buildPage[PanelPageCadQuery] = Query_BuildPage;
+  PanelTabHooks.showCadQuery = Query_OnPanelPageShown;
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
@@ -265,6 +273,7 @@ void openEditor() {
   wireDrawingButtons();
   wireEditAndFloorPlatePages();
   wirePropertyPage();
+  wireCadQueryPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }

@@ -5,6 +5,8 @@
 #include "panel/panel.h"
 #include "racks/rack_pages.h"
 
+PanelTabHookTable PanelTabHooks;
+
 namespace {
 
 struct PageArrival {
@@ -14,6 +16,7 @@ struct PageArrival {
 const PageArrival kPageArrivals[] = {
     {PanelPageEdit, [] { Panel_FocusControl("编辑框_移动距离"); }},
     {PanelPageSlabs, Component_LoadFloorPlateTemplate},
+    {PanelPageCadQuery, [] { PanelTabHooks.showCadQuery(); }},
 };
 
 }  // namespace

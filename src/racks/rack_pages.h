@@ -14,8 +14,16 @@ void Racks_BuildArrayPage(QWidget* page);
 void Racks_BuildRackPage(QWidget* page);
 
 // The turn of the tool panel's 高级选择夹1 to another page (PanelHooks.mainTabChanged):
-// 编辑 puts the focus on the distance, 扣板设置 loads the floor plate template.
+// 编辑 puts the focus on the distance, 扣板设置 loads the floor plate template,
+// CAD查询 runs PanelTabHooks.showCadQuery.
 void Panel_OnMainTabChanged();
+// The pages of other subsystems that the turn reaches; filled by the composition
+// root, an empty slot does nothing.
+struct PanelTabHookTable {
+  // CAD查询: page 所有 of 高级选择夹_产品 and the set-up of the product grids.
+  void (*showCadQuery)() = [] {};
+};
+extern PanelTabHookTable PanelTabHooks;
 
 // The object names of the groups, for the owners of further controls in them.
 inline constexpr const char* kRacksDoorGroup = "分组框_开门";
