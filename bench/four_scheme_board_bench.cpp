@@ -5,10 +5,9 @@
 // of both and the ratio layout / raw: the goal is 2.
 #include <sqlcipher/sqlite3.h>
 
-#include <cstring>
 #include <map>
-#include <variant>
 
+#include "bench/bench_rows.h"
 #include "bench/bench_support.h"
 #include "document/document.h"
 #include "editor/editor_state.h"
@@ -49,50 +48,12 @@ void layoutInto(const std::string& path) {
   Doc_CloseDatabase();
 }
 
-// The rows of one layout as the file holds them.
-using Value = std::variant<std::monostate, sqlite3_int64, double, std::string>;
-struct Written {
-  std::string insert;
-  std::vector<std::vector<Value>> rows;
-};
-
-Written readBack(const std::string& path) {
-  Written w;
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_key(db, kKey, static_cast<int>(std::strlen(kKey)));
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "select * from 物体库", -1, &s, nullptr);
-  const int columns = sqlite3_column_count(s);
-  std::string names, marks;
-  for (int c = 0; c < columns; ++c) {
-    names += std::string(c ? "," : "") + sqlite3_column_name(s, c);
-    marks += c ? ",?" : "?";
-  }
-  w.insert = "insert into 物体库 (" + names + ") values (" + marks + ")";
-  while (sqlite3_step(s) == SQLITE_ROW) {
-    std::vector<Value> row;
-    for (int c = 0; c < columns; ++c) {
-      switch (sqlite3_column_type(s, c)) {
-        case SQLITE_INTEGER: row.emplace_back(sqlite3_column_int64(s, c)); break;
-        case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(s, c)); break;
-        case SQLITE_NULL: row.emplace_back(); break;
-        default: row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, c)))); break;
-      }
-    }
-    w.rows.push_back(std::move(row));
-  }
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return w;
-}
-
-const Written& written() {
-  static const Written w = [] {
+const BenchRows& written() {
+  static const BenchRows w = [] {
     setUpPanel();
     const std::string path = Bench_FreshObjectFile("scheme_probe", kKey);
     layoutInto(path);
-    return readBack(path);
+    return Bench_ReadRows(path, kKey);
   }();
   return w;
 }
@@ -115,31 +76,12 @@ void BM_Layout(benchmark::State& state) {
 }
 
 void BM_RawInsert(benchmark::State& state) {
-  const Written& w = written();
+  const BenchRows& w = written();
   for (auto _ : state) {
     state.PauseTiming();
     const std::string path = Bench_FreshObjectFile("scheme_raw", kKey);
     state.ResumeTiming();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(db, kKey, static_cast<int>(std::strlen(kKey)));
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, w.insert.c_str(), -1, &s, nullptr);
-    for (const std::vector<Value>& row : w.rows) {
-      for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-        const Value& v = row[c];
-        if (const auto* i = std::get_if<sqlite3_int64>(&v)) sqlite3_bind_int64(s, c + 1, *i);
-        else if (const auto* d = std::get_if<double>(&v)) sqlite3_bind_double(s, c + 1, *d);
-        else if (const auto* t = std::get_if<std::string>(&v)) sqlite3_bind_text(s, c + 1, t->c_str(), -1, SQLITE_STATIC);
-        else sqlite3_bind_null(s, c + 1);
-      }
-      sqlite3_step(s);
-      sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
-    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    Bench_InsertRows(path, kKey, w);
   }
   countRows(state);
 }

@@ -388,6 +388,9 @@ bool CadApp_ValidNumber(double value);
 inline constexpr double kLargestArcAngle = 1e6;  // degrees
 bool CadApp_ValidArcAngle(double radians);
 
+// The characters the CAD's symbol names (blocks, layers, styles) exclude.
+inline constexpr const char* kCadAppSymbolNameExcluded = "<>/\\\":;?*|,=`";
+
 // ---- Settings and the running applications ------------------------------------------------
 struct CadAppSettings {
   std::string drawingFolder;   // where the drawings are kept as DXF files

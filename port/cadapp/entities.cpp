@@ -565,8 +565,7 @@ Block Blocks::add(const PointArray& base, std::string_view name) {
   auto doc = doc_.lock();
   Vec3 p;
   if (!doc || !ToVec(base, p) || name.empty() || name.front() == '*') return Block();
-  // The CAD's symbol names exclude these characters.
-  if (name.find_first_of("<>/\\\":;?*|,=`") != std::string_view::npos) return Block();
+  if (name.find_first_of(kCadAppSymbolNameExcluded) != std::string_view::npos) return Block();
   if (auto existing = Model_FindBlock(*doc, name)) return Block(existing);
   auto b = std::make_shared<BlockData>();
   b->name = std::string(name);

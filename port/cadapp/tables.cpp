@@ -30,7 +30,7 @@ std::shared_ptr<T> ItemAt(const std::vector<std::shared_ptr<T>>& items, int inde
 }
 
 bool ValidSymbolName(std::string_view name) {
-  return !name.empty() && name.find_first_of("<>/\\\":;?*|,=`") == std::string_view::npos;
+  return !name.empty() && name.find_first_of(kCadAppSymbolNameExcluded) == std::string_view::npos;
 }
 
 void Changed(const std::weak_ptr<DocumentData>& doc) {

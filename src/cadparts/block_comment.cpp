@@ -56,7 +56,7 @@ std::string FootPadHeader(const ComponentComment& c) {
 
 std::string CostText(const std::vector<float>& costs) {
   std::vector<std::string> fields;
-  for (float cost : costs) fields.push_back(Text_FromFloat(cost));
+  for (float cost : costs) fields.push_back(Text_FromSingle(cost));
   return Text_Join(fields, kCommentCostSeparator);
 }
 

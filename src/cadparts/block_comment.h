@@ -61,7 +61,7 @@ struct PlatformPartComment {
   std::string blockName;
   std::vector<std::string> geometry;    // each followed by "/"
   std::vector<std::string> paramList;   // joined by "/"
-  std::vector<float> costList;          // nine numbers joined by "v"
+  std::vector<float> costList;          // nine numbers joined by "v" (Text_FromSingle)
   PlatformHeader header;
 };
 std::string PlatformPartComment_Compose(const PlatformPartComment& comment);

@@ -101,6 +101,29 @@ std::string Text_FromDouble(double value) { return shortestFixed(value); }
 std::string Text_FromFloat(float value) { return shortestFixed(value); }
 std::string Text_FromInt(long long value) { return std::to_string(value); }
 
+std::string Text_FromSingle(float value) {
+  if (!std::isfinite(value) || value == 0) return "0";
+  // Seven significant digits in scientific form, then written out in plain decimal.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+  std::string text(buffer, result.ptr);
+  const bool negative = text[0] == '-';
+  if (negative) text.erase(0, 1);
+  const std::size_t e = text.find('e');
+  const int exponent = std::stoi(text.substr(e + 1));
+  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int before = exponent + 1;  // digits before the decimal point
+  std::string out;
+  if (before <= 0)
+    out = "0." + std::string(static_cast<std::size_t>(-before), '0') + digits;
+  else if (static_cast<std::size_t>(before) >= digits.size())
+    out = digits + std::string(static_cast<std::size_t>(before) - digits.size(), '0');
+  else
+    out = digits.substr(0, static_cast<std::size_t>(before)) + "." + digits.substr(static_cast<std::size_t>(before));
+  return negative ? "-" + out : out;
+}
+
 double Text_ToDouble(std::string_view text) { return numberOf<double>(text); }
 
 // Read as a float itself, so that the text of every float (FLT_MAX included) reads

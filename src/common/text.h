@@ -11,6 +11,10 @@
 std::string Text_FromDouble(double value);
 std::string Text_FromFloat(float value);
 std::string Text_FromInt(long long value);
+// A single-precision value in plain decimal with at most seven significant digits,
+// without exponent and without trailing zeros (12.35, 3, 0.4, 590.8375), as the CAD
+// part records write their computed numbers; inf and NaN give "0".
+std::string Text_FromSingle(float value);
 
 // Leading blanks skipped, then the longest numeric prefix ("12abc" -> 12);
 // 0 when there is none. Never inf or NaN.

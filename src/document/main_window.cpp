@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMetaObject>
+#include <QProgressBar>
 #include <QWindow>
 
 #include "document/database.h"
@@ -19,6 +20,7 @@ QWidget* DocBoardArea = nullptr;
 QWidget* DocBoard = nullptr;
 GridView* DocPageGrids[3] = {};
 QMenu* DocPopupMenu = nullptr;
+QProgressBar* DocProgressBar = nullptr;
 DocDesignWindow DocToolPanelWindow;
 DocDesignWindow DocStairsWindow;
 DocDesignWindow DocPlatformWindow;
@@ -110,6 +112,10 @@ void buildBoardArea(QMainWindow* window) {
     DocPageGrids[i]->setThinBorder(true);
     DocPageGrids[i]->hide();
   }
+  DocProgressBar = new QProgressBar(DocBoardArea);
+  DocProgressBar->setObjectName(QString::fromUtf8(kDocProgressBarName));
+  DocProgressBar->setRange(0, 100);
+  DocProgressBar->hide();
 }
 
 void requestClose() {
@@ -124,6 +130,7 @@ void forgetWindow() {
   DocBoard = nullptr;
   for (GridView*& grid : DocPageGrids) grid = nullptr;
   DocPopupMenu = nullptr;
+  DocProgressBar = nullptr;
 }
 
 }  // namespace
@@ -151,6 +158,25 @@ QMainWindow* Doc_CreateMainWindow() {
   if (DocHooks.bindMenus) DocHooks.bindMenus();
   DocHooks.closeMainWindow = requestClose;
   return window;
+}
+
+void Doc_PlaceProgressBar() {
+  if (!DocProgressBar || !DocBoard) return;
+  const QPoint board = DocBoard->pos();
+  DocProgressBar->move(board.x() + (DocBoard->width() - DocProgressBar->width()) / 2,
+                       board.y() + DocBoard->height() / 2);
+  DocProgressBar->raise();
+  DocProgressBar->show();
+}
+
+void Doc_SetProgressValue(int value) {
+  if (!DocProgressBar) return;
+  DocProgressBar->setValue(value);
+  DocProgressBar->repaint();
+}
+
+void Doc_HideProgressBar() {
+  if (DocProgressBar) DocProgressBar->hide();
 }
 
 void Doc_SetTitle(std::string_view title) {

@@ -10,6 +10,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QProgressBar;
 class QWidget;
 class GridView;
 
@@ -21,6 +22,9 @@ extern QWidget* DocBoard;         // 画板1
 // area, hidden until the layout page places them.
 extern GridView* DocPageGrids[3];
 extern QMenu* DocPopupMenu;       // 菜单: not shown as a menu bar; a double click pops it up
+// 进度条_立库: the progress of a long generation over the board, hidden otherwise.
+extern QProgressBar* DocProgressBar;
+inline constexpr const char* kDocProgressBarName = "进度条_立库";
 inline constexpr const char* kDocMainWindowName = "绘图窗口";
 inline constexpr const char* kDocPageGridNames[3] = {"高级表格", "高级表格1", "高级表格2"};
 inline constexpr const char* kDocBaseTitle = "Vorlan";
@@ -29,6 +33,13 @@ inline constexpr const char* kDocBaseTitle = "Vorlan";
 // their commands to it; nullptr when there is none.
 QAction* Doc_MenuAction(std::string_view caption);
 void Doc_PopupMenu();  // at the mouse position
+
+// ---- The progress bar 进度条_立库 (the generators run without yielding to events) ------------
+// Shows it at ((width of 画板1 − its width) / 2, height of 画板1 / 2) on the board.
+void Doc_PlaceProgressBar();
+// Its position (0 to 100), painted at once: no event is processed.
+void Doc_SetProgressValue(int value);
+void Doc_HideProgressBar();
 
 // Loads the main window modally; returns when it has closed (ShellMainWindowLoader).
 void Doc_LoadMainWindow();

@@ -65,7 +65,7 @@ const AsrsPageControl* AsrsPage_FindControl(std::string_view name);
 // items); empty for every other control.
 std::vector<std::string> AsrsPage_ControlItems(std::string_view name);
 // The group box that holds the corbel styles (enabled for corbel racking only).
-inline constexpr const char* kAsrsCorbelStyleGroup = "分组框_牛腿样式";
+inline constexpr const char* kAsrsCorbelStyleGroup = "分组框50";
 
 // ---- Grids of the page --------------------------------------------------------------------------------
 inline constexpr const char* kAsrsCorbelGridName = "高级表格_牛腿标高";
@@ -78,6 +78,9 @@ inline constexpr const char* kAsrsBracingGridName = "高级表格_水平支撑";
 inline constexpr int kAsrsRed = 0x0000FF;
 inline constexpr int kAsrsWhite = 0xFFFFFF;
 inline constexpr int kAsrsSilver = 0xC0C0C0;
+inline constexpr int kAsrsGrey = 0x808080;
+inline constexpr int kAsrsPurple = 0xFF0090;
+inline constexpr int kAsrsLightGrey = 0xECECEC;
 
 // ---- Messages ----------------------------------------------------------------------------------------------
 inline constexpr const char* kAsrsNoRackDataMessage = "请选加入货架数据";
@@ -237,3 +240,120 @@ std::span<const AsrsArmingCheck> Asrs_ArmingChecks();
 // 按钮_画立库主架 / 按钮_画立库副架: arm their tools unchecked.
 void Asrs_ArmMainFrameTool();
 void Asrs_ArmSubFrameTool();
+
+// ---- Corbel levels (corbel_levels.cpp) ---------------------------------------------------------------
+// 单选框_抓腿轨, 单选框_一体抓轨, 单选框_仅轨, or none of them selected.
+enum class AsrsCorbelStyle { Welded, Integral, RailOnly, None };
+AsrsCorbelStyle AsrsPage_CorbelStyle();
+// The catalogue values of a style (items 32 to 36), mm; 0 where the style has none.
+struct AsrsCorbelValues {
+  float firstClaw = 0;     // A; rail only: the first rail elevation R0
+  float clawHeight = 0;    // B
+  float corbelHeight = 0;  // Hc
+  float railHeight = 0;    // Hr
+  float corbelDrop = 0;    // E
+};
+AsrsCorbelValues AsrsCatalogue_CorbelValues(AsrsCorbelStyle style);
+struct AsrsCorbelInputs {
+  AsrsCorbelStyle style = AsrsCorbelStyle::Welded;
+  AsrsCorbelValues values;
+  float pitch = 0;         // P: column 21 of tier row 1
+  float spacing = 0;       // S: 编辑框_牛腿层间隔
+  float uprightTop = 0;    // UT: 编辑框_立柱顶标高
+  std::string goodsHeight;  // the text of 编辑框_货物高度
+};
+// The table from the header down; the empty text, or the message of a refusal (the
+// grid unchanged).
+std::string Asrs_ComputeCorbelLevels(Grid& grid, const AsrsCorbelInputs& in);
+// The derived columns from the level heights; true when the highest claw top lies
+// above the upright top (cells (1, 1) and (1, 2) turned red).
+bool Asrs_RecomputeCorbelGrid(Grid& grid, const AsrsCorbelInputs& in);
+// 按钮_生成牛腿层高 and 全部计算 for corbel racking.
+void Asrs_GenerateCorbelLevels();
+// 按钮_重算层高.
+void Asrs_RecomputeCorbelLevels();
+// 超级按钮_牛腿上调 (+1) / 下调 (-1): false when refused (nothing changed).
+bool Asrs_MoveCorbelLevel(int step);
+// The colour of 标签_牛腿上调次数 for the count it shows: red unless 0.
+int AsrsPage_CorbelCounterColour(std::string_view counter);
+// 按钮_校验: the corbel claws against the bracing claws.
+void Asrs_CheckCorbelClashes();
+// 超级按钮_插入行 / 超级按钮_删除行 on a level row; false when refused.
+bool Asrs_InsertCorbelRow();
+bool Asrs_DeleteCorbelRow();
+// A colour chosen in 颜色选择器_货物颜色 (Windows colour value).
+void AsrsPage_OnGoodsColour(int colour);
+// A claw edge strictly between the lower and upper edge of a part (mm).
+bool Asrs_ClawInside(float edge, float lower, float upper);
+inline constexpr const char* kAsrsCorbelCounterLabel = "标签_牛腿上调次数";
+inline constexpr const char* kAsrsNoCorbelRackDataMessage = "没有发现货架数据，请先加入货架数据！";
+inline constexpr const char* kAsrsCorbelSpacingMessage = "请注意牛腿层间隔必须为立柱节距的整倍数，请调整！";
+inline constexpr const char* kAsrsNoCorbelRowMessage = "请先选中要调整的牛腿数据行";
+inline constexpr const char* kAsrsCorbelTooTallMessage = "请注意查看，顶层牛腿抓高度可能超标";
+inline constexpr const char* kAsrsCorbelClashMessage = "请注意，表格紫色部分，柱抓与牛腿重叠，请调整。";
+inline constexpr const char* kAsrsTooManyCorbelLevelsMessage = "牛腿层数过多，请调大层高间隔。";
+inline constexpr const char* kAsrsNoCorbelLevelMessage = "立柱顶标高容不下一层牛腿，请检查立柱顶标高和层高间隔。";
+
+// ---- Back-tie segments up the uprights (back_tie_segments.cpp) ---------------------------------------
+struct AsrsBackTieSegmentInputs {
+  float topElevation = 0;  // 编辑框_顶部标高
+  float screwHeight = 0;   // 编辑框_螺杆高度
+  float plateHeight = 0;   // 编辑框_连接板高
+  float bottomGap = 0;     // 编辑框_连接板距底: the bottom segment
+  float topGap = 0;        // 编辑框_连接板距顶: least height of the top segment
+  float holePitch = 0;     // P: 编辑框_立柱孔节距
+  float spacing = 0;       // s: 编辑框_连接板段距
+  float minSpacing = 0;    // 编辑框_最小段距
+  float maxSpacing = 0;    // 编辑框_最大段距
+  bool testClashes = false;  // 单选框_无加强立柱: the lay-out tests the plates
+};
+// Fills 高级表格_背拉 (title row last) and colours the bracing grid; the empty text,
+// the clash message, or the message of a refusal (both grids unchanged).
+std::string Asrs_ComputeBackTieSegments(Grid& segments, Grid* bracing, const AsrsBackTieSegmentInputs& in);
+// The elevations from the segment heights, every plate tested; true on a clash.
+bool Asrs_UpdateBackTieGrid(Grid& segments, Grid* bracing, float screwHeight, float plateHeight);
+// Whether a plate of the spacing meets a bracing claw; the grids are not changed.
+bool Asrs_SpacingClashes(const Grid* bracing, const AsrsBackTieSegmentInputs& in, float spacing);
+// 按钮_背拉竖向计算 and 全部计算.
+void Asrs_LayOutBackTieSegments();
+// 超级按钮_上调 (+1) / 下调 (-1); shows or hides 标签_背拉超标.
+AsrsLabelChange Asrs_MoveBackTieSegment(int step);
+// The levels of the page's grid after a move; true on a clash (the message shown).
+bool Asrs_UpdateBackTieLevels();
+// 按钮_自动计算.
+void Asrs_SearchSegmentSpacing();
+// "重叠", "不重叠", or the empty text without rack data (the message shown).
+std::string Asrs_TestSegmentSpacing(float spacing);
+// 按钮3: the rod elevations in a message box.
+void Asrs_ShowBackTieRodLevels();
+inline constexpr const char* kAsrsBackTieCounterLabel = "标签_上凋次数";
+inline constexpr const char* kAsrsBackTieWarningLabel = "标签_背拉超标";
+inline constexpr const char* kAsrsBackTieTooTallMessage = "总高度超过货架总高，请调低其中一段。";
+inline constexpr const char* kAsrsPlateClashMessage = "请注意，表格红色部分，柱抓与连接板重叠，请调整。";
+inline constexpr const char* kAsrsSpacingsFoundMessage = "以上段长，\r\n背拉连接板与柱抓不重叠";
+inline constexpr const char* kAsrsNoSpacingFoundMessage = "没有发现有不重叠的段长，请调整连接板距顶，距顶位置再试！";
+inline constexpr const char* kAsrsBadSegmentSpacingMessage = "连接板段距必须大于0。";
+inline constexpr const char* kAsrsBadMinSpacingMessage = "最小段距必须大于0。";
+inline constexpr const char* kAsrsBadHolePitchMessage = "立柱孔节距必须大于0。";
+inline constexpr const char* kAsrsTooManySegmentsMessage = "连接板段数过多，请调大连接板段距。";
+inline constexpr const char* kAsrsSegmentHeightMessage = "货架高度容不下连接板距底与距顶，请调整。";
+inline constexpr const char* kAsrsTooManyTrialsMessage = "段距搜索次数过多，请调大立柱孔节距或缩小段距范围。";
+
+// ---- The part catalogue on the page 材料 (catalogue_page.cpp) --------------------------------------------
+inline constexpr const char* kAsrsCatalogueList = "列表框_立库材料";
+inline constexpr const char* kAsrsGeometryGridName = "高级表格_立库组件";
+inline constexpr const char* kAsrsPricingGridName = "高级表格_立库经营";
+inline constexpr const char* kAsrsSupplementGridName = "高级表格_立库增补";
+// An item of 列表框_立库材料 selected: its entry into the three grids.
+void AsrsCatalogue_LoadItem();
+// The three grids into the selected item's row; false when refused (nothing written).
+bool AsrsCatalogue_StoreItem();
+// 按钮_立库保存 and 按钮_立库存样板: store, then save the layout or the template.
+void AsrsCatalogue_Save();
+void AsrsCatalogue_SaveAsTemplate();
+// A colour chosen in 颜色选择器_立库组件颜色 (Windows colour value).
+void AsrsCatalogue_OnComponentColour(int colour);
+// A cell of 高级表格_立库增补 entered: the row 材料类型 gets its drop-down.
+void AsrsCatalogue_OnSupplementCell();
+inline constexpr const char* kAsrsNoItemMessage = "请先选择需要保存数据的材料";
+inline constexpr const char* kAsrsMaterialTypeLabel = "材料类型";

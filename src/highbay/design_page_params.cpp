@@ -73,4 +73,5 @@ void Asrs_ReadDesignPageParams(AsrsModelParams& p) {
   for (const auto& [control, member] : kNumbers) p.*member = Text_ToFloat(Doc_ControlText(DocToolPanelWindow, control));
   for (const auto& [name, member] : kGrids) p.*member = readGrid(name);
   for (int item = 0; item < kAsrsItemCount; ++item) p.catalogue[item] = AsrsCatalogue_ReadEntry(item);
+  Asrs_ReadCorbelAndSegmentParams(p);
 }

@@ -16,8 +16,10 @@ bool corbelPartsWanted() { return corbelRacking() && !AsrsPage_Selected("单选�
 // uprights.
 constexpr AsrsCalculationStep kCalculationSteps[] = {
     {"背拉横向", Asrs_LayOutBackTiesAlongAisle, nullptr},
+    {"背拉竖向", Asrs_LayOutBackTieSegments, nullptr},
     {"边连杆", Asrs_LayOutSideRods, nullptr},
     {"端架水平支承", Asrs_ListEndBracingPositions, nullptr},
+    {"牛腿标高", Asrs_GenerateCorbelLevels, corbelRacking},
 };
 
 constexpr AsrsArmingCheck kArmingChecks[] = {

@@ -35,6 +35,14 @@ std::string AsrsPage_TierText(int row, int column) {
 
 void AsrsPage_Message(std::string_view text) { Ui_MessageBox(text); }
 
+int AsrsPage_CurrentSegmentRow(const Grid* grid) {
+  const int row = grid ? Grid_CurrentRow(*grid) : -1;
+  // The title row is no segment: its texts stay titles.
+  if (row >= 0 && row < Grid_RowCount(*grid) - 1) return row;
+  Ui_MessageBox(kAsrsNoCurrentRowMessage);
+  return -1;
+}
+
 void AsrsPage_ColourAll(Grid& grid, int colour) {
   if (Grid_RowCount(grid) > 0 && Grid_ColumnCount(grid) > 0) Grid_SetBackColor(grid, Grid_AllCells(grid), colour);
 }

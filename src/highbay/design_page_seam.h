@@ -19,5 +19,8 @@ void AsrsPage_RefreshGrid(std::string_view name);
 std::string AsrsPage_TierText(int row, int column);
 // A message box of the page.
 void AsrsPage_Message(std::string_view text);
+// The current row of a grid that keeps its title row last, or -1 when there is none
+// or it is the title row (the message kAsrsNoCurrentRowMessage shown).
+int AsrsPage_CurrentSegmentRow(const Grid* grid);
 // Every cell's background in one colour.
 void AsrsPage_ColourAll(Grid& grid, int colour);

@@ -118,6 +118,22 @@ struct AsrsModelParams {
   AsrsGridTexts bracingGrid;   // 高级表格_水平支撑
   // The catalogue's value lists, item 0 to 36.
   std::array<AsrsCatalogueEntry, kAsrsItemCount> catalogue;
+
+  // ---- Pages 牛腿 and 背拉竖, read by Asrs_ReadCorbelAndSegmentParams ----------------------------
+  bool weldedCorbels = false;    // 单选框_抓腿轨
+  bool integralCorbels = false;  // 单选框_一体抓轨
+  float goodsClearance = 0;      // 编辑框_柱货间隙, between upright and goods, mm
+  float goodsShift = 0;          // 编辑框_前后调整, front-back shift of the goods, mm
+  float plateHoleDistance = 0;   // 编辑框_孔距中, hole distance on a back-tie plate, mm
+  // ---- Read for the generator (Asrs_ReadGeneratorParams, generator_params.cpp) -----------------
+  // End-frame boxes where the generator takes them as reals, mm.
+  float leftFrameLength = 0, rightFrameLength = 0;  // 编辑框_左架长, 编辑框_右架长
+  float leftRest = 0, rightRest = 0;                // 编辑框_左结余, 编辑框_右结余
+  float topPlateHole = 0, sidePlateHole = 0;        // 编辑框_顶板孔距上边, 编辑框_侧板孔距柱边
+  // The generator's number boxes whose text is no number (an empty box is 0).
+  std::vector<std::string> notNumberBoxes;
+  // Every data row of 高级表格_水平支撑 (1 .. rows − 2) has a tick box in column 4.
+  bool bracingTickBoxes = false;
 };
 inline constexpr const char* kAsrsTierGridName = "高级表格_立库货架";
 inline constexpr int kAsrsTierRows = 4;
@@ -132,6 +148,10 @@ void Asrs_ReadModelParams();
 // The part of it for the rest of the page: types, sizes, options, the other grids and
 // the catalogue.
 void Asrs_ReadDesignPageParams(AsrsModelParams& p);
+// The part of it for the pages 牛腿 and 背拉竖.
+void Asrs_ReadCorbelAndSegmentParams(AsrsModelParams& p);
+// The part of it that only the generator reads.
+void Asrs_ReadGeneratorParams(AsrsModelParams& p);
 
 #include "highbay/part_row.h"      // the one engine of the part writers
 #include "highbay/plate_writers.h"  // plates, sleeves, corbels and the corbel beam
@@ -144,3 +164,4 @@ void Asrs_ReadDesignPageParams(AsrsModelParams& p);
 #include "highbay/back_bracing_writers.h"  // back diagonals, cross ties and tie plates
 #include "highbay/tie_upright_writers.h"   // single ties, reinforcing uprights and upright feet
 #include "highbay/tier_placement.h"        // the tier tools 画立库主架 and 画立库副架
+#include "highbay/generator.h"             // the model generator of the tool 画立库

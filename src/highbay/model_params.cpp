@@ -63,6 +63,7 @@ void Asrs_ReadModelParams() {
   readEdgeOffsets(p);
   readTierGrid(p);
   Asrs_ReadDesignPageParams(p);
+  Asrs_ReadGeneratorParams(p);
   AsrsModel = p;
 }
 

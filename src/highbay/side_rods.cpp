@@ -84,12 +84,8 @@ void Asrs_LayOutSideRods() {
 
 AsrsLabelChange Asrs_MoveSideRodSegment(int step) {
   Grid* grid = AsrsPage_Grid(kAsrsSideRodGridName);
-  const int row = grid ? Grid_CurrentRow(*grid) : -1;
-  // The title row is no segment: its texts stay titles.
-  if (row < 0 || row >= Grid_RowCount(*grid) - 1) {
-    AsrsPage_Message(kAsrsNoCurrentRowMessage);
-    return AsrsLabelChange::Unchanged;
-  }
+  const int row = AsrsPage_CurrentSegmentRow(grid);
+  if (row < 0) return AsrsLabelChange::Unchanged;
   float pitch = 0, screw = 0, top = 0;
   if (!AsrsPage_ReadNumbers({{"编辑框_立柱侧孔节距", &pitch}, {"编辑框_螺杆高度", &screw}, {"编辑框_顶部标高", &top}}))
     return AsrsLabelChange::Unchanged;

@@ -16,7 +16,9 @@
 #include "document/main_window.h"
 #include "editor/editor.h"
 #include "highbay/highbay.h"
+#include "highbay/page/asrs_page.h"
 #include "panel/panel.h"
+#include "platform/cad/platform_cad.h"
 #include "platform/generator.h"
 #include "platform/platform.h"
 #include "platform/row_writers.h"
@@ -192,6 +194,9 @@ void wirePlatformModel() {
   EditorGenerators.Platform_AddSlidingDoor = Platform_PlaceSlidingDoor;
   EditorGenerators.Platform_AddShelfPanel = Platform_PlaceShelfPanel;
   EditorGenerators.Platform_GenerateBoardModel = Platform_GenerateBoardModel;
+  PlatformCadButtons.clear();  // the editor may open more than once
+  for (const PlatformCadCommandRow& row : PlatformCad_Commands())  // the platform window's CAD buttons
+    PlatformCadButtons.push_back({row.control, row.run});
 }
 
 // Page 5 of the tool panel: the component model page 其它模型.
@@ -213,11 +218,11 @@ void wireDrawingButtons() {
 }
 
 // Page 1 of the tool panel: moves and copies of the selection 编辑; page 4: the floor
-// plate model 扣板设置, which loads its template when the panel turns to it.
+// plate model 扣板设置, which loads its template when the panel turns to it
+// (wirePageChange).
 void wireEditAndFloorPlatePages() {
   PanelHooks.buildPage[PanelPageEdit] = Edit_BuildPage;
   PanelHooks.buildPage[PanelPageSlabs] = FloorPlate_BuildPage;
-  PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
 }
 
 // Page 0 of the tool panel: the property page 属性, which the board's Space key fills.
@@ -252,11 +257,30 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
+// The set-up of each page of the tool panel when it becomes current. The process
+// groups of the production orders are not built yet: their slot stays empty (the
+// product grids' slot is the query page's, below).
+void wirePageChange() {
+  PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
+  PanelPageChangeHooks.refreshRackList = Rack_RefreshRackList;
+  PanelPageChangeHooks.loadFloorPlateTemplate = Component_LoadFloorPlateTemplate;
+  PanelPageChangeHooks.loadComponentModel = Template_LoadComponentModel;
+  PanelPageChangeHooks.selectComponentModel = Template_SelectComponentModel;
+  PanelPageChangeHooks.writeTierGridTitles = Rack_WriteTierGridTitles;
+}
+
+// Page 8 of the tool panel: the high-bay design page 立库设计, and its tier buttons on
+// the rack page.
+void wireHighBayPage() {
+  PanelHooks.buildPage[PanelPageHighBay] = AsrsPage_Build;
+  RackPageHooks.addTier = Asrs_AddTier;
+}
+
 // Page 7 of the tool panel: the drawing query, the product grids and the statistics
 // 查询, 统计 and 删除; the turn to the page sets the grids up.
 void wireCadQueryPage() {
   PanelHooks.buildPage[PanelPageCadQuery] = Query_BuildPage;
-  PanelTabHooks.showCadQuery = Query_OnPanelPageShown;
+  PanelPageChangeHooks.setupProductGrids = Query_SetupProductGrids;
 }
 
 // The document's hooks are std::function objects, which may not be constructed yet
@@ -268,18 +292,21 @@ void openEditor() {
   wirePlatformModel();
   wireToolPanel();
   wireRackPages();
+  wirePageChange();
   wireComponentPage();
   wireComponentInsertion();
   wireDrawingButtons();
   wireEditAndFloorPlatePages();
   wirePropertyPage();
+  wireHighBayPage();
   wireCadQueryPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }
 
-// The high-bay tier tools 画立库主架 and 画立库副架.
+// The high-bay model of 画立库 and the tier tools 画立库主架 and 画立库副架.
 void wireHighBayTools() {
+  EditorGenerators.Asrs_GenerateModel = Asrs_GenerateModel;
   EditorGenerators.Asrs_PlaceMainFrameTiers = Asrs_PlaceMainFrameTiers;
   EditorGenerators.Asrs_PlaceSubFrameTiers = Asrs_PlaceSubFrameTiers;
 }

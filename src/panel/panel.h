@@ -8,6 +8,7 @@
 #include "panel/edit_page.h"        // the page 编辑: moves and copies of the selection
 #include "panel/floor_plate.h"      // the page 扣板设置: the floor plate model of slabs
 #include "panel/hardware_page.h"    // the page 五金: part and hardware boxes, the size rules
+#include "panel/page_change.h"      // the set-up of each page when it becomes current
 #include "panel/property_edits.h"  // the property page's direct edits
 #include "panel/property_page.h"   // the property page 属性: shows, lists, sums
 #include "panel/panel_controls.h"  // the panel's controls by name, for the editor and the page owners

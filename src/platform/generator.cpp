@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "document/objects.h"
+#include "platform/accessories.h"
 #include "platform/generator.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
@@ -34,16 +35,7 @@ constexpr std::array kRunWriters = {
 constexpr std::size_t kGuardHeightField = 23;  // field 24 of the guardrail model record
 std::vector<std::string> guardrailRecord() { return Text_Split(PlatformSettings_Cell(1, 52), "/"); }
 
-std::string checkNumbers() {
-  for (const char* box : kNumberBoxes) {
-    const std::string text = Platform_Text(box);
-    double value = 0;
-    if (text.empty() || Text_ParseNumber(text, value)) continue;
-    const PlatformControl* c = Platform_FindControl(box);
-    return (c ? c->label : std::string()) + kTextBadNumberMessage;
-  }
-  return "";
-}
+std::string checkNumbers() { return Platform_CheckNumberBoxes(kNumberBoxes.data(), kNumberBoxes.size()); }
 
 std::string checkCounts() {
   const PlatformFrame f = Platform_ReadFrame(0, 0);
@@ -58,11 +50,6 @@ std::string checkWriters() {
     if (!refusal.empty()) return refusal;
   }
   return "";
-}
-
-std::string checkGuardHeight() {
-  if (!Platform_Checked("单选框_货架平台") || guardrailRecord().size() > kGuardHeightField) return "";
-  return std::string("护栏") + kPlatformNoDataMessage;
 }
 
 std::string checkObjectNumbers() {
@@ -111,7 +98,7 @@ PlatformFrame Platform_ReadFrame(double x, double y) {
 
 std::string Platform_CheckGeneration() {
   using Check = std::string (*)();
-  for (Check check : {checkNumbers, checkCounts, checkWriters, checkGuardHeight, checkObjectNumbers}) {
+  for (Check check : {checkNumbers, checkCounts, checkWriters, Platform_CheckAccessories, checkObjectNumbers}) {
     std::string refusal = check();
     if (!refusal.empty()) return refusal;
   }
@@ -160,4 +147,16 @@ void Platform_GenerateBoardModel(double x, double y) {
   }
   Platform_ComputeExtents(f);
   PlatformLastFrame = f;
+  Platform_LayAccessories(f);
+}
+
+std::string Platform_CheckNumberBoxes(const char* const* boxes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string text = Platform_Text(boxes[i]);
+    double value = 0;
+    if (text.empty() || Text_ParseNumber(text, value)) continue;
+    const PlatformControl* c = Platform_FindControl(boxes[i]);
+    return (c ? c->label : std::string()) + kTextBadNumberMessage;
+  }
+  return "";
 }

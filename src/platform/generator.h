@@ -40,6 +40,9 @@ struct PlatformCall {
 PlatformFrame Platform_ReadFrame(double x, double y);
 // The pre-flight: the first refusal's message, or "" when the run may write.
 std::string Platform_CheckGeneration();
+// The first of the boxes whose text is neither empty nor a number: its label and
+// kTextBadNumberMessage; "" when all are.
+std::string Platform_CheckNumberBoxes(const char* const* boxes, std::size_t count);
 // The calls of node (i, j): column members, main beams, then secondary beams.
 std::vector<PlatformCall> Platform_ColumnCalls(const PlatformFrame& f, long long i, long long j);
 std::vector<PlatformCall> Platform_MainBeamCalls(const PlatformFrame& f, long long i, long long j);
@@ -48,8 +51,8 @@ std::vector<PlatformCall> Platform_SecondaryBeamCalls(const PlatformFrame& f, lo
 void Platform_ComputeExtents(PlatformFrame& f);
 
 // The run: the pre-flight (a refusal is shown and nothing is written), then the frame,
-// the link numbers, the template rows, the grid and the extents. The frame of the last
-// run that wrote, for the accessories that follow.
+// the link numbers, the template rows, the grid, the extents and the accessories
+// (accessories.h). The frame of the last run that wrote.
 void Platform_GenerateBoardModel(double x, double y);
 extern PlatformFrame PlatformLastFrame;
 

@@ -196,8 +196,12 @@ void Platform_AddGuardrail(double x, double y, float length, float angle) {
   int rails = 0;
   Num_ToInt(model.number(24), rails);
   row.quantity = rails;
-  row.costList = CostList_ToText(modelCost(model, net, 1));
+  row.costList = PlatformModel_GuardrailCost(net);
   PlatformRow_Write(row);
+}
+
+std::string PlatformModel_GuardrailCost(float length) {
+  return CostList_ToText(modelCost(readModel(kGuardrailModel), length, 1));
 }
 
 void Platform_AddClosingAngle(double x, double y, float length, float angle, int side) {

@@ -28,6 +28,10 @@ void PlatformRow_SetColour(PlatformRowValues& row, int colour);
 // Adds the row to 物体库 and writes its columns; returns the new row's ID.
 std::int64_t PlatformRow_Write(const PlatformRowValues& row);
 
+// The CostList of the guardrail model (settings cell (1, 52)) for one panel of net length
+// L (mm), coated once (model_rows.cpp).
+std::string PlatformModel_GuardrailCost(float length);
+
 // kPlatformMarginMessage for a margin of 100 % or more, else "".
 std::string PlatformRow_CheckMargin(float margin);
 

@@ -12,6 +12,7 @@
 #include "panel/panel.h"
 #include "port/grid/grid.h"
 #include "query/product_grids.h"
+#include "racks/cad_products.h"
 #include "shell/balloon.h"
 
 std::vector<QueryEntityRecord> QueryEntityRecords;
@@ -175,11 +176,10 @@ void Query_FillCoordinateGrid() {
   view->refresh();
 }
 
-std::vector<QueryProductRecord> Query_AggregateProducts() {
-  std::vector<QueryProductRecord> found;
+void Query_AggregateProducts() {
   GridView* products = Query_Grid(kQueryProductGrid);
   GridView* coordinates = Query_Grid(kQueryCoordinateGrid);
-  if (!products || !coordinates) return found;
+  if (!products || !coordinates) return;
   Grid& out = products->grid;
   const Grid& in = coordinates->grid;
   Grid_SetRowCount(out, 1);
@@ -199,26 +199,27 @@ std::vector<QueryProductRecord> Query_AggregateProducts() {
   Query_SetProgress(30);
   Grid_SetRowCount(out, static_cast<int>(names.size()) + 1);
   if (!names.empty()) {
+    RackCadProducts.clear();
     Query_SetProgress(40);
     const auto index = definitionIndex();
+    std::unordered_map<std::string, std::size_t> firstRecord;  // product name -> its first record
     for (std::size_t k = 1; k <= names.size(); ++k) {
       const std::string& name = names[k - 1];
       const std::string& comment = commentOf(index, name);
-      if (BlockComment_Fields(comment, ",").size() >= 2)
-        found.push_back({BlockComment_Field(comment, ",", 1), comment});
-      std::string shown;
-      for (const QueryProductRecord& p : found)
-        if (p.productName == name) {
-          shown = p.comment;
-          break;
-        }
+      if (BlockComment_Fields(comment, ",").size() >= 2) {
+        RackCadProduct record;
+        record.name = BlockComment_Field(comment, ",", 1);
+        record.schemeNumber = comment;
+        firstRecord.emplace(record.name, RackCadProducts.size());
+        RackCadProducts.push_back(std::move(record));
+      }
+      auto shown = firstRecord.find(name);
       const int row = static_cast<int>(k);
       setCell(out, row, 0, Text_FromInt(row));
       setCell(out, row, 1, name);
       setCell(out, row, 2, Text_FromInt(counts[name]));
-      setCell(out, row, 3, shown);
+      setCell(out, row, 3, shown == firstRecord.end() ? std::string() : RackCadProducts[shown->second].schemeNumber);
     }
   }
   products->refresh();
-  return found;
 }

@@ -18,13 +18,6 @@ struct BlockDefinitionInfo {
   std::string name;
   std::string comment;
 };
-// One product found by the query, as the rack products take it: the block
-// comment's second ","-field and the whole comment.
-struct QueryProductRecord {
-  std::string productName;
-  std::string comment;
-};
-
 // ---- Module globals (kept from one query to the next) ---------------------------------------------
 extern std::vector<QueryEntityRecord> QueryEntityRecords;     // in selection order
 extern std::vector<BlockDefinitionInfo> QueryBlockDefinitions;  // in the drawing's block order
@@ -46,10 +39,11 @@ std::string Query_TranslateKind(const std::string& objectName);
 // 高级表格1 from the block references of QueryEntityRecords.
 void Query_FillCoordinateGrid();
 // 高级表格2 from the names of 高级表格1: one row per distinct name with its count and,
-// where the definition comment's second ","-field is that name, the comment. The
-// products found (one per definition comment of two ","-fields or more), empty when
-// 高级表格1 lists no block.
-std::vector<QueryProductRecord> Query_AggregateProducts();
+// where the definition comment's second ","-field is that name, the comment. When
+// 高级表格1 lists a block, RackCadProducts is replaced by one record per definition
+// comment of two ","-fields or more: its second field as the name, the whole
+// comment as the scheme number; else the list stays as it was.
+void Query_AggregateProducts();
 // Rewrites 数量 of the accessory rows of 高级表格2 from their hosts' quantities.
 void Query_CountAccessories();
 

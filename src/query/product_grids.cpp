@@ -244,8 +244,3 @@ void Query_OnDeleteClick() {
   Grid_DeleteRow(view->grid, row);
   view->refresh();
 }
-
-void Query_OnPanelPageShown() {
-  Panel_SetControlValue(kQueryProductTabName, QueryPageAll);
-  Query_SetupProductGrids();
-}

@@ -73,5 +73,3 @@ void Query_SetupProductGrid();
 // 按钮8 "删除": deletes the current data row of 高级表格1; nothing on the title row,
 // without a current row or in an empty grid.
 void Query_OnDeleteClick();
-// 高级选择夹1 turned to CAD查询: page 所有 of 高级选择夹_产品, then the set-up.
-void Query_OnPanelPageShown();

@@ -1,23 +1,33 @@
-// The page 阵列 and the group 货架数据 of the page 货架, built from tables of their
-// controls; the template buttons run the template commands.
+// The page 阵列 and the page 货架, built from tables of their controls; the template
+// buttons run the template commands, the rack page's controls its commands.
 #include "racks/rack_pages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStorageInfo>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <span>
 
+#include "document/main_window.h"
+#include "document/window_ini.h"
 #include "panel/door_opening.h"
+#include "port/sys/sys.h"
 #include "racks/four_scheme.h"
 #include "racks/four_scheme_layout.h"
+#include "racks/frame_tools.h"
+#include "racks/rack_page_commands.h"
 
 namespace {
 
@@ -126,6 +136,132 @@ void addTemplateButtons(QGroupBox* group) {
   }
 }
 
+// The buttons of the group 货架操作, in their order.
+struct ButtonSpec {
+  const char* control;
+  const char* caption;
+  void (*run)();
+};
+const ButtonSpec kFrameButtons[] = {
+    {"按钮_插入主架", "插入主架", Rack_InsertMainFrame},
+    {"按钮_插入副架", "插入副架", Rack_InsertSubFrame},
+    {"按钮_藏货", "隐藏货物", Rack_HideGoods},
+    {"按钮_显货", "显示货物", [] { RackPageHooks.showGoods(); }},
+};
+
+QPushButton* makeButton(const ButtonSpec& b) {
+  auto* button = new QPushButton(qText(b.caption));
+  button->setObjectName(qText(b.control));
+  QObject::connect(button, &QPushButton::clicked, button, [run = b.run] { run(); });
+  return button;
+}
+
+void addButtons(QGroupBox* group, std::span<const ButtonSpec> buttons) {
+  auto* row = new QGridLayout(group);
+  row->setContentsMargins(6, 4, 6, 4);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    row->addWidget(makeButton(buttons[i]), static_cast<int>(i / 2), static_cast<int>(i % 2));
+  }
+}
+
+// The folder list: its text is the folder; its list, filled when it opens, offers
+// the folder above and the folders inside.
+struct FolderList : QComboBox {
+  void showPopup() override {
+    const QString shown = currentText();
+    const QDir dir(QString::fromStdString(Sys_StoredPathToFile(shown.toStdString())));
+    {
+      const QSignalBlocker quiet(this);
+      clear();
+      QDir up = dir;
+      if (dir.exists() && up.cdUp() && up != dir) addItem(up.absolutePath());
+      if (dir.exists())
+        for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+          addItem(dir.absoluteFilePath(name));
+      setCurrentIndex(-1);
+      setEditText(shown);
+    }
+    QComboBox::showPopup();
+  }
+};
+
+// The mounted volumes' roots, each once, in order.
+QStringList volumeRoots() {
+  QStringList roots;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
+  roots.sort();
+  return roots;
+}
+
+// 驱动器框_工作目录, 目录框1 and 文件框1 with their change events.
+void addDocumentLists(QGroupBox* group) {
+  auto* column = new QVBoxLayout(group);
+  column->setContentsMargins(6, 4, 6, 4);
+  auto* drives = new QComboBox;
+  drives->setObjectName(qText("驱动器框_工作目录"));
+  drives->addItems(volumeRoots());
+  drives->setCurrentIndex(-1);
+  auto* folders = new FolderList;
+  folders->setObjectName(qText("目录框1"));
+  folders->setEditable(true);
+  folders->setInsertPolicy(QComboBox::NoInsert);
+  auto* files = new QListWidget;
+  files->setObjectName(qText("文件框1"));
+  files->setMinimumHeight(90);
+  column->addWidget(drives);
+  column->addWidget(folders);
+  column->addWidget(files);
+  QObject::connect(drives, &QComboBox::currentIndexChanged, drives, [](int index) {
+    if (index >= 0) Rack_OnDriveChanged();
+  });
+  QObject::connect(folders, &QComboBox::editTextChanged, folders, [] { Rack_OnFolderChanged(); });
+  QObject::connect(files, &QListWidget::currentRowChanged, files, [](int row) {
+    if (row >= 0) Rack_OnFileChosen();
+  });
+}
+
+// Which tier row of the high-bay tier grid the rack data loading fills; tier 1 first.
+constexpr const char* kTierRadios[][2] = {
+    {"单选框_立库货架一层", "立库货架一层"}, {"单选框_立库货架二层", "立库货架二层"}, {"单选框_立库货架三层", "立库货架三层"}};
+
+void addTierRadios(QGroupBox* group) {
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(6, 4, 6, 4);
+  for (std::size_t i = 0; i < std::size(kTierRadios); ++i) {
+    auto* radio = new QRadioButton(qText(kTierRadios[i][1]));
+    radio->setObjectName(qText(kTierRadios[i][0]));
+    radio->setChecked(i == 0);
+    row->addWidget(radio);
+  }
+}
+
+// The racks placed in the layout and the button that loads the picked document.
+void addRackChoice(QVBoxLayout* page) {
+  auto* row = new QHBoxLayout;
+  auto* racks = new QComboBox;
+  racks->setObjectName(qText("组合框_所有货架"));
+  QObject::connect(racks, &QComboBox::activated, racks, [] { Rack_OnRackChosen(); });
+  row->addWidget(racks, 1);
+  row->addWidget(makeButton({"按钮_选择货架", "选择货架", Rack_SelectRack}));
+  page->addLayout(row);
+}
+
+// The rack number chosen, the main-frame weight changed (also by the program), and
+// the path box, whose double click does nothing.
+void bindRackDataEvents(QGroupBox* group, QComboBox* number) {
+  QObject::connect(number, &QComboBox::activated, number, [] { Rack_OnRackNumberChosen(); });
+  if (auto* weight = group->findChild<QLineEdit*>(qText("编辑框_主架重量")))
+    QObject::connect(weight, &QLineEdit::textChanged, weight, [] { Rack_OnMainWeightChanged(); });
+}
+
+// At the panel's creation the folder list starts at the working folder of the ini,
+// and the file list shows that folder.
+void startAtWorkFolder() {
+  Doc_SetControlText(DocToolPanelWindow, "目录框1", WindowIni_Read(WindowIniItem::WorkFolder));
+  Rack_OnFolderChanged();
+}
+
 // The door opening is the panel's own command; the button stands in the group.
 void addDoorButton(QGroupBox* group) {
   auto* grid = static_cast<QGridLayout*>(group->layout());
@@ -163,7 +299,35 @@ void Racks_BuildArrayPage(QWidget* widget) {
   page->addStretch(1);
 }
 
+namespace {
+
+// The group 读入立库数据: the three buttons that load a tier of the high-bay page.
+struct TierButton {
+  const char* control;
+  const char* caption;
+  int tier;
+};
+constexpr TierButton kTierButtons[] = {
+    {"按钮_加入立库一层", "加入立库一层", 1},
+    {"按钮_加入立库二层", "加入立库二层", 2},
+    {"按钮_加入立库三层", "加入立库三层", 3},
+};
+
+void addTierButtons(QVBoxLayout* page) {
+  auto* row = new QHBoxLayout(addGroup(page, "读入立库数据", "分组框_读入立库数据"));
+  row->setContentsMargins(6, 4, 6, 4);
+  for (const TierButton& t : kTierButtons) {
+    auto* button = new QPushButton(qText(t.caption));
+    button->setObjectName(qText(t.control));
+    QObject::connect(button, &QPushButton::clicked, button, [tier = t.tier] { RackPageHooks.addTier(tier); });
+    row->addWidget(button);
+  }
+}
+
+}  // namespace
+
 void Racks_BuildRackPage(QWidget* widget) {
+  RackPageWidget = widget;
   auto* page = new QVBoxLayout(widget);
   page->setContentsMargins(4, 4, 4, 4);
   QGroupBox* group = addGroup(page, "货架数据", kRacksRackDataGroup);
@@ -179,11 +343,17 @@ void Racks_BuildRackPage(QWidget* widget) {
   auto* scheme = new QLabel;
   scheme->setObjectName(qText("标签_方案编号"));
   grid->addWidget(scheme, row, 3);
-  auto* goods = new QPushButton(qText("显示货物"));
-  goods->setObjectName(qText("按钮_显货"));
-  QObject::connect(goods, &QPushButton::clicked, goods, [] { RackPageHooks.showGoods(); });
-  page->addWidget(goods);
+  bindRackDataEvents(group, number);
+  addDocumentLists(addGroup(page, "货架文件", kRacksRackFileGroup));
+  addRackChoice(page);
+  addTierRadios(addGroup(page, "当前货架", kRacksTierGroup));
+  addTierButtons(page);
+  addButtons(addGroup(page, "货架操作", kRacksFrameGroup), kFrameButtons);
+  auto* inert = addGroup(page, "", "分组框15");
+  inert->setFlat(true);
   page->addStretch(1);
+  startAtWorkFolder();
 }
 
 RackPageHookTable RackPageHooks;
+QPointer<QWidget> RackPageWidget;

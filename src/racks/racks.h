@@ -11,3 +11,6 @@
 #include "racks/rack_pages.h"    // the builders of the pages 货架 and 阵列
 #include "racks/rack_data.h"     // the rack documents of the sibling rack modules
 #include "racks/rack_loading.h"  // loading one into the module (Rack_LoadRackData)
+#include "racks/cad_products.h"  // RackCadProduct, RackCadProducts, Rack_BuildCadProducts
+#include "racks/frame_tools.h"   // the frame tools 插入主架 and 插入副架
+#include "racks/rack_page_commands.h"  // the rack page's commands and Rack_RefreshRackList

@@ -9,6 +9,8 @@
 
 std::string Stairs_Text(std::string_view control) { return Doc_ControlText(DocStairsWindow, control); }
 float Stairs_Number(std::string_view control) { return Text_ToFloat(Stairs_Text(control)); }
+double Stairs_Shown(float value) { return Text_ToDouble(Text_FromFloat(value)); }
+double Stairs_SingleValue(std::string_view control) { return Stairs_Shown(Stairs_Number(control)); }
 bool Stairs_IsChosen(std::string_view control) { return Doc_ControlValue(DocStairsWindow, control) == 1; }
 void Stairs_SetText(std::string_view control, std::string_view text) {
   Doc_SetControlText(DocStairsWindow, control, text);
@@ -17,8 +19,9 @@ void Stairs_SetText(std::string_view control, std::string_view text) {
 namespace {
 
 constexpr std::string_view kEditPrefix = "编辑框_";
-// The two edit boxes that hold texts, read by the CAD drawing only.
-const std::string_view kTextFields[] = {"编辑框_楼梯说明", "编辑框_楼梯图"};
+// The edit boxes that hold texts, read by the CAD drawing only (the stairs number
+// names the assembly block).
+const std::string_view kTextFields[] = {"编辑框_楼梯说明", "编辑框_楼梯图", "编辑框_楼梯编号"};
 
 // weight := Stairs_ComputePartWeight(length, width, thickness), as the text of the float.
 void updateWeight(const char* weight, const char* length, const char* width, const char* thickness) {

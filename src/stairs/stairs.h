@@ -2,6 +2,7 @@
 // side-view preview on 画板_楼梯, the field-change rules of the window and the stairs
 // cells of the settings table. Lengths in mm, weights in kg, areas in m², angles in
 // degrees; scaled quantities are board pixels (mm divided by the preview scale k).
+// The window's CAD drawing has its own header, stairs/stairs_cad.h.
 #pragma once
 #include <functional>
 #include <string>
@@ -250,7 +251,7 @@ inline constexpr const char* kStairsStandardFile = "标准/GB4053-2009固定式�
 // passes Text_ParseNumber. A run, a spin or a part weight that reads a field holding
 // anything else writes nothing and shows the field's caption with
 // kTextBadNumberMessage on the preview.
-bool Stairs_IsNumberField(std::string_view control);  // every 编辑框_ but the two texts
+bool Stairs_IsNumberField(std::string_view control);  // every 编辑框_ but the three texts
 // The caption of the first of the controls that holds no number, "" when all do.
 std::string Stairs_BadNumber(const std::vector<std::string_view>& controls);
 // The same over every number field of the window.

@@ -7,12 +7,14 @@
 #include "port/sys/sys.h"
 #include "port/ui/ui.h"
 #include "stairs/stairs.h"
+#include "stairs/stairs_cad.h"
 #include "stairs/stairs_internal.h"
 
 namespace {
 
 void recalculate(int) { Stairs_Recalculate(); }
 void selectStairsTool(int) { Editor_SelectStairsTool(); }
+void insertCad(int) { Stairs_InsertCad(); }
 
 // value := number + step × 100, the field in single precision and the sum in double.
 void stepField(const char* control, int step) {
@@ -67,8 +69,7 @@ const StairsEventRow kStairsEvents[] = {
     {"按钮18", StairsEvent::Click, Stairs_ShowPage, Hook},
     {"按钮_插入楼梯", StairsEvent::Click, selectStairsTool, 0},
     {"按钮_标准", StairsEvent::Click, Stairs_OpenStandard, 0},
-    // The stairs CAD drawing is not built: its button stays disabled.
-    {"按钮_插入CAD", StairsEvent::Click, nullptr, 0},
+    {"按钮_插入CAD", StairsEvent::Click, insertCad, 0},
 };
 const int kStairsEventCount = static_cast<int>(std::size(kStairsEvents));
 

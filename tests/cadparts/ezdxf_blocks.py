@@ -1,6 +1,7 @@
 # Reads a drawing with ezdxf and prints as JSON the audit's findings and every
 # non-anonymous block: its description and entities (kind, layer, colour, linetype,
-# linetype scale, closed flag, vertices, circle centre and radius), and the block
+# linetype scale, closed flag, vertices, circle centre and radius, text and its
+# height, alignment, alignment point and rotation), the text styles, and the block
 # references of the model space (name, layer, point, rotation in degrees, scales),
 # its multi-line texts (raw text with its paragraph codes, point, height, width,
 # layer, colour) and its dimensions (points, angle, measurement, geometry block).
@@ -32,6 +33,13 @@ for layout in doc.blocks:
         elif e.dxftype() == "CIRCLE":
             row["points"] = [list(e.dxf.center)[:2]]
             row["radius"] = e.dxf.radius
+        elif e.dxftype() == "TEXT":
+            row["text"] = u(e.dxf.text)
+            row["height"] = e.dxf.height
+            row["align"] = [e.dxf.get("halign", 0), e.dxf.get("valign", 0)]
+            row["alignpoint"] = list(e.dxf.get("align_point", (0, 0, 0)))[:2]
+            row["rotation"] = e.dxf.get("rotation", 0.0)
+            row["width"] = e.dxf.get("width", 1.0)
         entities.append(row)
     blocks[u(layout.name)] = {"description": u(layout.block.dxf.get("description", "")), "entities": entities}
 inserts = [{"name": u(e.dxf.name), "layer": u(e.dxf.layer), "point": list(e.dxf.insert),
@@ -45,5 +53,6 @@ dimensions = [{"line": list(e.dxf.defpoint), "ext1": list(e.dxf.defpoint2), "ext
                "angle": e.dxf.get("angle", 0.0), "measurement": e.get_measurement(),
                "style": u(e.dxf.get("dimstyle", "")), "geometry": e.dxf.get("geometry", "") in doc.blocks}
               for e in doc.modelspace().query("DIMENSION")]
+styles = [u(s.dxf.name) for s in doc.styles]
 print(json.dumps({"errors": len(auditor.errors), "fixes": len(auditor.fixes), "blocks": blocks, "inserts": inserts,
-                  "mtexts": mtexts, "dimensions": dimensions}, ensure_ascii=False))
+                  "mtexts": mtexts, "dimensions": dimensions, "styles": styles}, ensure_ascii=False))

@@ -33,17 +33,9 @@ Step choose(const char* caption) {
   };
 }
 
-// The drawing of the folder whose file holds the block name, empty while none does.
-std::string drawingWith(const std::string& folder, const std::string& block) {
-  std::error_code error;
-  const std::string gbk = Text_Utf8ToGbk(block);
-  for (const auto& entry : fs::directory_iterator(folder, error))
-    if (Test_ReadFile(entry.path().string()).find(gbk) != std::string::npos) return entry.path().string();
-  return "";
-}
 Step drawingSaved(const std::string& folder, const char* block, std::string& path) {
   return [&folder, block, &path](Editor&) {
-    path = drawingWith(folder, block);
+    path = ModuleHost_DrawingWith(folder, block);
     return !path.empty();
   };
 }

@@ -23,6 +23,7 @@
 #include "cadparts/ezdxf_blocks.h"
 #include "common/text.h"
 #include "support/host/editor_steps.h"
+#include "support/host/host_cad.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
 
@@ -40,17 +41,6 @@ QWidget* panelControl(const char* name) {
 int panelPage() {
   auto* tabs = qobject_cast<QTabWidget*>(panelControl("高级选择夹1"));
   return tabs ? tabs->currentIndex() : -1;
-}
-
-// The DXF files of the folder that hold the text (in the drawing's code page, GBK).
-std::vector<std::string> DrawingsHolding(const std::string& folder, const std::string& utf8) {
-  std::vector<std::string> found;
-  std::error_code error;
-  const std::string gbk = Text_Utf8ToGbk(utf8);
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (entry.path().extension() == ".dxf" && Test_ReadFile(entry.path().string()).find(gbk) != std::string::npos)
-      found.push_back(entry.path().string());
-  return found;
 }
 
 using Boxes = std::vector<std::pair<const char*, const char*>>;
@@ -94,14 +84,14 @@ QJsonObject InsertThroughTheModule(int kind, const Boxes& boxes, const std::stri
         if (button) QTimer::singleShot(0, button, &QAbstractButton::click);
         return button != nullptr;
       },
-      [&](HostEditor&) { return !DrawingsHolding(folder, block).empty(); },
+      [&](HostEditor&) { return !HostCad_DrawingsHolding(folder, block).empty(); },
       [&](HostEditor&) {
         closeCad(cad);
         return true;
       },
   }, ModuleHost_AnswerSaveQuestionsNo);
 
-  const std::vector<std::string> drawings = DrawingsHolding(folder, block);
+  const std::vector<std::string> drawings = HostCad_DrawingsHolding(folder, block);
   EXPECT_EQ(drawings.size(), 1u);
   return drawings.empty() ? QJsonObject() : CadParts_ReadWithEzdxf(drawings.front());
 }

@@ -19,6 +19,17 @@ TEST(NumberText, DoubleAndFloatFormsAreShortestWithoutExponent) {
   EXPECT_EQ(Text_FromDouble(std::numeric_limits<double>::quiet_NaN()), "0");
 }
 
+TEST(NumberText, SingleFormHasAtMostSevenSignificantDigits) {
+  struct Case { float value; const char* text; };
+  const Case cases[] = {
+      {15.0f * 2.1f, "31.5"}, {590.8375f, "590.8375"}, {53.7125f, "53.7125"}, {12.35f, "12.35"}, {3, "3"},
+      {0.4f, "0.4"}, {1200.0f, "1200"}, {1e10f, "10000000000"}, {1.0e-8f, "0.00000001"}, {-2.5f, "-2.5"},
+      {123456789.0f, "123456800"}, {0.1f + 0.2f, "0.3"}, {-0.0f, "0"},
+      {std::numeric_limits<float>::infinity(), "0"}, {std::numeric_limits<float>::quiet_NaN(), "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text_FromSingle(c.value), c.text) << c.value;
+}
+
 TEST(NumberText, TextToNumberTakesTheLongestNumericPrefix) {
   struct Case { const char* text; double value; };
   const Case cases[] = {

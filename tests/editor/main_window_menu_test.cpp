@@ -213,7 +213,12 @@ Prepare cellWithText() {
   return [](Session& s) {
     onFrameGrid()(s);
     QTest::keyClick(s.frameGrid(), Qt::Key_A);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The cell's editor takes the Return; the keys go to it, not to whatever has the
+    // focus, since a loaded display may not have activated the window yet.
+    QWidget* editor = nullptr;
+    for (QLineEdit* e : s.frameGrid()->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    QTest::keyClick(editor ? editor : s.frameGrid(), Qt::Key_Return);
   };
 }
 

@@ -84,9 +84,9 @@ TEST_F(DesignPageRun, CorbelRackingOnRailsOnlyNeedsNoCorbelTable) {
 }
 
 TEST_F(DesignPageRun, CalculateAllRunsEveryStepWhateverTheOneBeforeReported) {
-  okAll(3);
+  okAll(4);
   Asrs_CalculateAll();
-  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>(3, "请选加入货架数据"));
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>(4, "请选加入货架数据"));
 }
 
 TEST_F(DesignPageRun, CalculateAllLaysOutAndLeavesTheCorbelTableOfBeamRacking) {
@@ -103,7 +103,8 @@ TEST_F(DesignPageRun, CalculateAllLaysOutAndLeavesTheCorbelTableOfBeamRacking) {
   EXPECT_EQ(grid(kAsrsCorbelGridName), corbels);
   std::vector<std::string> names;
   for (const AsrsCalculationStep& step : Asrs_CalculationSteps()) names.push_back(step.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"背拉横向", "边连杆", "端架水平支承"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"背拉横向", "背拉竖向", "边连杆", "端架水平支承", "牛腿标高"}));
+  EXPECT_EQ(cell(kAsrsBackTieGridName, 0, 2), "6100");
 }
 
 TEST_F(DesignPageRun, TheTierToolsArmUnchecked) {

@@ -73,7 +73,7 @@ TEST_F(DesignPage, TheRackTypeEnablesTheCorbelStylesAndShowsTheDepthGap) {
   for (const Case& c : cases) {
     for (const char* t : types) values[t] = t == c.radio;
     const std::vector<AsrsControlState> expected = {
-        {"分组框_牛腿样式", -1, c.corbel, true}, {"单选框_抓腿轨", -1, c.corbel, true},
+        {"分组框50", -1, c.corbel, true}, {"单选框_抓腿轨", -1, c.corbel, true},
         {"单选框_一体抓轨", -1, c.corbel, true}, {"单选框_仅轨", -1, c.corbel, true},
         {"编辑框_深度间距", -1, true, c.doubleDeep}};
     EXPECT_EQ(AsrsPage_OnRackTypeChoice(), expected) << c.radio;

@@ -1,12 +1,14 @@
 // The window 平台设计 of the built module under a display, opened from the main window's
 // menu item 平台: its pages filled from the platform cells of the template document,
 // the tool panel's caption 标签191 loading them again, the hardware list kept across the
-// read of another layout and saved with it, 插入平台 laying out the platform at a release
-// on the board, and the window unloaded with the main window.
+// read of another layout and saved with it, 插入平台 laying out the whole platform at a
+// release on the board as one undo step, a part's CAD button drawing into the suite's
+// CAD application, and the window unloaded with the main window.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "cadparts/ezdxf_blocks.h"
 #include "common/text.h"
 #include "document/layout_file.h"
 #include "document/settings_table.h"
@@ -212,10 +215,21 @@ TEST_F(MainWindowPlatform, ReadingAnotherLayoutKeepsTheHardwareListAndSavingStor
   EXPECT_EQ(Grid_Text(saved, 2, 0), "");
 }
 
-TEST_F(MainWindowPlatform, InsertPlatformLaysOutThePlatformAtAReleaseOnTheBoard) {
+// The template's design with every accessory record the tool panel would have saved:
+// the release lays out the whole platform as one undo step, Ctrl+Z takes all of it back,
+// and the tool, armed again (Ctrl+Z chooses 选择), lays it out again.
+TEST_F(MainWindowPlatform, InsertPlatformLaysOutTheWholePlatformAndCtrlZTakesItBack) {
+  ModuleHost_WriteTemplate(run.path, [] {
+    Settings_Write(7, 51, "1000/50/20/50/20/10/1.2/10.81/100/5000/20/0.5/13/2/10/1/0.5/20/含税/6000/3000/2.3");
+    Settings_Write(8, 60, "50");
+  });
   const std::string database = run.file("Vorlan.vrldb");
   std::vector<std::string> kinds;
   std::string mainSpans, secondarySpans;
+  const auto release = [](Editor& e) {
+    e.dragOnBoard({0, 0}, {20, 20});
+    return true;
+  };
   runEditor({
       choose("平台"),
       platformShown(),
@@ -229,10 +243,13 @@ TEST_F(MainWindowPlatform, InsertPlatformLaysOutThePlatformAtAReleaseOnTheBoard)
         return true;
       },
       press("按钮_插入平台"),
+      release,
       [](Editor& e) {
-        e.dragOnBoard({0, 0}, {20, 20});
+        QTest::keyClick(e.board, Qt::Key_Z, Qt::ControlModifier);
         return true;
       },
+      press("按钮_插入平台"),
+      release,
       // 矩形 dragged begins the next undo step, which commits the platform's rows for
       // the file's reader.
       choose("矩形"),
@@ -249,9 +266,42 @@ TEST_F(MainWindowPlatform, InsertPlatformLaysOutThePlatformAtAReleaseOnTheBoard)
   const auto count = [&kinds](const char* kind) { return std::count(kinds.begin(), kinds.end(), kind); };
   const long long columns = (Text_ToInt(mainSpans) + 1) * (Text_ToInt(secondarySpans) + 1);
   ASSERT_GT(columns, 1);
+  // One platform: the first release's rows went with Ctrl+Z.
   EXPECT_EQ(count("平台立柱"), columns);
   EXPECT_EQ(count("封口"), 1);  // the template rows of the run
   EXPECT_GT(count("主梁"), 0);
+  EXPECT_EQ(count("楼板"), 1);
+  for (const char* kind : {"护栏立柱", "护栏", "封口角钢", "水平支撑", "柱间支撑", "水平标注", "垂直标注"}) EXPECT_GT(count(kind), 0) << kind;
+}
+
+TEST_F(MainWindowPlatform, TheGuardPlateButtonDrawsItsCommentedBlockIntoTheRunningCad) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  std::string drawing;
+  runEditor({
+      choose("平台"),
+      platformShown(),
+      typeInto("编辑框_护板截面高", "100"),
+      typeInto("编辑框_护板截面宽", "60"),
+      press("按钮_护板CAD"),
+      [&](Editor&) {
+        drawing = ModuleHost_DrawingWith(folder, "护柱连接板_1");
+        return !drawing.empty();
+      },
+  });
+  cad.close(cad.application);
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  const QJsonObject block = read["blocks"].toObject()[QString::fromUtf8("护柱连接板_1")].toObject();
+  // The record's first fields are the section width and height as typed.
+  EXPECT_TRUE(block["description"].toString().startsWith(QString::fromUtf8("平台组件,护柱连接板_1,#60/100/")))
+      << block["description"].toString().toStdString();
+  EXPECT_TRUE(block["description"].toString().contains(QString::fromUtf8("/护板工艺/护板说明:与主梁焊接#")));
+  ASSERT_EQ(block["entities"].toArray().size(), 2);
+  EXPECT_EQ(block["entities"].toArray()[0].toObject()["points"].toArray()[0].toArray(), (QJsonArray{-50, -30}));
+  ASSERT_EQ(read["inserts"].toArray().size(), 1);
+  EXPECT_EQ(read["inserts"].toArray()[0].toObject()["name"].toString(), QString::fromUtf8("护柱连接板_1"));
 }
 
 }  // namespace

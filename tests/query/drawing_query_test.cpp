@@ -208,20 +208,29 @@ TEST_F(DrawingQuery, WithoutACadApplicationTheGridsHoldOnlyTheirTitles) {
   EXPECT_EQ(tips.back(), "查询完毕!");
 }
 
-// The products found for the rack products: one per definition comment of two
-// ","-fields or more, named by the second; none when nothing was picked.
-TEST_F(DrawingQuery, TheProductsFoundForTheRackProducts) {
+// The rack products: one record per definition comment of two ","-fields or more,
+// named by the second, the whole comment in its scheme number; kept when nothing
+// was picked.
+TEST_F(DrawingQuery, TheQueryRefillsTheRackProducts) {
+  RackCadProducts = {RackCadProduct{}, RackCadProduct{}};
+  RackCadProducts[0].name = "旧主架";
   define("A", "组合产品,A主架,1,");
   define("B", "侧板/1/");
-  pick({insert("A"), insert("B"), insert("A")});
+  define("C", "单一组件,C,#1");
+  pick({insert("A"), insert("B"), insert("A"), insert("C")});
   click("按钮_查询");
-  const std::vector<QueryProductRecord> found = Query_AggregateProducts();
-  ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].productName, "A主架");
-  EXPECT_EQ(found[0].comment, "组合产品,A主架,1,");
+  ASSERT_EQ(RackCadProducts.size(), 2u);
+  EXPECT_EQ(RackCadProducts[0].name, "A主架");
+  EXPECT_EQ(RackCadProducts[0].schemeNumber, "组合产品,A主架,1,");
+  EXPECT_EQ(RackCadProducts[0].weight, 0);
+  EXPECT_EQ(RackCadProducts[0].levels, 0);
+  EXPECT_EQ(RackCadProducts[0].kind, "");
+  EXPECT_EQ(RackCadProducts[1].name, "C");
+  EXPECT_EQ(rows(kQueryProductGrid, {1, 3}), (Rows{{"A", ""}, {"B", ""}, {"C", "单一组件,C,#1"}}));
   pick({});
   click("按钮_查询");
-  EXPECT_TRUE(Query_AggregateProducts().empty());
+  ASSERT_EQ(RackCadProducts.size(), 2u);
+  EXPECT_EQ(RackCadProducts[1].schemeNumber, "单一组件,C,#1");
 }
 
 }  // namespace

@@ -28,14 +28,15 @@ struct QueryFixture : CadSessionFixture {
     Settings_Replace(std::vector<std::string>(kSettingsMinRows * kSettingsColumns));
     PanelHooks.buildPage[PanelPageCadQuery] = Query_BuildPage;
     PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
-    PanelTabHooks.showCadQuery = Query_OnPanelPageShown;
+    PanelPageChangeHooks.setupProductGrids = Query_SetupProductGrids;
     Panel_Load();
     Panel_SetPage(PanelPageCadQuery);
   }
   ~QueryFixture() override {
     Panel_Unload();
     PanelHooks = {};
-    PanelTabHooks = {};
+    PanelPageChangeHooks = {};
+    RackCadProducts.clear();
     Settings_Clear();
     QueryEntityRecords.clear();
     QueryBlockDefinitions.clear();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QOpenGLWidget>
@@ -30,6 +31,7 @@
 #include "document/settings_table.h"
 #include "support/host/editor_steps.h"
 #include "support/host/module_host.h"
+#include "port/sys/sys.h"
 #include "support/support.h"
 
 namespace {
@@ -240,6 +242,82 @@ TEST_F(MainWindowRacks, TheBoardToolLaysOutTheFourSchemesAndOneUndoTakesThemBack
   EXPECT_TRUE(afterUndo.empty()) << afterUndo.size() << " rows stayed after Ctrl+Z";
   EXPECT_EQ(committed.size(), 479u);
   EXPECT_EQ(std::count(committed.begin(), committed.end(), "地板A1"), 1);
+}
+
+// A click on the file of that name in the rack page's file list, as the user picks it.
+Step pickFile(const char* name) {
+  return [name](Editor&) {
+    auto* files = panelControl<QListWidget>("文件框1");
+    if (!files || !files->isVisible()) return false;
+    const QList<QListWidgetItem*> found = files->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier, files->visualItemRect(found.first()).center());
+    return files->currentItem() == found.first();
+  };
+}
+// A drag of the tool 矩形 without width: it writes nothing and begins the next undo
+// step, which commits the rows before it for the file's reader.
+Step commitByAnEmptyRectangle() {
+  return [](Editor& e) {
+    e.choose("矩形");
+    const QPoint c = boardCentre(e) + QPoint(-100, -100);
+    QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
+    QTest::mouseMove(e.board, c + QPoint(0, 100));
+    QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(0, 200));
+    return true;
+  };
+}
+
+TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsFrames) {
+  // The working folder of the ini is the run folder's 货架数据, so the rack page's
+  // folder and file lists show the sample documents.
+  Test_WriteFile(run.file("窗口底图.ini"),
+                 "[工作目录]\n文件夹=" + run.file("货架数据") + "\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
+  const std::string database = run.file("Vorlan.vrldb");
+  const std::string stored = Sys_FileToStoredPath(run.file("货架数据/中型货架样板.mdrk"));
+  std::string seen;
+  std::vector<std::string> kinds, costs, racks;
+  runEditor({
+      choose("货架"),
+      pickFile("中型货架样板.mdrk"),
+      boxReads("编辑框_三维文件", stored.c_str(), seen),
+      press("按钮_选择货架"),
+      boxReads("编辑框_货架名称", "中型货架MD-2325", seen),
+      boxReads("编辑框_主架重量", "42.6", seen),
+      press("按钮_插入主架"),
+      releaseOnBoard(),
+      // The sub frame's tool lists the rack of the main frame just placed.
+      press("按钮_插入副架"),
+      [&](Editor&) {
+        auto* racks = panelControl<QComboBox>("组合框_所有货架");
+        seen = racks ? racks->currentText().toStdString() : "no list";
+        return seen == "中型货架MD-2325" && racks->count() == 1;
+      },
+      [](Editor& e) {
+        const QPoint c = boardCentre(e) + QPoint(120, 0);
+        QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
+        QTest::mouseMove(e.board, c + QPoint(10, 10));
+        QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(20, 20));
+        return true;
+      },
+      commitByAnEmptyRectangle(),
+      [&](Editor&) {
+        // Read while the editor is open: closing it deletes the extracted database.
+        kinds = ModuleHost_CommittedTexts(database, "物体名称");
+        costs = ModuleHost_CommittedTexts(database, "绘图名称二维");
+        racks = ModuleHost_CommittedTexts(database, "货架名称");
+        return !kinds.empty();
+      },
+  });
+  ASSERT_EQ(std::count(kinds.begin(), kinds.end(), "主架"), 1) << kinds.size() << " rows";
+  const std::size_t row = std::find(kinds.begin(), kinds.end(), "主架") - kinds.begin();
+  ASSERT_GT(costs.size(), row);
+  EXPECT_EQ(costs[row], "42.6v3.8v");
+  EXPECT_EQ(racks[row], "中型货架MD-2325");
+  ASSERT_EQ(std::count(kinds.begin(), kinds.end(), "副架"), 1);
+  const std::size_t sub = std::find(kinds.begin(), kinds.end(), "副架") - kinds.begin();
+  EXPECT_EQ(costs[sub], "28.4v2.5v");
+  EXPECT_EQ(racks[sub], "中型货架MD-2325");
 }
 
 }  // namespace

@@ -172,8 +172,8 @@ TEST_F(StairsWindowTest, TheTenPagesHoldTheirControlsWithTheFormDefaults) {
     auto* spin = child<QAbstractSpinBox>(name);
     EXPECT_NE(spin->buttonSymbols(), QAbstractSpinBox::NoButtons) << name;
   }
-  // The CAD drawing is not built: its button is disabled.
-  EXPECT_FALSE(child("按钮_插入CAD")->isEnabled());
+  // Every button acts, the CAD drawing's among them.
+  EXPECT_TRUE(child("按钮_插入CAD")->isEnabled());
 }
 
 TEST_F(StairsWindowTest, TypingTheLengthRecalculatesAfterEveryKeystrokeAndOnFocusLoss) {

@@ -14,9 +14,14 @@
 #include <QTest>
 #include <QTimer>
 
+
+
+#include "common/text.h"
 #include "document/database.h"
 #include "document/main_window.h"
 #include "port/db/db.h"
+#include "support/host/host_cad.h"
+#include "support/support.h"
 
 namespace {
 
@@ -179,4 +184,18 @@ HostStep HostPanel_BoxReads(const char* box, const char* text) {
     auto* edit = qobject_cast<QLineEdit*>(HostPanel_Control(box));
     return edit && edit->text().toStdString() == text;
   };
+}
+
+ModuleHostCad ModuleHost_StartCad(const std::string& runFolder, const std::string& drawingFolder) {
+  ModuleHostCad cad;
+  const HostCad calls = HostCad_Look(runFolder);
+  cad.close = calls.close;
+  if (calls.start) cad.application = calls.start("Autocad.Application.16", drawingFolder.c_str());
+  else ADD_FAILURE() << "the module is not loaded or exports no CAD host calls";
+  return cad;
+}
+
+std::string ModuleHost_DrawingWith(const std::string& folder, const std::string& block) {
+  const std::vector<std::string> found = HostCad_DrawingsHolding(folder, block);
+  return found.empty() ? "" : found.front();
 }

@@ -1,6 +1,7 @@
 // A session in the built module's main window under a display, as a list of steps:
 // each step runs on every tick until it returns true, once the board has drawn.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -55,3 +56,13 @@ HostStep HostPanel_TypeInto(const char* box, const char* text);
 HostStep HostPanel_ClickLater(const char* button);
 // Done when the panel's edit box reads the text.
 HostStep HostPanel_BoxReads(const char* box, const char* text);
+
+// The suite's CAD application started through the loaded module of the run folder, as
+// the host starts it, keeping its drawings in the folder; closed with the closer.
+struct ModuleHostCad {
+  intptr_t application = 0;
+  void (*close)(intptr_t) = nullptr;
+};
+ModuleHostCad ModuleHost_StartCad(const std::string& runFolder, const std::string& drawingFolder);
+// The drawing of the folder whose file holds the block name (in GBK), "" while none does.
+std::string ModuleHost_DrawingWith(const std::string& folder, const std::string& block);

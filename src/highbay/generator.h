@@ -1,0 +1,151 @@
+// The high-bay model generator behind the board tool 画立库: the design page's inputs
+// read once, the dimensions and lists of the run derived once, the checks that refuse
+// a run before any row, and the phases that write the model unit by unit and bay by
+// bay through the part writers. A run is one undo step of the tool executor; a row the
+// store refuses takes the whole step back.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+struct AsrsModelParams;
+
+// ---- The quantities of one run (generator_derive.cpp) ------------------------------------------
+// Named as the phases use them; mm and degrees, 4-byte reals unless a type says more.
+struct AsrsGeneratorRun {
+  // Inputs.
+  float AsrsBayClearSpan = 0;  // L, tier row 1 column 1
+  float AsrsRackDepth = 0;     // D, tier row 1 column 2
+  float AsrsUprightWidth = 0;  // U, tier row 1 column 5
+  float AsrsRackLength = 0;    // R
+  float AsrsAisleWidth = 0;    // A
+  float AsrsBackGap = 0;       // B
+  int AsrsUnitCount = 0;       // n
+  float AsrsBracingPlateDrop = 0;
+  float AsrsDeepGap = 0;       // G
+  bool AsrsDoubleDeep = false;
+  float AsrsLeftFrameLength = 0, AsrsRightFrameLength = 0;
+  float AsrsLastTierCol17 = 0;
+  // Derived dimensions.
+  float AsrsMainFrameLength = 0;  // M = L + 2U
+  float AsrsBayPitch = 0;         // P = L + U
+  int AsrsBayCount = 0;           // N = (R − U) \ P
+  float AsrsBuiltLength = 0;      // E = N P + U
+  float AsrsUnitWidth = 0;        // W
+  float AsrsTotalWidth = 0;       // T = W n + (n − 1) B
+  float AsrsHalfUnitWidth = 0;
+  double AsrsRackStartX = 0;      // X0, from the zeroed insertion point
+  std::vector<double> AsrsUnitCentreY;  // Yc of unit k at [k − 1]
+  // Catalogue lists and what follows from them.
+  std::vector<std::string> AsrsTieEndPlateGeometry, AsrsBracingSupplements, AsrsEndCantileverGeometry;
+  std::vector<std::string> AsrsHangerBeamGeometry, AsrsTopTieSupplements, AsrsTopTiePlateGeometry;
+  float AsrsBracingHalfX = 0, AsrsBracingHalfY = 0, AsrsHangerBeamWidth = 0, AsrsTopTiePlateHeight = 0;
+  float AsrsTopTieRunX = 0, AsrsTopTieRunY = 0, AsrsTopTieLength = 0, AsrsTopTieAngle = 0;
+  float AsrsTopTieCentreOffset = 0;
+  // End-frame horizontal bracing.
+  int AsrsLeftEndHalfBays = 0, AsrsRightEndHalfBays = 0;
+  float AsrsEndBraceLeftRunX = 0, AsrsEndBraceRightRunX = 0, AsrsEndBraceRunY = 0;
+  float AsrsEndBraceLeftLength = 0, AsrsEndBraceLeftAngle = 0, AsrsEndBraceRightLength = 0,
+        AsrsEndBraceRightAngle = 0;
+  // The lower end-support diagonals, once per run.
+  float AsrsLowerBraceLeftRunX = 0, AsrsLowerBraceLeftRise = 0, AsrsLowerBraceLeftLength = 0;
+  float AsrsLowerBraceLeftAngle = 0;
+  double AsrsLowerBraceLeftX = 0, AsrsLowerBraceLeftZ = 0;
+  float AsrsLowerBraceRightRunX = 0, AsrsLowerBraceRightRise = 0, AsrsLowerBraceRightLength = 0;
+  float AsrsLowerBraceRightAngle = 0;
+  double AsrsLowerBraceRightX = 0, AsrsLowerBraceRightZ = 0;
+  // Back-tie bays (offsets from X0) and their boundaries with the faces 前, 中, 后.
+  std::vector<float> AsrsBackTieBayPositions, AsrsBackTieBaySpans, AsrsBackTieBoundaries;
+  std::vector<float> AsrsBackTiePoints, AsrsSortedBackTieBoundaries;
+  std::vector<std::string> AsrsBackTieBoundaryRoles;
+  // The grid columns as lists, in grid order.
+  std::vector<int> AsrsBackTiePlateLevels, AsrsSideRodLevels;
+  std::vector<float> AsrsBracingLevels, AsrsBackTieRodLevels, AsrsBackTieSegmentHeights;
+  // Where the loops stand, and what earlier phases of the unit keep for later ones.
+  int AsrsUnitIndex = 0;  // 1 .. n
+  int AsrsBayIndex = 0;   // 1 .. N
+  float AsrsClawValue = 0;
+  std::string AsrsTopPlateHeightText, AsrsHangerBeamHeightText;
+  bool failed = false;    // a row the store refused: the run stops
+
+  double centreY() const { return AsrsUnitCentreY.at(static_cast<std::size_t>(AsrsUnitIndex - 1)); }
+  // The upper (ySign 1) or the lower (−1) aisle edge of the unit, Yc ± A/2.
+  double aisleEdge(int ySign) const { return centreY() + ySign * AsrsAisleWidth / 2.0; }
+};
+
+// The run's quantities from the inputs and the insertion point after the zeroing; the
+// end-frame bracing values must be computed first (the lower diagonals use them).
+AsrsGeneratorRun Asrs_DeriveRun(const AsrsModelParams& p, double insertX, double insertY);
+// The back-tie lists from the bay grid columns (距左 offsets, P the pitch).
+void Asrs_DeriveBackTieLists(AsrsGeneratorRun& run, const AsrsModelParams& p);
+// T of the end frames: the two heights the first bay of the unit keeps, as numbers.
+float Asrs_KeptHeights(const AsrsGeneratorRun& run);
+
+// ---- Checks before any row (generator_checks.cpp) --------------------------------------------------
+// First of all: the first number box holding a text that is no number, as a message;
+// "" when every one holds a number or nothing.
+std::string Asrs_CheckNumberBoxes(const AsrsModelParams& p);
+// Then, with the run derived: the first refusal's message, or "" when the run may write.
+std::string Asrs_CheckGeneration(const AsrsModelParams& p, const AsrsGeneratorRun& run);
+// The boxes the run reads as numbers (an empty box reads 0).
+std::span<const char* const> Asrs_GeneratorNumberBoxes();
+// The catalogue values the run reads itself: item, list (G or S) and how many values.
+struct AsrsCatalogueNeed {
+  int item;
+  char list;  // 'G' or 'S'
+  int count;
+};
+std::span<const AsrsCatalogueNeed> Asrs_GeneratorCatalogueNeeds();
+// The items whose rows the run writes (their margin must stay below 100 %).
+std::span<const int> Asrs_GeneratorWrittenItems();
+
+// ---- Phases (generator.cpp; the rows in generator_rails.cpp, generator_end_supports.cpp,
+// generator_ties.cpp, generator_end_frames.cpp) ------------------------------------------------------
+struct AsrsGeneratorPhase {
+  const char* name;
+  void (*run)(AsrsGeneratorRun& run);
+};
+// Once per run before the units, per unit before its bays, per bay, per unit after its
+// bays, in this order.
+std::span<const AsrsGeneratorPhase> Asrs_RunStartPhases();
+std::span<const AsrsGeneratorPhase> Asrs_UnitStartPhases();
+std::span<const AsrsGeneratorPhase> Asrs_BayPhases();
+std::span<const AsrsGeneratorPhase> Asrs_UnitEndPhases();
+
+void Asrs_AddFloor(AsrsGeneratorRun& run);                 // the floor of the whole warehouse
+void Asrs_AddRailsAndCantilevers(AsrsGeneratorRun& run);   // rails, claws, end cantilevers; progress 10
+void Asrs_AddEndFrameSupports(AsrsGeneratorRun& run);      // braces and plates under them; progress 15
+void Asrs_AddMiddleTies(AsrsGeneratorRun& run);            // progress 70, 75
+void Asrs_AddEndFrameHangerStations(AsrsGeneratorRun& run);  // progress 80
+void Asrs_AddEndFramePlatesAndBraces(AsrsGeneratorRun& run);  // progress 85
+
+// After a writer's row: saves it, and marks the run failed when the store refuses it.
+void Asrs_KeepRow(AsrsGeneratorRun& run);
+// 进度条_立库 := value.
+void Asrs_SetProgress(int value);
+
+// ---- The run (generator.cpp) ------------------------------------------------------------------------
+// The hook of 画立库: the tool executor has begun the undo step and applied the ini
+// zeroing. Reads the page, refuses with a message and nothing written, or writes the
+// model and the one tie end plate row; the record set is left without a filter.
+void Asrs_GenerateModel();
+
+// Refusals of the checks before any row.
+inline constexpr int kAsrsMaxUnits = 1000;
+inline constexpr int kAsrsMaxBays = 999;  // the bay grid holds a column per bay and one more
+inline constexpr const char* kAsrsNoBackTieBayMessage =
+    "高级表格_货架列数中没有标“加”且跨长、距左都大于0的列，请执行：立库计算 → 背拉横向 → 计算。";
+inline constexpr const char* kAsrsNoPitchMessage = "货架长度与立柱宽之和须大于0，请重新加入货架数据。";
+inline constexpr const char* kAsrsNoBracingSpanMessage =
+    "货架长度须大于材料“水平支撑”补充值3的两倍，请检查货架数据或在材料页修改。";
+inline constexpr const char* kAsrsNoTickColumnMessage =
+    "高级表格_水平支撑的勾选列没有勾选框，请重新加入货架数据。";
+inline constexpr const char* kAsrsBackGapTooSmallMessage =
+    "背背间距须大于材料“连接杆端板”几何值2的两倍，中连杆才有长度，请修改背背间距。";
+inline constexpr const char* kAsrsDeepGapTooSmallMessage =
+    "深度间距须大于材料“连接杆端板”几何值2的两倍，中连杆才有长度，请修改深度间距。";
+inline constexpr const char* kAsrsTooManyUnitsMessage = "单元数量过多，请检查单元数量。";
+// "“货架总长”" + this: a number box holding a text that is no number.
+inline constexpr const char* kAsrsNotNumberMessage = "不是有效的数字，请改正后再画立库。";
+inline constexpr const char* kAsrsWriteFailedMessage = "立库模型有一行未能写入，本次画立库已全部撤销，请检查磁盘后重试。";
+inline constexpr const char* kAsrsTieEndPlateName = "连接杆端板";

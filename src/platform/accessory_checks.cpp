@@ -1,0 +1,103 @@
+// The pre-flight of the accessory stages: the tool panel's records that the switched-on
+// parts read, their margins, the post spacing and the number boxes. A record that is
+// missing or shorter than its readers read refuses the whole run before anything is
+// written, with one message naming every such record.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "platform/accessories.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "platform/row_writers.h"
+#include "platform/templates.h"
+
+namespace {
+
+bool on(const char* box) { return Platform_Checked(box); }
+bool rack() { return on("单选框_货架平台"); }
+bool guardParts() { return on("选择框_护柱") || on("选择框_护栏") || on("选择框_封角"); }
+// An edge guardrail layout writes rows: a platform not on racks with one of its parts on.
+bool edgeLayout() { return !rack() && guardParts(); }
+
+// One record of the settings table: the name the message gives it, its cell, the fields
+// its readers read, the field of its margin (none for a record read for a size only) and
+// when the run reads it.
+constexpr std::size_t kNotPriced = 0;
+struct RecordNeed {
+  const char* name;
+  int row, column;
+  std::size_t fields;
+  std::size_t marginField;
+  bool (*needed)();
+};
+const RecordNeed kRecordNeeds[] = {
+    {"扣板", 7, 51, 22, 17, [] { return on("选择框_铺板"); }},
+    // A rack platform reads the guardrail height, field 24, for its columns and marks.
+    {"护栏", 1, 52, 24, kNotPriced, rack},
+    {"护栏", 1, 52, 25, 21, guardParts},
+    {"护栏立柱", 19, 37, 27, 21, edgeLayout},
+    {"封口角钢", 3, 52, 23, 21, [] { return on("选择框_封角") || (rack() && on("选择框_护栏")); }},
+    {"移门", 11, 52, 24, 21, [] { return on("选择框_移门"); }},
+};
+
+// Every number box the stages read.
+constexpr std::array kAccessoryNumberBoxes = {
+    "编辑框_立柱角度Z",     "编辑框_护柱间距",     "编辑框_栏柱间隙",     "编辑框_主梁截面高",
+    "编辑框_次梁截面高",    "编辑框_主梁标高",     "编辑框_次梁标高",     "编辑框_顶板截面高",
+    "编辑框_水平支撑距左边", "编辑框_水平支撑距底边", "编辑框_水平支撑伸出", "编辑框_柱间支撑截面宽",
+    "编辑框_柱间支撑距底边", "编辑框_柱间支撑距左边", "编辑框_柱间支撑伸出", "编辑框_横距",
+    "编辑框_竖距",          "编辑框_平台总高",
+};
+
+std::vector<std::string> fieldsOf(const RecordNeed& need) {
+  return Text_Split(PlatformSettings_Cell(need.row, need.column), "/");
+}
+
+std::string checkNumbers() {
+  return Platform_CheckNumberBoxes(kAccessoryNumberBoxes.data(), kAccessoryNumberBoxes.size());
+}
+
+std::string checkRecords() {
+  std::vector<std::string> missing;
+  for (const RecordNeed& need : kRecordNeeds) {
+    if (!need.needed() || fieldsOf(need).size() >= need.fields) continue;
+    bool named = false;
+    for (const std::string& name : missing) named = named || name == need.name;
+    if (!named) missing.emplace_back(need.name);
+  }
+  return missing.empty() ? "" : Text_Join(missing, "、") + kPlatformNoDataMessage;
+}
+
+std::string checkMargins() {
+  for (const RecordNeed& need : kRecordNeeds)
+    if (need.marginField != kNotPriced && need.needed() &&
+        Text_ToFloat(Text_Field(fieldsOf(need), need.marginField)) >= 100)
+      return kPlatformMarginMessage;
+  const struct {
+    const char* box;
+    PlatformWriter writer;
+  } braces[] = {{"选择框_水平支撑", PlatformWriter::HorizontalBracing},
+                {"选择框_柱间支撑", PlatformWriter::ColumnBracing}};
+  for (const auto& brace : braces) {
+    std::string refusal = on(brace.box) ? Platform_CheckWriter(brace.writer) : "";
+    if (!refusal.empty()) return refusal;
+  }
+  return "";
+}
+
+std::string checkSpacing() {
+  return edgeLayout() && !Num_Greater(Platform_Double("编辑框_护柱间距"), 0) ? kTemplateGuardSpacingMessage : "";
+}
+
+}  // namespace
+
+std::string Platform_CheckAccessories() {
+  using Check = std::string (*)();
+  for (Check check : {checkNumbers, checkRecords, checkMargins, checkSpacing}) {
+    std::string refusal = check();
+    if (!refusal.empty()) return refusal;
+  }
+  return "";
+}
