@@ -19,7 +19,7 @@ struct QueryCase {
   const char* what;
   std::vector<Definition> blocks;
   std::vector<Reference> references;  // picked in this order
-  bool lineAndPolyline;               // a picked line and polyline after the references
+  bool lineAndPolyline;               // a picked line and 3D polyline after the references
   Rows coordinates;                   // 高级表格1: 序号, 名称, X, Y, Z, 角度, 备注
   Rows products;                      // 高级表格2: 序号, 产品, 数量, 备注
 };
@@ -45,7 +45,7 @@ std::vector<QueryCase> Cases() {
         {"3", "A", "4", "0", "0", "0", kCombined},
         {"4", "A", "5", "0", "0", "0", kCombined}},
        {{"1", "A", "3", kCombined}, {"2", "B", "1", ""}}},
-      {"a line and a polyline are in neither grid",
+      {"a line and a 3D polyline are in neither grid",
        {{"A", kCombined}},
        {{"A"}},
        true,
@@ -129,7 +129,7 @@ TEST_F(DrawingQuery, TheCasesOfTheQuery) {
     for (const Reference& r : c.references) picked.push_back(insert(r.name, r.x, r.y, r.z, r.rotation));
     if (c.lineAndPolyline) {
       picked.push_back(doc.ModelSpace().AddLine({0, 0, 0}, {5, 5, 0}));
-      picked.push_back(doc.ModelSpace().AddPolyline({0, 0, 0, 5, 0, 0, 5, 5, 0}));
+      picked.push_back(doc.ModelSpace().Add3DPoly({0, 0, 0, 5, 0, 0, 5, 5, 9}));
     }
     pick(picked);
     click("按钮_查询");
@@ -146,12 +146,14 @@ TEST_F(DrawingQuery, KindsAreTranslatedAndOtherEntitiesStayInTheRecords) {
   EXPECT_EQ(Query_TranslateKind("AcDb3dPolyline"), "三维多段线");
   EXPECT_EQ(Query_TranslateKind("AcDbLine"), "AcDbLine");
   define("A", "a");
-  pick({insert("A"), drawing().ModelSpace().AddLine({0, 0, 0}, {1, 1, 0})});
+  pick({insert("A"), drawing().ModelSpace().AddLine({0, 0, 0}, {1, 1, 0}),
+        drawing().ModelSpace().Add3DPoly({0, 0, 0, 1, 1, 1})});
   click("按钮_查询");
-  ASSERT_EQ(QueryEntityRecords.size(), 2u);
+  ASSERT_EQ(QueryEntityRecords.size(), 3u);
   EXPECT_EQ(QueryEntityRecords[0].kind, "块参照");
   EXPECT_EQ(QueryEntityRecords[1].kind, "AcDbLine");
   EXPECT_EQ(QueryEntityRecords[1].comment, "");
+  EXPECT_EQ(QueryEntityRecords[2].kind, "三维多段线");
 }
 
 TEST_F(DrawingQuery, ASecondQueryReplacesTheFirst) {
