@@ -1,7 +1,8 @@
 // 查询 and 统计 in the built module under a display: the module's CAD application
 // holds the bolt that 五金俯 drew, 查询 hands over to the CAD window where a crossing
 // rectangle picks it and Enter ends the selection, and the grids of the page CAD查询
-// list it; 统计 puts it into the hardware grid and turns to 统计结果.
+// list it; 统计 puts it into the hardware grid and turns to 统计结果; 删除 removes
+// the bolt's coordinate row.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,14 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
             statisticsShown = tabs && tabs->currentIndex() == 7 && tabs->currentWidget()->isVisible();
             return statisticsShown;
           },
+          // 删除 on the page 坐标 with the cursor on the bolt's row.
+          HostPanel_ShowPage("高级选择夹_产品", 6),
+          [](HostEditor&) {
+            QWidget* w = HostPanel_Control("高级表格1");
+            return w && Grid_SetCurrentCell(static_cast<GridView*>(w)->grid, 1, 1).ok();
+          },
+          HostPanel_Press("按钮8"),
+          [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格1")) == 1; },
       },
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
