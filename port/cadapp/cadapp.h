@@ -122,6 +122,7 @@ class Block {
   Entity Item(int index) const;
   Entity AddLine(const PointArray& start, const PointArray& end);
   Entity AddPolyline(const PointArray& vertices);  // 3 doubles per vertex
+  Entity Add3DPoly(const PointArray& vertices);    // the same, a 3D polyline ("AcDb3dPolyline")
   Entity AddCircle(const PointArray& center, double radius);
   Entity AddArc(const PointArray& center, double radius, double startAngle, double endAngle);
   Entity AddText(std::string_view text, const PointArray& insertion, double height);

@@ -125,6 +125,7 @@ struct Reader {
     } else if (t == "POLYLINE") {
       e->kind = EntityKind::Polyline;
       e->closed = (r.integer(70) & 1) != 0;
+      e->threeD = (r.integer(70) & 8) != 0;
     } else if (t == "LWPOLYLINE") {
       e->kind = EntityKind::Polyline;
       e->closed = (r.integer(70) & 1) != 0;

@@ -144,17 +144,18 @@ struct Writer {
   // Old-style 2D polyline: the CAD's AddPolyline makes one, and its vertices carry
   // the widths of their segments. The vertices and the SEQEND belong to it.
   void polyline(const EntityData& e, int owner) {
-    int h = common("POLYLINE", e, owner, "AcDb2dPolyline");
+    // A 3D polyline: flag 8 on the polyline, 32 on its vertices.
+    int h = common("POLYLINE", e, owner, e.threeD ? "AcDb3dPolyline" : "AcDb2dPolyline");
     dw.dxfInt(66, 1);
-    dw.coord(10, 0, 0, e.points.empty() ? 0 : e.points[0].z);
-    dw.dxfInt(70, e.closed ? 1 : 0);
+    dw.coord(10, 0, 0, e.threeD || e.points.empty() ? 0 : e.points[0].z);
+    dw.dxfInt(70, (e.closed ? 1 : 0) | (e.threeD ? 8 : 0));
     for (std::size_t i = 0; i < e.points.size(); ++i) {
       common("VERTEX", e, h, "AcDbVertex");
-      dw.dxfString(100, "AcDb2dVertex");
+      dw.dxfString(100, e.threeD ? "AcDb3dPolylineVertex" : "AcDb2dVertex");
       point(10, e.points[i]);
       if (i < e.startWidths.size() && e.startWidths[i] != 0) dw.dxfReal(40, e.startWidths[i]);
       if (i < e.endWidths.size() && e.endWidths[i] != 0) dw.dxfReal(41, e.endWidths[i]);
-      dw.dxfInt(70, 0);
+      dw.dxfInt(70, e.threeD ? 32 : 0);
     }
     common("SEQEND", e, h, nullptr);
   }

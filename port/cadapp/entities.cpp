@@ -226,6 +226,7 @@ bool Entity::operator==(const Entity& other) const {
 std::string Entity::ObjectName() const {
   auto e = d_.lock();
   if (!e) return {};
+  if (e->kind == EntityKind::Polyline && e->threeD) return "AcDb3dPolyline";
   for (const auto& row : kObjectNames)
     if (row.kind == e->kind) return row.name;
   return {};
@@ -455,6 +456,11 @@ Entity Block::AddPolyline(const PointArray& vertices) {
   if (!e) return Entity();
   for (std::size_t i = 0; i < vertices.size(); i += 3) e->points.push_back({vertices[i], vertices[i + 1], vertices[i + 2]});
   return Entity(e);
+}
+Entity Block::Add3DPoly(const PointArray& vertices) {
+  Entity polyline = AddPolyline(vertices);
+  if (auto e = polyline.data().lock()) e->threeD = true;
+  return polyline;
 }
 Entity Block::AddCircle(const PointArray& center, double radius) {
   Vec3 c;

@@ -30,6 +30,7 @@ struct EntityData {
   std::vector<Vec3> points;
   std::vector<double> startWidths, endWidths;  // polyline, per segment
   bool closed = false;
+  bool threeD = false;  // a polyline of Add3DPoly (a 3D polyline: no widths, vertices in space)
   Vec3 center;                                 // circle, arc
   double radius = 0, startAngle = 0, endAngle = 0;
   std::string text;                            // text, multi-line text

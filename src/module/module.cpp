@@ -24,6 +24,7 @@
 #include "platform/row_writers.h"
 #include "platform/templates.h"
 #include "platform/window/platform_window.h"
+#include "query/query.h"
 #include "racks/racks.h"
 #include "scene3d/scene3d.h"
 #include "shell/shell.h"
@@ -256,8 +257,9 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
-// The set-up of each page of the tool panel when it becomes current. The two query
-// services (process groups, product grids) are not built yet: their slots stay empty.
+// The set-up of each page of the tool panel when it becomes current. The process
+// groups of the production orders are not built yet: their slot stays empty (the
+// product grids' slot is the query page's, below).
 void wirePageChange() {
   PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
   PanelPageChangeHooks.refreshRackList = Rack_RefreshRackList;
@@ -272,6 +274,13 @@ void wirePageChange() {
 void wireHighBayPage() {
   PanelHooks.buildPage[PanelPageHighBay] = AsrsPage_Build;
   RackPageHooks.addTier = Asrs_AddTier;
+}
+
+// Page 7 of the tool panel: the drawing query, the product grids and the statistics
+// 查询, 统计 and 删除; the turn to the page sets the grids up.
+void wireCadQueryPage() {
+  PanelHooks.buildPage[PanelPageCadQuery] = Query_BuildPage;
+  PanelPageChangeHooks.setupProductGrids = Query_SetupProductGrids;
 }
 
 // The document's hooks are std::function objects, which may not be constructed yet
@@ -290,6 +299,7 @@ void openEditor() {
   wireEditAndFloorPlatePages();
   wirePropertyPage();
   wireHighBayPage();
+  wireCadQueryPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
   Doc_LoadMainWindow();
 }

@@ -13,6 +13,7 @@
 #include "document/object_store_fixture.h"
 #include "editor/editor_state.h"
 #include "panel/panel.h"
+#include "panel/panel_lookup.h"
 #include "port/ui/ui.h"
 #include "support/support.h"
 
@@ -34,13 +35,9 @@ struct PanelFixture : ObjectStoreFixture {
   // A control of the loaded panel by its objectName; a click on a button of it.
   template <class W = QWidget>
   W* find(const char* name) {
-    W* w = PanelControls.window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return PanelTest_Find<W>(name);
   }
-  void click(const char* name) {
-    if (auto* b = find<QAbstractButton>(name)) b->click();
-  }
+  void click(const char* name) { PanelTest_Click(name); }
 };
 
 // The panel with its property page 属性 built and filled by its own show.

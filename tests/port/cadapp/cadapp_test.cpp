@@ -420,3 +420,22 @@ TEST_F(CadFixture, ReopenedDrawingSavesTheSameFile) {
   ASSERT_TRUE(back.document.Save());
   EXPECT_EQ(WithoutRoundingNoise(Test_ReadFile(file)), first);
 }
+
+// A 3D polyline keeps its kind through the file: ezdxf reads a POLYLINE of the 3D
+// flag, and our reader gives it back as "AcDb3dPolyline" with its vertices in space.
+namespace {
+TEST_F(CadFixture, ThreeDimensionalPolylinesRoundTrip) {
+  CadRunningApplication running(kCadAppClassName, settings());
+  Document doc = running.application().ActiveDocument();
+  Entity poly = doc.ModelSpace().Add3DPoly({0, 0, 0, 100, 0, 50, 100, 100, 80});
+  EXPECT_EQ(poly.ObjectName(), "AcDb3dPolyline");
+  EXPECT_EQ(doc.ModelSpace().AddPolyline({0, 0, 0, 5, 0, 0}).ObjectName(), "AcDb2dPolyline");
+  ASSERT_TRUE(doc.Save());
+  const std::string json = Test_RunSystemPython("tests/port/cadapp/ezdxf_3dpoly.py", doc.FullName());
+  EXPECT_EQ(json, "3d [0.0, 50.0, 80.0]\n2d\n");
+  CadReadResult back = CadApp_OpenDrawing(running.application(), doc.FullName());
+  ASSERT_EQ(back.error, "");
+  EXPECT_EQ(back.document.ModelSpace().Item(0).ObjectName(), "AcDb3dPolyline");
+  EXPECT_EQ(back.document.ModelSpace().Item(1).ObjectName(), "AcDb2dPolyline");
+}
+}  // namespace
