@@ -56,14 +56,19 @@ Cad& cad() {
   return c;
 }
 
-// A new drawing with the layers and text style of the command, then the layout, saved.
-void drawScheme() {
+// A new drawing with the layers and text style of the command, then the layout.
+cadapp::Document newScheme() {
   cadapp::Document doc = cad().running->application().Documents().add();
   Cad_Connect();
   Cad_AddLayer(kSchemeCadRackLayer, 0, "", 1, true);
   Cad_AddLayer(kSchemeCadBuildingLayer, 0, "", 1, true);
   RackCad_AddTextStyleAndLabelLayer();
   Scheme_DrawInCad();
+  return doc;
+}
+
+void drawScheme() {
+  cadapp::Document doc = newScheme();
   doc.Save();
   doc.Close();
 }
@@ -81,12 +86,7 @@ struct Written {
 const Written& written() {
   static const Written w = [] {
     Written w;
-    cadapp::Document doc = cad().running->application().Documents().add();
-    Cad_Connect();
-    Cad_AddLayer(kSchemeCadRackLayer, 0, "", 1, true);
-    Cad_AddLayer(kSchemeCadBuildingLayer, 0, "", 1, true);
-    RackCad_AddTextStyleAndLabelLayer();
-    Scheme_DrawInCad();
+    cadapp::Document doc = newScheme();
     cadapp::Block model = doc.ModelSpace();
     for (int i = 0; i < model.Count(); ++i) {
       const cadapp::Entity e = model.Item(i);

@@ -173,18 +173,21 @@ TEST_F(RackCad, AnUpdateAnsweredNoChangesNothingAndTheSubUpdateTakesAnyBlock) {
   EXPECT_NE(messages()[0].find("新数据： 组合产品,A1副架,20.1,0.8,2590,"), std::string::npos);
 }
 
-TEST_F(RackCad, APickOfANonBlockOrNoApplicationFindsNoBlock) {
+TEST_F(RackCad, APickOfANonBlockNoPickOrNoApplicationFindsNoBlock) {
   writeFrames();
   cadapp::PointArray a{0, 0, 0}, b{10, 0, 0};
   cadapp::Entity line = active().ModelSpace().AddLine(a, b);
   CadApp_ScriptPick(app->application(), {CadPickScript::Kind::Entities, {line}});
   answer();
   click("按钮_更新主架");
+  CadApp_ScriptPick(app->application(), {CadPickScript::Kind::Cancel, {}});
+  answer();
+  click("按钮_更新主架");
   app.reset();
   Cad_ReleaseSession();
   answer();
   click("按钮_更新副架");
-  EXPECT_EQ(messages(), (std::vector<std::string>{"未找到块对象，无法读取注释。", "未找到块对象，无法读取注释。"}));
+  EXPECT_EQ(messages(), std::vector<std::string>(3, "未找到块对象，无法读取注释。"));
   EXPECT_EQ(balloons(), (std::vector<std::string>{"插入完毕", kCadNotRunningTip}));
 }
 
