@@ -161,7 +161,7 @@ const EditorArmingRow kEditorArmings[] = {
     // The tool panel's closing and its CAD buttons return to selecting; the closing
     // with the select cursor, the cursor that goes with the select tool.
     {"工具面板关闭", "选择", CursorSelect},
-    {"按钮_四方案", "选择", CursorDrawPencil},
+    {"按钮_四方案", "选择", CursorSelect},
     {"按钮_写到CAD", "选择", CursorUnchanged},
     {"按钮_插入CAD", "选择", CursorUnchanged},
 };

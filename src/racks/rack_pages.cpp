@@ -26,8 +26,11 @@
 #include "port/sys/sys.h"
 #include "racks/four_scheme.h"
 #include "racks/four_scheme_layout.h"
+#include "racks/frame_list_cad.h"
 #include "racks/frame_tools.h"
+#include "racks/rack_cad.h"
 #include "racks/rack_page_commands.h"
+#include "racks/scheme_cad.h"
 
 namespace {
 
@@ -147,6 +150,21 @@ const ButtonSpec kFrameButtons[] = {
     {"按钮_插入副架", "插入副架", Rack_InsertSubFrame},
     {"按钮_藏货", "隐藏货物", Rack_HideGoods},
     {"按钮_显货", "显示货物", [] { RackPageHooks.showGoods(); }},
+    {"按钮_写到CAD", "写到CAD", RackCad_OnWriteToCad},
+};
+// The group 货架更新.
+const ButtonSpec kFrameUpdateButtons[] = {
+    {"按钮_更新主架", "更新主架", RackCad_UpdateMainFrameComment},
+    {"按钮_更新副架", "更新副架", RackCad_UpdateSubFrameComment},
+};
+// The group CAD of the page 阵列 after 按钮_四方案Vorlan.
+const ButtonSpec kSchemeCadButtons[] = {
+    {"按钮_四方案", "四方案CAD", Scheme_StartCadDrawing},
+    {"按钮_加入CAD", "加入数据", FrameList_OnAdd},
+    {"按钮_四方案CAD", "写入CAD", FrameList_OnWriteToCad},
+    {"按钮_删除数据", "删除数据", FrameList_Clear},
+    {"按钮6", "查", FrameList_ShowCount},
+    {"按钮7", "删", FrameList_Clear},
 };
 
 QPushButton* makeButton(const ButtonSpec& b) {
@@ -296,6 +314,7 @@ void Racks_BuildArrayPage(QWidget* widget) {
   boardLayout->setObjectName(qText("按钮_四方案Vorlan"));
   QObject::connect(boardLayout, &QPushButton::clicked, boardLayout, [] { Scheme_ArmBoardTool(); });
   cad->addWidget(boardLayout);
+  for (const ButtonSpec& b : kSchemeCadButtons) cad->addWidget(makeButton(b));
   page->addStretch(1);
 }
 
@@ -349,6 +368,7 @@ void Racks_BuildRackPage(QWidget* widget) {
   addTierRadios(addGroup(page, "当前货架", kRacksTierGroup));
   addTierButtons(page);
   addButtons(addGroup(page, "货架操作", kRacksFrameGroup), kFrameButtons);
+  addButtons(addGroup(page, "货架更新", "分组框_货架更新"), kFrameUpdateButtons);
   auto* inert = addGroup(page, "", "分组框15");
   inert->setFlat(true);
   page->addStretch(1);

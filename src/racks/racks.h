@@ -14,3 +14,6 @@
 #include "racks/cad_products.h"  // RackCadProduct, RackCadProducts, Rack_BuildCadProducts
 #include "racks/frame_tools.h"   // the frame tools 插入主架 and 插入副架
 #include "racks/rack_page_commands.h"  // the rack page's commands and Rack_RefreshRackList
+#include "racks/rack_cad.h"     // the frame blocks in CAD and their comment renewal
+#include "racks/scheme_cad.h"   // the four schemes in CAD
+#include "racks/frame_list_cad.h"  // the frame list and its four-scheme drawing
