@@ -144,6 +144,7 @@ TEST_F(PlatformCadTest, TheSevenColumnSections) {
       EXPECT_EQ(polyline["closed"].toBool(), c.polylines[i].first) << i;
       EXPECT_EQ(Points(polyline["points"]), c.polylines[i].second) << i;
       EXPECT_EQ(polyline["color"].toInt(), 2);
+      EXPECT_EQ(Str(polyline["layer"]), "0");
     }
     for (std::size_t i = 0; i < c.radii.size(); ++i) {
       const QJsonObject circle = entities[static_cast<int>(i)].toObject();

@@ -267,6 +267,27 @@ TEST_F(PlatformCadGuardrailTest, RailRowsOfNoneDefineTheBlocksOnlyAndOthersOutsi
   EXPECT_EQ(ReferencesOf(readActive(), "圆管护栏_2").size(), 100u);
 }
 
+TEST_F(PlatformCadGuardrailTest, APlatformOfNoTypeHasNoIntervalAndSoNoRails) {
+  heavyPlatform();
+  Platform_SetChecked("单选框_重型平台", false);
+  // The cross edge alone: 0 + 2 × 60 + 50 + 10 = 180 in one interval; along: 0 − 50, none.
+  Platform_SetText("编辑框_栏柱间隙", "10");
+  startCad();
+  click("按钮_插入护栏");
+  QJsonObject read = readActive();
+  EXPECT_TRUE(blockOf(read, "圆管长护栏_1").isEmpty());
+  EXPECT_EQ(ReferencesOf(read, "圆管短护栏_1").size(), 3u);
+  EXPECT_EQ(Points(blockOf(read, "圆管短护栏_1")["entities"].toArray()[0].toObject()["points"])[1],
+            (std::vector<double>{60, -15}));  // 180 − 60 = 120 long
+  // No post spacing: neither edge has an interval.
+  Platform_SetText("编辑框_护柱间距", "0");
+  click("按钮_插入护栏");
+  read = readActive();
+  EXPECT_TRUE(read["inserts"].toArray().isEmpty());
+  EXPECT_TRUE(blockOf(read, "圆管短护栏_2").isEmpty());
+  EXPECT_EQ(balloons(), (std::vector<std::string>{"插入完毕", "插入完毕"}));
+}
+
 TEST_F(PlatformCadGuardrailTest, TheGuardrailCounterRunsAcrossBothRailButtons) {
   heavyPlatform();
   Platform_SetText("编辑框_护柱间距", "1500");

@@ -163,9 +163,17 @@ void PlatformCad_InsertGuardrail() {
     const float across = static_cast<float>(extents.across + 2.0 * w1);
     const PlatformCadEdgeDivision crossEdge =
         PlatformCad_DivideEdge(static_cast<float>(static_cast<double>(across) + w0 + gap), spacing);
-    buildRail(static_cast<float>(static_cast<double>(along.pitch) - w1), "长护栏", n);
-    buildRail(static_cast<float>(static_cast<double>(crossEdge.pitch) - w1), "短护栏", n);
-    return railReferences({{"长护栏", {0, 0, 0}}, {"短护栏", {0, 500, 0}}}, n);
+    // An edge without an interval (a platform of no type has none) gets no rail.
+    std::vector<std::pair<const char*, CadPoint3>> rails;
+    if (along.count > 0) {
+      buildRail(static_cast<float>(static_cast<double>(along.pitch) - w1), "长护栏", n);
+      rails.push_back({"长护栏", {0, 0, 0}});
+    }
+    if (crossEdge.count > 0) {
+      buildRail(static_cast<float>(static_cast<double>(crossEdge.pitch) - w1), "短护栏", n);
+      rails.push_back({"短护栏", {0, 500, 0}});
+    }
+    return railReferences(rails, n);
   };
   PlatformCad_RunCommand(command);
 }
