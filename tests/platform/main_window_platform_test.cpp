@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QOpenGLWidget>
 #include <QTabWidget>
@@ -90,6 +91,15 @@ Step press(const char* button) {
     if (!b) return false;
     QTest::mouseClick(b, Qt::LeftButton);
     return true;
+  };
+}
+// A click on the check box's indicator, done once the box is ticked.
+Step tick(const char* box) {
+  return [box](Editor&) {
+    auto* b = platformControl<QAbstractButton>(box);
+    if (!b) return false;
+    if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    return b->isChecked();
   };
 }
 Step boxReads(const char* box, std::string text, std::string& seen) {
@@ -302,6 +312,49 @@ TEST_F(MainWindowPlatform, TheGuardPlateButtonDrawsItsCommentedBlockIntoTheRunni
   EXPECT_EQ(block["entities"].toArray()[0].toObject()["points"].toArray()[0].toArray(), (QJsonArray{-50, -30}));
   ASSERT_EQ(read["inserts"].toArray().size(), 1);
   EXPECT_EQ(read["inserts"].toArray()[0].toObject()["name"].toString(), QString::fromUtf8("护柱连接板_1"));
+}
+
+TEST_F(MainWindowPlatform, TheBeamColumnBracingGuardrailAndPostButtonsEachDrawTheirBlocks) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  // Each button and a block of its drawing (the names' section and tube prefixes are
+  // the template's).
+  const std::pair<const char*, const char*> buttons[] = {
+      {"按钮_插入主梁", "主梁中_1"},         {"按钮_独立主梁", "主梁中_2"},
+      {"按钮_插入次梁", "中次梁_1"},         {"按钮_独立次梁", "中次梁_2"},
+      {"按钮_插入立柱CAD", "方  形平台立柱_1"}, {"按钮_插入护栏", "长护栏_1"},
+      {"按钮_独立护栏", "护栏_2"},           {"按钮_插入护柱", "护柱长_1"},
+      {"按钮_插入水平支撑", "水平支撑左_1"}, {"按钮_插入独立水平支撑", "水平支撑右_2"},
+      {"按钮_插入柱间支撑", "柱间支撑_1"},   {"按钮_插入独立柱间支撑", "柱间支撑_2"},
+  };
+  std::vector<std::string> drawings(std::size(buttons));
+  std::vector<Step> steps = {choose("平台"), platformShown(), [](Editor&) {
+                               auto* list = platformControl<QListWidget>("选择列表框_立柱");
+                               if (!list) return false;
+                               QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                                 list->visualItemRect(list->item(0)).center());
+                               return list->currentRow() == 0;
+                             }};
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    // The stand-alone rail and bay show once their check box is ticked.
+    const std::string button = buttons[i].first;
+    if (button == "按钮_独立护栏") steps.push_back(tick("选择框_独立护栏"));
+    if (button == "按钮_插入独立水平支撑") steps.push_back(tick("选择框_单独支撑"));
+    steps.push_back(press(buttons[i].first));
+    steps.push_back([&, i](Editor&) {
+      drawings[i] = ModuleHost_DrawingWith(folder, buttons[i].second);
+      return !drawings[i].empty();
+    });
+  }
+  runEditor(steps);
+  cad.close(cad.application);
+  for (std::size_t i = 0; i < std::size(buttons); ++i) EXPECT_FALSE(drawings[i].empty()) << buttons[i].first;
+  ASSERT_FALSE(drawings[4].empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawings[4]);
+  const QJsonObject column = read["blocks"].toObject()[QString::fromUtf8("方  形平台立柱_1")].toObject();
+  EXPECT_EQ(column["entities"].toArray().size(), 2);  // the tube's outer and inner outlines
+  EXPECT_TRUE(column["description"].toString().startsWith(QString::fromUtf8("平台组件,方  形平台立柱_1,#")));
 }
 
 }  // namespace

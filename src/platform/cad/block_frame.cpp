@@ -31,18 +31,38 @@ std::vector<CadPoint3> PlatformCad_CentredRectangle(double a, double b) {
   return {{-a / 2, -b / 2, 0}, {a / 2, -b / 2, 0}, {a / 2, b / 2, 0}, {-a / 2, b / 2, 0}};
 }
 
-void PlatformCad_BuildBlock(const PlatformCadBlock& spec) {
+namespace {
+
+std::string commentsOf(const PlatformCadBlock& spec) {
+  if (spec.composeComments) return spec.composeComments(spec.name);
   PlatformPartComment record = spec.composeRecord();
   record.blockName = spec.name;
+  return PlatformPartComment_Compose(record);
+}
+
+void addPolylines(cadapp::Block& block, const std::vector<std::vector<CadPoint3>>& outlines, bool closed,
+                  int colourIndex) {
+  for (const std::vector<CadPoint3>& outline : outlines) {
+    Cad_FillVertexArray(outline);
+    cadapp::Entity polyline = block.AddPolyline(CadVertexArray);
+    polyline.Closed(closed);
+    colour(polyline, colourIndex);
+  }
+}
+
+}  // namespace
+
+void PlatformCad_BuildBlock(const PlatformCadBlock& spec) {
+  const std::string comments = commentsOf(spec);
   cadapp::Blocks blocks = CadActiveDocument.Blocks();
   Cad_MakePointVariant({0, 0, 0});
   if (!blocks.Item(spec.name).empty()) return;  // kept as it stands
   cadapp::Block block = blocks.add(CadPointVariant, spec.name);
-  for (const std::vector<CadPoint3>& outline : spec.outlines) {
-    Cad_FillVertexArray(outline);
-    cadapp::Entity polyline = block.AddPolyline(CadVertexArray);
-    polyline.Closed(true);
-    colour(polyline, spec.colourIndex);
+  addPolylines(block, spec.outlines, true, spec.colourIndex);
+  addPolylines(block, spec.openOutlines, false, spec.colourIndex);
+  for (const PlatformCadCircle& circle : spec.circles) {
+    Cad_MakePointVariant(circle.centre);
+    colour(block.AddCircle(CadPointVariant, circle.radius), spec.colourIndex);
   }
   for (const PlatformCadLine& line : spec.lines) {
     cadapp::PointArray start = Cad_PointArray(line.start), end = Cad_PointArray(line.end);
@@ -54,7 +74,7 @@ void PlatformCad_BuildBlock(const PlatformCadBlock& spec) {
     Cad_AddText(spec.name, {0, 0, 0}, spec.labelHeight, kLabelAlignment, kLabelRotation, 1, 0,
                 kPlatformCadLabelLayer);
   }
-  block.Comments(PlatformPartComment_Compose(record));
+  block.Comments(comments);
 }
 
 void PlatformCad_BuildRectanglePart(const PlatformCadRectanglePart& part, double a, double b, std::string_view prefix,

@@ -3,17 +3,33 @@
 #include "cad/layers_styles.h"
 #include "cad/session.h"
 #include "cadparts/drawing_steps.h"
+#include "common/text.h"
 #include "platform/cad/platform_cad.h"
 #include "port/ui/ui.h"
 #include "shell/balloon.h"
 
 double PlatformCad_Size(std::string_view box) { return Platform_Float(box); }
 
+namespace {
+
+// The one number check of each box: empty (0) or a number; else its name and the message.
+std::string checkBoxes(const std::vector<std::string>& boxes) {
+  for (const std::string& box : boxes) {
+    const std::string text = Platform_Text(box);
+    double value = 0;
+    if (!text.empty() && !Text_ParseNumber(text, value)) return box.substr(box.find('_') + 1) + kTextBadNumberMessage;
+  }
+  return "";
+}
+
+}  // namespace
+
 void PlatformCad_RunCommand(const PlatformCadCommand& command) {
   // Before anything changes: a box that holds no number, a copied text that would cut
   // the block's comment.
   for (const std::string& refusal :
-       {PlatformCad_CheckNumbers(command.record), PlatformCad_CheckRecordTexts(command.record)}) {
+       {PlatformCad_CheckNumbers(command.record), checkBoxes(command.numberBoxes),
+        PlatformCad_CheckRecordTexts(command.record), command.refuse ? command.refuse() : std::string()}) {
     if (refusal.empty()) continue;
     Ui_MessageBox(refusal);
     return;
@@ -25,7 +41,8 @@ void PlatformCad_RunCommand(const PlatformCadCommand& command) {
     Cad_SetActiveTextStyle(kPlatformCadTextStyle);
   }
   Cad_Connect();  // the holders follow the new drawing
-  const std::string n = PlatformCad_RaiseCounter(*command.counter);
+  const std::string n = command.counter ? PlatformCad_RaiseCounter(*command.counter)
+                                        : PlatformCad_RaiseCounter(*command.floatCounter);
   for (const PlatformCadReference& reference : command.build(n))
     Cad_InsertBlock({reference.point.x, reference.point.y, reference.point.z, reference.blockName.c_str(), 1, 1, 1,
                      reference.rotation, CadLongInsertPassword.c_str()});

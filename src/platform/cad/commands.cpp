@@ -10,6 +10,18 @@ const std::vector<PlatformCadCommandRow>& PlatformCad_Commands() {
       {"按钮_主筋CAD", PlatformCad_InsertMainBeamRib},
       {"按钮_顶筋CAD", PlatformCad_InsertTopRib},
       {"按钮_底筋CAD", PlatformCad_InsertBottomRib},
+      {"按钮_插入主梁", PlatformCad_InsertMainBeam},
+      {"按钮_独立主梁", PlatformCad_InsertStandaloneMainBeam},
+      {"按钮_插入次梁", PlatformCad_InsertSecondaryBeam},
+      {"按钮_独立次梁", PlatformCad_InsertStandaloneSecondaryBeam},
+      {"按钮_插入立柱CAD", PlatformCad_InsertColumn},
+      {"按钮_插入护栏", PlatformCad_InsertGuardrail},
+      {"按钮_独立护栏", PlatformCad_InsertStandaloneGuardrail},
+      {"按钮_插入护柱", PlatformCad_InsertGuardPost},
+      {"按钮_插入水平支撑", PlatformCad_InsertHorizontalBracing},
+      {"按钮_插入独立水平支撑", PlatformCad_InsertStandaloneHorizontalBracing},
+      {"按钮_插入柱间支撑", PlatformCad_InsertColumnBracing},
+      {"按钮_插入独立柱间支撑", PlatformCad_InsertStandaloneColumnBracing},
   };
   return rows;
 }

@@ -76,7 +76,7 @@ struct PlatformCadCopiedText {
 };
 enum class PlatformCadRecordKind {
   TopPlate, BasePlate, GuardPlate, Closure, ConnectionPlate, MainBeamRib, TopRib, BottomRib, MainBeam,
-  SecondaryBeam, Column, HorizontalBracing, ColumnBracing, GuardPost,
+  SecondaryBeam, Column, HorizontalBracing, ColumnBracing, GuardPost, Guardrail,
 };
 std::vector<PlatformCadCopiedText> PlatformCad_CopiedTexts(PlatformCadRecordKind kind);
 // The message naming the first copied text and the character in it that would cut
@@ -95,10 +95,18 @@ std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind);
 struct PlatformCadLine {
   CadPoint3 start, end;
 };
+struct PlatformCadCircle {
+  CadPoint3 centre;
+  double radius = 0;
+};
 struct PlatformCadBlock {
   std::string name;
   std::function<PlatformPartComment()> composeRecord;
-  std::vector<std::vector<CadPoint3>> outlines;  // closed polylines
+  // When set, the whole Comments of the block name, in place of the part comment.
+  std::function<std::string(const std::string& name)> composeComments;
+  std::vector<std::vector<CadPoint3>> outlines;      // closed polylines
+  std::vector<std::vector<CadPoint3>> openOutlines;  // polylines left open, after the closed ones
+  std::vector<PlatformCadCircle> circles;            // after the polylines
   std::vector<PlatformCadLine> lines;
   int colourIndex = 7;
   bool labelled = false;
@@ -131,6 +139,76 @@ void PlatformCad_BuildTopRibBlock(double a, double b, float thickness, std::stri
 void PlatformCad_BuildBottomRibBlock(double a, double b, float thickness, std::string_view prefix, int colourIndex,
                                      std::string_view n, std::string_view partWord, int, int, float e);
 
+// ---- Beams (beam_parts.cpp) --------------------------------------------------------------------
+// The closed rectangle length L (along x) by section width W; the section index passes
+// untouched, the whole length goes to the record.
+void PlatformCad_BuildMainBeamBlock(double a, double b, float thickness, std::string_view prefix, int colourIndex,
+                                    std::string_view n, std::string_view partWord, int sectionIndex, int wholeLength);
+void PlatformCad_BuildSecondaryBeamBlock(double a, double b, float thickness, std::string_view prefix,
+                                         int colourIndex, std::string_view n, std::string_view partWord,
+                                         int sectionIndex, int wholeLength);
+
+// ---- The column (column_parts.cpp) ------------------------------------------------------------
+// The section outline of kind k (0 to 6, the entries of 选择列表框_立柱) of w, h and t;
+// the extra length goes to the record. Another k defines nothing.
+void PlatformCad_BuildColumnBlock(double a, double b, float thickness, std::string_view prefix, int colourIndex,
+                                  std::string_view n, std::string_view partWord, int kind, int extraLength);
+inline constexpr int kPlatformCadColumnKinds = 7;
+inline constexpr const char* kPlatformCadNoColumnSectionMessage = "请选择立柱截面。";
+
+// ---- Bracing (bracing_parts.cpp) ----------------------------------------------------------------
+// round(sqrt(dx² + dy²) + 2 v, 1) and round(atan(dy / dx) in degrees (pi 3.1415926535), 1).
+float PlatformCad_BraceLength(float dx, float dy, float overhang);
+float PlatformCad_BraceAngle(float dx, float dy);
+// The checked material of the horizontal and of the column bracing: "角铁", "扁铁",
+// "圆形" or "C型"; "" when none is checked.
+std::string PlatformCad_HorizontalBracingKind();
+std::string PlatformCad_ColumnBracingKind();
+// The bar a (the brace length) by b with the bolt circles of radius 6 at ±(a/2 − v).
+void PlatformCad_BuildHorizontalBracingBlock(double a, double b, float thickness, std::string_view prefix,
+                                             int colourIndex, std::string_view n, std::string_view partWord,
+                                             int recordLength, int side, float overhang);
+// The bar of the plan length by b; brace length, angle and elevation go to the record.
+void PlatformCad_BuildColumnBracingBlock(double a, double b, float thickness, std::string_view prefix,
+                                         int colourIndex, std::string_view n, std::string_view partWord,
+                                         float braceLength, float planLength, float braceAngle, float elevation);
+
+// ---- Guardrail and guard posts (guardrail_parts.cpp) ----------------------------------------------
+// The settings cells: the guardrail template G (27 fields), the guard-post section
+// record P (28 fields), the deck-plate height and the guardrail's drawing number.
+inline constexpr int kPlatformCadGuardrailRow = 1, kPlatformCadGuardrailColumn = 52;
+inline constexpr int kPlatformCadGuardPostRow = 19, kPlatformCadGuardPostColumn = 37;
+inline constexpr int kPlatformCadDeckHeightRow = 8, kPlatformCadDeckHeightColumn = 60;
+inline constexpr int kPlatformCadGuardrailDrawingRow = 14, kPlatformCadGuardrailDrawingColumn = 60;
+// The stored rail rows (G field 24) a guardrail command draws: 0 to 100.
+inline constexpr int kPlatformCadMaxRailRows = 100;
+inline constexpr const char* kPlatformCadRailRowsMessage =
+    "护栏样板的横杆行数必须在0到100之间，请重新保存护栏样板。";
+std::vector<std::string> PlatformCad_GuardrailTemplate();    // G split on "/"
+std::vector<std::string> PlatformCad_GuardPostSection();     // P split on "/"
+// The platform's outer sizes along the main beams (M) and across them (C).
+struct PlatformCadExtents {
+  float along = 0, across = 0;
+};
+PlatformCadExtents PlatformCad_PlatformExtents();
+// An edge of that length in intervals no longer than the spacing: n = L / s when s
+// divides L within 1e-7, else the whole quotient + 1, and the pitch L / n. No interval
+// (n 0, pitch 0) for a length or a spacing of 0 or less.
+struct PlatformCadEdgeDivision {
+  long long count = 0;
+  float pitch = 0;
+};
+PlatformCadEdgeDivision PlatformCad_DivideEdge(float length, float spacing);
+// The guardrail comment of a rail of that length, without its block name: the template
+// (fields past its end empty), 编辑框_平台总高, cell (14, 60) and the header.
+PlatformGuardrailComment PlatformCad_ComposeGuardrailRecord(int length);
+void PlatformCad_BuildGuardrailBlock(double length, double width, float thickness, std::string_view prefix,
+                                     int colourIndex, std::string_view n, std::string_view partWord, int spare,
+                                     int recordLength);
+void PlatformCad_BuildGuardPostBlock(double width, double depth, float thickness, std::string_view prefix,
+                                     int colourIndex, std::string_view n, std::string_view partWord,
+                                     int sectionIndex, int postLength, float elevation);
+
 // ---- The command frame (command_frame.cpp) ---------------------------------------------------
 // One reference a command inserts (scales 1, the long insertion password).
 struct PlatformCadReference {
@@ -144,6 +222,11 @@ struct PlatformCadCommand {
   bool makesTextStyle = true;  // "字体样式1" in the new drawing
   bool showsBalloon = true;    // "插入完毕" at the end
   int* counter = nullptr;
+  float* floatCounter = nullptr;  // the guardrail's, when counter is null
+  // Further boxes the command reads as numbers, beside its page's.
+  std::vector<std::string> numberBoxes;
+  // A further refusal before anything changes: the message, "" to go on.
+  std::function<std::string()> refuse;
   // Reads the inputs, calls the builder with the block number n and gives the
   // references to insert.
   std::function<std::vector<PlatformCadReference>(const std::string& n)> build;
@@ -164,15 +247,27 @@ void PlatformCad_RunCommand(const PlatformCadCommand& command);
 // Reads the box as a single-precision number, widened.
 double PlatformCad_Size(std::string_view box);
 
-// ---- Commands (plate_parts.cpp, rib_parts.cpp) ------------------------------------------------
-void PlatformCad_InsertTopPlate();         // 按钮_插入立柱顶板
-void PlatformCad_InsertBasePlate();        // 按钮_插入立柱底板
-void PlatformCad_InsertGuardPlate();       // 按钮_护板CAD
-void PlatformCad_InsertClosure();          // 按钮_封口CAD
-void PlatformCad_InsertConnectionPlate();  // 按钮_次梁连接CAD
-void PlatformCad_InsertMainBeamRib();      // 按钮_主筋CAD
-void PlatformCad_InsertTopRib();           // 按钮_顶筋CAD
-void PlatformCad_InsertBottomRib();        // 按钮_底筋CAD
+// ---- Commands (plate_parts.cpp, rib_parts.cpp and the parts' files) ------------------------------------------------
+void PlatformCad_InsertTopPlate();                   // 按钮_插入立柱顶板
+void PlatformCad_InsertBasePlate();                  // 按钮_插入立柱底板
+void PlatformCad_InsertGuardPlate();                 // 按钮_护板CAD
+void PlatformCad_InsertClosure();                    // 按钮_封口CAD
+void PlatformCad_InsertConnectionPlate();            // 按钮_次梁连接CAD
+void PlatformCad_InsertMainBeamRib();                // 按钮_主筋CAD
+void PlatformCad_InsertTopRib();                     // 按钮_顶筋CAD
+void PlatformCad_InsertBottomRib();                  // 按钮_底筋CAD
+void PlatformCad_InsertMainBeam();                   // 按钮_插入主梁
+void PlatformCad_InsertStandaloneMainBeam();         // 按钮_独立主梁
+void PlatformCad_InsertSecondaryBeam();              // 按钮_插入次梁
+void PlatformCad_InsertStandaloneSecondaryBeam();    // 按钮_独立次梁
+void PlatformCad_InsertColumn();                     // 按钮_插入立柱CAD
+void PlatformCad_InsertHorizontalBracing();          // 按钮_插入水平支撑
+void PlatformCad_InsertStandaloneHorizontalBracing(); // 按钮_插入独立水平支撑
+void PlatformCad_InsertColumnBracing();              // 按钮_插入柱间支撑
+void PlatformCad_InsertStandaloneColumnBracing();    // 按钮_插入独立柱间支撑
+void PlatformCad_InsertGuardrail();                  // 按钮_插入护栏
+void PlatformCad_InsertStandaloneGuardrail();        // 按钮_独立护栏
+void PlatformCad_InsertGuardPost();                  // 按钮_插入护柱
 
 // ---- The CAD buttons (commands.cpp) ------------------------------------------------------------
 // The buttons of the window and the commands they run; the composition root copies

@@ -102,8 +102,7 @@ const std::vector<Choice> kColumnBracingKinds = {{"单选框_柱间支撑角铁"
 const std::vector<Choice> kColumnBracingPatterns = {
     {"单选框_交叉", "1"}, {"单选框_人形", "2"}, {"单选框_八字", "3"}};
 
-// The guard-post section record of settings cell (19, 37), fields T1 ... T28.
-constexpr int kGuardPostRow = 19, kGuardPostColumn = 37;
+// The guard-post section record, fields T1 ... T28.
 constexpr std::size_t kGuardPostFields = 28;
 
 }  // namespace
@@ -147,9 +146,12 @@ PlatformPartComment PlatformCad_ComposeColumnRecord(int extraLength) {
   return PlatformRecord_Finish(r);
 }
 
+std::string PlatformCad_HorizontalBracingKind() { return chosen(kHorizontalKinds); }
+std::string PlatformCad_ColumnBracingKind() { return chosen(kColumnBracingKinds); }
+
 PlatformPartComment PlatformCad_ComposeHorizontalBracingRecord(int length, int side) {
   PlatformPageRecord r = pageRecord(Kind::HorizontalBracing);
-  const std::string kind = chosen(kHorizontalKinds);
+  const std::string kind = PlatformCad_HorizontalBracingKind();
   const std::string l = Text_FromInt(length);
   const double half = static_cast<double>(Platform_Float("编辑框_水平支撑截面高")) / 2;
   const double elevation = Platform_Float("编辑框_主梁标高") + (side == 1 ? half : -half);
@@ -166,7 +168,7 @@ PlatformPartComment PlatformCad_ComposeHorizontalBracingRecord(int length, int s
 PlatformPartComment PlatformCad_ComposeColumnBracingRecord(float braceLength, float planLength, float braceAngle,
                                                            float height) {
   PlatformPageRecord r = pageRecord(Kind::ColumnBracing);
-  const std::string kind = chosen(kColumnBracingKinds);
+  const std::string kind = PlatformCad_ColumnBracingKind();
   const std::string brace = Text_FromSingle(braceLength);
   PlatformRecord_Set(r.params, 1, brace);
   PlatformRecord_Set(r.params, 16, kind);
@@ -185,7 +187,7 @@ PlatformPartComment PlatformCad_ComposeColumnBracingRecord(float braceLength, fl
 }
 
 PlatformPartComment PlatformCad_ComposeGuardPostRecord(int length, float elevation) {
-  const std::vector<std::string> t = Text_Split(Settings_Read(kGuardPostRow, kGuardPostColumn), "/");
+  const std::vector<std::string> t = PlatformCad_GuardPostSection();
   auto T = [&](std::size_t n) { return Text_Field(t, n - 1); };  // T1 ... T28, "" past the end
   auto number = [&](std::size_t n) { return Text_ToFloat(T(n)); };
   const std::string l = Text_FromInt(length);
@@ -260,8 +262,13 @@ std::vector<PlatformCadCopiedText> PlatformCad_CopiedTexts(PlatformCadRecordKind
   std::vector<PlatformCadCopiedText> texts;
   for (const HeaderBox& box : kHeaderBoxes) texts.push_back({box.caption, Platform_Text(box.box)});
   if (kind == Kind::GuardPost) {
-    const std::vector<std::string> t = Text_Split(Settings_Read(kGuardPostRow, kGuardPostColumn), "/");
+    const std::vector<std::string> t = PlatformCad_GuardPostSection();
     for (std::size_t i = 0; i < std::min(t.size(), kGuardPostFields); ++i) texts.push_back({"护栏立柱", t[i]});
+    return texts;
+  }
+  if (kind == Kind::Guardrail) {
+    for (const std::string& field : PlatformCad_GuardrailTemplate()) texts.push_back({"护栏", field});
+    texts.push_back({"护栏图号", Settings_Read(kPlatformCadGuardrailDrawingRow, kPlatformCadGuardrailDrawingColumn)});
     return texts;
   }
   addPageTexts(rowOf(kind), texts);
@@ -287,7 +294,8 @@ const char* const kNumberPageFields[] = {"截面宽",   "截面高",   "长",   
 }  // namespace
 
 std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind) {
-  if (kind == Kind::GuardPost) return "";  // its numbers come from the stored section record
+  // Their numbers come from the stored records.
+  if (kind == Kind::GuardPost || kind == Kind::Guardrail) return "";
   const std::string page = rowOf(kind).page;
   std::vector<std::string> fields(std::begin(kNumberPageFields), std::end(kNumberPageFields));
   if (kind == Kind::TopRib || kind == Kind::BottomRib) fields.push_back("小立边");
