@@ -32,12 +32,6 @@ struct ComponentPageTest : PanelFixture {
     PanelFixture::TearDown();
     Settings_Clear();
   }
-  template <class W = QWidget>
-  W* find(const char* name) {
-    W* w = PanelControls.window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   bool shown(const char* name) { return !find(name)->isHidden(); }
   std::string text(const char* name) { return Panel_ControlText(name); }
   void type(const char* name, const char* t) { Panel_SetControlText(name, t); }

@@ -24,12 +24,6 @@ struct HardwarePageTest : PanelFixture {
     PanelFixture::TearDown();
     Settings_Clear();
   }
-  template <class W = QWidget>
-  W* find(const char* name) {
-    W* w = PanelControls.window->findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   std::string text(const char* name) { return Panel_ControlText(name); }
   QTabWidget* aux() { return find<QTabWidget>(kAuxTabName); }
   std::vector<std::string> items(const char* combo) {
