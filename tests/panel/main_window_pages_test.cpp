@@ -90,12 +90,7 @@ class MainWindowPages : public ::testing::Test {
  protected:
   void SetUp() override {
     // The first wall, 2000 long at the origin, is selected when the layout opens.
-    ModuleHost_WriteTemplate(run.path, [] {
-      ModuleHost_AddRedWall(0, 0, 2000, false);
-      ObjectTable_SetField("选中", true);
-      ASSERT_TRUE(ObjectTable_Update());
-      ModuleHost_AddRedWall(6000, 3000, 2000, false);
-    });
+    ModuleHost_WriteTwoWallsFirstSelected(run.path);
     ASSERT_EQ(host.load(run.path), "");
   }
   // The message of the drawing check is read and closed; the save question is

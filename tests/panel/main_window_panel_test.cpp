@@ -92,12 +92,7 @@ class MainWindowPanel : public ::testing::Test {
  protected:
   void SetUp() override {
     // Two rows, the first of them selected when the layout opens.
-    ModuleHost_WriteTemplate(run.path, [] {
-      ModuleHost_AddRedWall(0, 0, 2000, false);
-      ObjectTable_SetField("选中", true);
-      ASSERT_TRUE(ObjectTable_Update());
-      ModuleHost_AddRedWall(6000, 3000, 2000, false);
-    });
+    ModuleHost_WriteTwoWallsFirstSelected(run.path);
     ASSERT_EQ(host.load(run.path), "");
   }
 

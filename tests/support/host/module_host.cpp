@@ -48,6 +48,15 @@ void ModuleHost_AddRedWall(double x, double y, float size, bool hidden) {
   ASSERT_TRUE(ObjectTable_Update());
 }
 
+void ModuleHost_WriteTwoWallsFirstSelected(const std::string& runFolder) {
+  ModuleHost_WriteTemplate(runFolder, [] {
+    ModuleHost_AddRedWall(0, 0, 2000, false);
+    ObjectTable_SetField("选中", true);
+    ASSERT_TRUE(ObjectTable_Update());
+    ModuleHost_AddRedWall(6000, 3000, 2000, false);
+  });
+}
+
 QMainWindow* ModuleHost_ShownMainWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<QMainWindow*>(w);

@@ -19,6 +19,9 @@ std::string ModuleHost_Parameters(const std::string& runFolder);
 void ModuleHost_WriteTemplate(const std::string& runFolder, const std::function<void()>& fill);
 // A red wall row of size x size mm centred on (x, y), for fill().
 void ModuleHost_AddRedWall(double x, double y, float size, bool hidden);
+// The template of two such walls, 2000 mm, at the origin (selected when the layout
+// opens) and at (6000, 3000).
+void ModuleHost_WriteTwoWallsFirstSelected(const std::string& runFolder);
 
 // The main window 绘图窗口 while it is shown, else null.
 QMainWindow* ModuleHost_ShownMainWindow();
