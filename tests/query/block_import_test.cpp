@@ -2,6 +2,8 @@
 // object table, the scripted user interface.
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -113,7 +115,10 @@ TEST_F(BlockImport, RecognisesTheRowsAndSpreadsStackedRails) {
     EXPECT_EQ(number, c.number);
     EXPECT_TRUE(scripted.ui.messages().empty());
     EXPECT_EQ(scripted.ui.balloons().back(), kImportDoneTip);
-    EXPECT_TRUE(find<QWidget>(kImportProgressBar)->isHidden());
+    auto* bar = find<QProgressBar>(kImportProgressBar);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(bar->maximum(), 4 * static_cast<int>(c.rows.size()));
+    EXPECT_EQ(bar->value(), bar->maximum());
   }
 }
 
