@@ -77,16 +77,27 @@ Step gridRowReads(const char* grid, int row, std::vector<std::string> texts, std
   return [grid, row, texts, columns](HostEditor&) { return dataRow(grid, row, columns) == texts; };
 }
 
+// The CAD exports of the module the host loaded from the run folder.
+struct CadExports {
+  decltype(&CadHost_StartApplication) start = nullptr;
+  decltype(&CadHost_CloseApplication) close = nullptr;
+};
+CadExports loadedCadExports(const std::string& runPath) {
+  CadExports exports;
+  void* module = dlopen((runPath + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!module) return exports;
+  exports.start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
+  exports.close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
+  dlclose(module);
+  return exports;
+}
+
 TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
   TempRunFolder run{true};
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(module, nullptr);
-  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  auto close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
+  const auto [start, close] = loadedCadExports(run.path);
   ASSERT_TRUE(start && close);
   const intptr_t cad = start("Autocad.Application.16", run.file("CAD图纸").c_str());
 
@@ -151,11 +162,7 @@ TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(module, nullptr);
-  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  auto close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
+  const auto [start, close] = loadedCadExports(run.path);
   ASSERT_TRUE(start && close);
   const std::string folder = run.file("CAD图纸");
   const intptr_t cad = start("Autocad.Application.16", folder.c_str());
