@@ -15,6 +15,7 @@
 
 #include "panel/panel.h"
 #include "port/grid/grid.h"
+#include "query/block_import.h"
 #include "query/drawing_query.h"
 #include "query/statistics.h"
 
@@ -82,7 +83,7 @@ const PageControl kPageControls[] = {
     {QueryPageHardware, ControlKind::Button, "按钮_导出EXCEL五金", kExportCaption, nullptr},
     {QueryPageCoordinates, ControlKind::Progress, "进度条_导入", "", nullptr},
     {QueryPageCoordinates, ControlKind::Button, "按钮8", "删除", Query_OnDeleteClick},
-    {QueryPageCoordinates, ControlKind::Button, "按钮_导入", "CAD 导入", nullptr},
+    {QueryPageCoordinates, ControlKind::Button, kImportButton, "CAD 导入", Import_OnImportClick},
     {QueryPageStatistics, ControlKind::Button, "按钮_导出EXCEL统计", kExportCaption, nullptr},
 };
 

@@ -7,16 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cad/exports.h"
 #include "port/grid/grid.h"
 #include "support/host/editor_steps.h"
+#include "support/host/host_cad.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
 
@@ -71,16 +77,27 @@ Step gridRowReads(const char* grid, int row, std::vector<std::string> texts, std
   return [grid, row, texts, columns](HostEditor&) { return dataRow(grid, row, columns) == texts; };
 }
 
+// The CAD exports of the module the host loaded from the run folder.
+struct CadExports {
+  decltype(&CadHost_StartApplication) start = nullptr;
+  decltype(&CadHost_CloseApplication) close = nullptr;
+};
+CadExports loadedCadExports(const std::string& runPath) {
+  CadExports exports;
+  void* module = dlopen((runPath + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!module) return exports;
+  exports.start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
+  exports.close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
+  dlclose(module);
+  return exports;
+}
+
 TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
   TempRunFolder run{true};
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(module, nullptr);
-  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  auto close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
+  const auto [start, close] = loadedCadExports(run.path);
   ASSERT_TRUE(start && close);
   const intptr_t cad = start("Autocad.Application.16", run.file("CAD图纸").c_str());
 
@@ -122,6 +139,78 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
       },
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
+  close(cad);
+}
+
+// A drag of the tool 矩形 without width: it writes nothing and begins the next undo
+// step, which commits the rows before it for the file's reader.
+Step commitByAnEmptyRectangle() {
+  return [](HostEditor& e) {
+    e.choose("矩形");
+    const QPoint c = QPoint(e.board->width() / 2, e.board->height() / 2) + QPoint(-100, -100);
+    QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
+    QTest::mouseMove(e.board, c + QPoint(0, 100));
+    QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(0, 200));
+    return true;
+  };
+}
+
+// 按钮_插入CAD draws a 长方体 block, 查询 lists it, CAD 导入 makes it an object row;
+// one Ctrl+Z takes the import back, a second import stays.
+TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
+  TempRunFolder run{true};
+  ModuleHost host;
+  ModuleHost_WriteTemplate(run.path, [] {});
+  ASSERT_EQ(host.load(run.path), "");
+  const auto [start, close] = loadedCadExports(run.path);
+  ASSERT_TRUE(start && close);
+  const std::string folder = run.file("CAD图纸");
+  const intptr_t cad = start("Autocad.Application.16", folder.c_str());
+  const std::string database = run.file("Vorlan.vrldb");
+  std::vector<std::string> afterUndo{"?"}, afterImport;
+  auto count = [](const std::vector<std::string>& kinds) { return std::count(kinds.begin(), kinds.end(), "长方体"); };
+  ModuleHost_RunSteps(
+      host,
+      {
+          [](HostEditor& e) {
+            e.choose("护栏");
+            return true;
+          },
+          HostPanel_ShowPage("高级选择夹1", 5),
+          [](HostEditor&) {
+            auto* list = qobject_cast<QListWidget*>(HostPanel_Control("列表框_模型"));
+            if (!list) return false;
+            list->setCurrentRow(6);
+            qobject_cast<QLineEdit*>(HostPanel_Control("编辑框_编号"))->setText(QStringLiteral("7"));
+            return true;
+          },
+          HostPanel_ClickLater("按钮_插入CAD"),
+          [&](HostEditor&) { return !HostCad_DrawingsHolding(folder, "长方体_7").empty(); },
+          HostPanel_ShowPage("高级选择夹1", 7),
+          HostPanel_ClickLater("按钮_查询"),
+          pickAllInTheCadWindow(),
+          gridRowReads("高级表格1", 1, {"长方体_7"}, {1}),
+          HostPanel_ShowPage("高级选择夹_产品", 6),
+          HostPanel_Press("按钮_导入"),
+          [](HostEditor& e) {
+            QTest::keyClick(e.board, Qt::Key_Z, Qt::ControlModifier);
+            return true;
+          },
+          commitByAnEmptyRectangle(),
+          [&](HostEditor&) {
+            afterUndo = ModuleHost_CommittedTexts(database, "物体名称");
+            return count(afterUndo) == 0;
+          },
+          HostPanel_Press("按钮_导入"),
+          commitByAnEmptyRectangle(),
+          [&](HostEditor&) {
+            afterImport = ModuleHost_CommittedTexts(database, "物体名称");
+            return count(afterImport) == 1;
+          },
+      },
+      ModuleHost_AnswerSaveQuestionsNo, 200);
+  EXPECT_EQ(count(afterUndo), 0);
+  EXPECT_EQ(count(afterImport), 1);
   close(cad);
 }
 

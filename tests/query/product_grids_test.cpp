@@ -30,7 +30,7 @@ TEST_F(ProductGrids, TheNinePagesAndTheirControls) {
       {2, "按钮_导出EXCEL组合部件", nullptr, false}, {3, "按钮_发送合并", nullptr, false},
       {3, "按钮_排序", "排  序", false},        {3, "按钮_导出EXCEL单一部件", nullptr, false},
       {4, "按钮_导出EXCE外协部件", nullptr, false}, {5, "按钮_导出EXCEL五金", nullptr, false},
-      {6, "按钮8", "删除", true},               {6, "按钮_导入", "CAD 导入", false},
+      {6, "按钮8", "删除", true},               {6, "按钮_导入", "CAD 导入", true},
       {7, "按钮_导出EXCEL统计", nullptr, false},
   };
   for (const Control& c : controls) {
