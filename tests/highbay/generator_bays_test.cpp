@@ -52,13 +52,6 @@ struct BayStep : GeneratorFixture {
     EXPECT_FALSE(run.failed);
     return names();
   }
-  static std::vector<std::string> textColumn(const std::string& name, const char* col) {
-    std::vector<std::string> v;
-    ObjectTable_Open();
-    for (; !ObjectTable_AtEnd(); ObjectTable_Next())
-      if (ObjectTable_GetText("物体名称") == name) v.push_back(ObjectTable_GetText(col));
-    return v;
-  }
 };
 
 using Names = std::vector<std::string>;
