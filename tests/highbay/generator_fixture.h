@@ -72,6 +72,18 @@ struct GeneratorFixture : DesignPageFixture {
   void bays(int n) { texts["编辑框_立库长度"] = std::to_string(2800 * n + 100); }
   void doubleDeep() { select("单选框_横梁式双深", {"单选框_横梁式单深", "单选框_牛腿式单深", "单选框_牛腿式双深"}); }
 
+  // A generation whose n-th write the store refuses: the message, and the table as
+  // `before` (its digest) with no row.
+  void generateFailingAt(int n, std::uint64_t before) {
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    Db_TestFailNthWrite(n);
+    Asrs_GenerateModel();
+    Db_TestFailNthWrite(0);
+    ASSERT_FALSE(scripted.ui.messages().empty());
+    EXPECT_EQ(scripted.ui.messages().back(), kAsrsWriteFailedMessage);
+    EXPECT_EQ(Db_TableDigest(记录集), before);
+    EXPECT_TRUE(names().empty());
+  }
   // Every row's 物体名称, in table order.
   static std::vector<std::string> names() {
     std::vector<std::string> list;

@@ -95,14 +95,7 @@ TEST_F(Warehouse, AFailedWriteLeavesTheTableAsItWas) {
   for (std::size_t n : {std::size_t{1}, rows / 2, rows - 10, rows - 1, rows}) {
     SCOPED_TRACE(n);
     ObjectTable_BeginTransaction();
-    scripted.ui.answerMessage(UiAnswer::Ok);
-    Db_TestFailNthWrite(static_cast<int>(n));
-    Asrs_GenerateModel();
-    Db_TestFailNthWrite(0);
-    ASSERT_FALSE(scripted.ui.messages().empty());
-    EXPECT_EQ(scripted.ui.messages().back(), kAsrsWriteFailedMessage);
-    EXPECT_EQ(Db_TableDigest(记录集), before);
-    EXPECT_TRUE(names().empty());
+    generateFailingAt(static_cast<int>(n), before);
   }
 }
 
