@@ -25,10 +25,13 @@ constexpr AsrsGeneratorPhase kBayPhases[] = {
     {"中连杆", Asrs_AddMiddleTies},
 };
 // After the end frames follows the pass over the back-tie bays (top ties, horizontal
-// bracing, back bracing, back-tie plates, outer faces).
+// bracing, back bracing), then the back-tie plates and the outer faces.
 constexpr AsrsGeneratorPhase kUnitEndPhases[] = {
     {"端架吊梁", Asrs_AddEndFrameHangerStations},
     {"端架连接板和水平支撑", Asrs_AddEndFramePlatesAndBraces},
+    {"顶拉、水平支撑和背部支撑", Asrs_AddBackTieBays},
+    {"背拉板", Asrs_AddBackTiePlates},
+    {"加强立柱和单连杆", Asrs_AddOuterFaces},
 };
 
 constexpr double kTieEndPlateOffset = 5000;  // the summary row lies this far left of the rack start

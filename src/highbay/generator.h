@@ -68,6 +68,7 @@ struct AsrsGeneratorRun {
   std::string AsrsTopPlateHeightText, AsrsHangerBeamHeightText;
   std::string AsrsGoodsFlag;    // 货物 of the frames of the side being built, "是" or "否"
   float AsrsCorbelOffset = 0;   // what the corbel beams rest on: the level's first corbel row
+  float AsrsFarRowOffset = 0;   // F: D + G with a double-deep type, else 0; set by the back bracing
   bool failed = false;    // a row the store refused: the run stops
 
   double centreY() const { return AsrsUnitCentreY.at(static_cast<std::size_t>(AsrsUnitIndex - 1)); }
@@ -102,7 +103,8 @@ std::span<const AsrsCatalogueNeed> Asrs_GeneratorCatalogueNeeds();
 std::span<const int> Asrs_GeneratorWrittenItems();
 
 // ---- Phases (generator.cpp; the rows in generator_rails.cpp, generator_end_supports.cpp,
-// generator_bays.cpp, generator_corbels.cpp, generator_ties.cpp, generator_end_frames.cpp) ----------
+// generator_bays.cpp, generator_corbels.cpp, generator_ties.cpp, generator_end_frames.cpp,
+// generator_back_ties.cpp) ----------------------------------------------------------------------------
 struct AsrsGeneratorPhase {
   const char* name;
   void (*run)(AsrsGeneratorRun& run);
@@ -137,6 +139,14 @@ AsrsRackRow Asrs_RackRow(const AsrsGeneratorRun& run, int side, int row);
 void Asrs_AddCorbelLevels(AsrsGeneratorRun& run, const AsrsRackRow& row);
 void Asrs_AddEndFrameHangerStations(AsrsGeneratorRun& run);  // progress 80
 void Asrs_AddEndFramePlatesAndBraces(AsrsGeneratorRun& run);  // progress 85
+// Per back-tie bay the top ties, the horizontal bracing at every level and the back
+// bracing of the unit's faces; progress 90, and 95 after each bay's bracing.
+void Asrs_AddBackTieBays(AsrsGeneratorRun& run);
+// The back-tie plates at every sorted run boundary on the unit's faces; progress 96, 97.
+void Asrs_AddBackTiePlates(AsrsGeneratorRun& run);
+// On the outer faces of the first and the last unit the reinforcing uprights with their
+// ties at the side-rod levels, or the single ties at the plate levels; progress 98, 99.
+void Asrs_AddOuterFaces(AsrsGeneratorRun& run);
 
 // After a writer's row: saves it, and marks the run failed when the store refuses it.
 void Asrs_KeepRow(AsrsGeneratorRun& run);
@@ -167,4 +177,11 @@ inline constexpr const char* kAsrsTooManyUnitsMessage = "单元数量过多，�
 // "“货架总长”" + this: a number box holding a text that is no number.
 inline constexpr const char* kAsrsNotNumberMessage = "不是有效的数字，请改正后再画立库。";
 inline constexpr const char* kAsrsWriteFailedMessage = "立库模型有一行未能写入，本次画立库已全部撤销，请检查磁盘后重试。";
+// With 有加强立柱: tier 1, 2 or 3 is present but its upright-foot list (column 16 of
+// the tier grid) holds fewer than ten values.
+inline constexpr const char* kAsrsShortFootListMessage[] = {
+    "一层货架数据的立柱脚垫数据少于十个值，请重新加入一层货架数据。",
+    "二层货架数据的立柱脚垫数据少于十个值，请重新加入二层货架数据。",
+    "三层货架数据的立柱脚垫数据少于十个值，请重新加入三层货架数据。",
+};
 inline constexpr const char* kAsrsTieEndPlateName = "连接杆端板";

@@ -28,8 +28,24 @@ constexpr AsrsCatalogueNeed kCatalogueNeeds[] = {
 
 // 吊梁, 顶拉, 中连杆, 连接杆端板, 吊梁连接板, 顶拉连接板, 端头悬臂梁, 悬臂梁柱卡,
 // 端头支承连接板侧 and 顶, 立柱天轨, 立柱地轨, and the parts of the bays: 调节底板, 柱顶板,
-// 顶板连接套, 脚垫套, 立柱连接板 and 连接套, 牛腿梁, 焊接牛腿, 牛腿抓, 一体单牛腿 and 双牛腿.
-constexpr int kWrittenItems[] = {0, 1, 3, 7, 8, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 28, 29, 32, 33, 34, 35, 36};
+// 顶板连接套, 脚垫套, 立柱连接板 and 连接套, 牛腿梁, 焊接牛腿, 牛腿抓, 一体单牛腿 and 双牛腿,
+// and of the back-tie bays and the outer faces: 背拉, 单连杆, 加强立柱, 水平支撑, 单面 and
+// 双面背拉板, 水平斜拉连接板(下).
+constexpr int kWrittenItems[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15,
+                                 16, 17, 18, 19, 20, 21, 22, 26, 28, 29, 32, 33, 34, 35, 36};
+
+constexpr int kFootColumn = 16;  // the tier grid's upright-foot list
+
+// With reinforcing uprights every present tier stands on a foot copied from its list.
+std::string footRefusal(const AsrsModelParams& p) {
+  if (!p.reinforcedUprights) return "";
+  for (int tier = 1; tier <= 3; ++tier) {
+    const auto& cells = p.tierGrid[static_cast<std::size_t>(tier)];
+    if (cells[1].empty() || AsrsPart_IsUprightFootList(cells[kFootColumn])) continue;
+    return kAsrsShortFootListMessage[tier - 1];
+  }
+  return "";
+}
 
 // How a box is named in a message: its caption without the colon, else its name
 // without the prefix.
@@ -89,5 +105,7 @@ std::string Asrs_CheckGeneration(const AsrsModelParams& p, const AsrsGeneratorRu
   if (r.AsrsBayCount > kAsrsMaxBays) return kAsrsTooManyBaysMessage;
   if (r.AsrsLeftEndHalfBays > kAsrsMaxBays || r.AsrsRightEndHalfBays > kAsrsMaxBays)
     return kAsrsTooManyPositionsMessage;
+  const std::string foot = footRefusal(p);
+  if (!foot.empty()) return foot;
   return tieRefusal(r);
 }

@@ -68,11 +68,15 @@ void AsrsPart_AddReinforcingUpright(double x, double y0, int z, double h, int zA
   appendLengthPart(AsrsPartKind::ReinforcingUpright, x, y0, z, h, zAngle, ribNo, linkNo, 0, side);
 }
 
+bool AsrsPart_IsUprightFootList(const std::string& cell) {
+  return Text_Split(cell, "/").size() >= kUprightFootValues;
+}
+
 bool AsrsPart_AddUprightFoot(double x, double y0, int z, double, int zAngle, int ribNo, int linkNo, int side,
                              int tier) {
   if (tier < 1 || tier > 3) return false;
   const std::vector<std::string> f = Text_Split(Asrs_TierText(tier, kUprightFootColumn), "/");
-  if (f.size() < kUprightFootValues) return false;
+  if (!AsrsPart_IsUprightFootList(Asrs_TierText(tier, kUprightFootColumn))) return false;
   const std::string paramList = uprightFootParamList(f);
   if (!ObjectTable_AddRow()) return false;
   ObjectTable_SetField("绘图名称", "立柱脚垫");

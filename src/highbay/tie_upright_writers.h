@@ -3,6 +3,10 @@
 // current). Positions in mm, angles in whole degrees. They read AsrsModel, filled by
 // Asrs_ReadModelParams at the start of a run.
 #pragma once
+#include <string>
+
+// A tier's upright-foot list (its tier grid cell in column 16) that the foot can copy.
+bool AsrsPart_IsUprightFootList(const std::string& cell);
 
 // The single tie of length n from its end y0 toward +Y, and the mirrored one toward
 // −Y; priced by the length. hidden 1 hides the row.

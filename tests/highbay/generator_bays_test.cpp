@@ -52,13 +52,6 @@ struct BayStep : GeneratorFixture {
     EXPECT_FALSE(run.failed);
     return names();
   }
-  static std::vector<std::string> textColumn(const std::string& name, const char* col) {
-    std::vector<std::string> v;
-    ObjectTable_Open();
-    for (; !ObjectTable_AtEnd(); ObjectTable_Next())
-      if (ObjectTable_GetText("物体名称") == name) v.push_back(ObjectTable_GetText(col));
-    return v;
-  }
 };
 
 using Names = std::vector<std::string>;
@@ -438,14 +431,7 @@ TEST_F(BayStep, AFailedWriteInTheBaysTakesTheWholeStepBack) {
   // at 68 to 73, its last corbel beam), bay 2 rows 101 to 138.
   for (int n : {40, 70, 100, 130}) {
     SCOPED_TRACE(n);
-    scripted.ui.answerMessage(UiAnswer::Ok);
-    Db_TestFailNthWrite(n);
-    Asrs_GenerateModel();
-    Db_TestFailNthWrite(0);
-    ASSERT_FALSE(scripted.ui.messages().empty());
-    EXPECT_EQ(scripted.ui.messages().back(), kAsrsWriteFailedMessage);
-    EXPECT_EQ(Db_TableDigest(记录集), before);
-    EXPECT_TRUE(names().empty());
+    generateFailingAt(n, before);
     ObjectTable_BeginTransaction();
   }
   // Whole, the rows stand in ascending IDs, bay by bay.

@@ -11,6 +11,7 @@
 #include "highbay/highbay_fixture.h"
 
 struct GeneratorFixture : DesignPageFixture {
+  static constexpr const char* kFootList = "150/150/10/0.5/0.5/0.5/20/Q/R/2";
   std::string path;
   QMainWindow* window = nullptr;
   std::vector<int> progress;
@@ -29,6 +30,8 @@ struct GeneratorFixture : DesignPageFixture {
     setRackData("2700", "100");
     for (const auto& [column, text] : {std::pair{2, "1000"}, {18, "6000"}, {19, "50"}, {20, "20"}, {21, "75"}})
       Grid_SetText(grid(kAsrsTierGridName), 1, column, text);
+    // The upright-foot list that loading rack data writes for each tier.
+    for (int tier = 1; tier <= 3; ++tier) Grid_SetText(grid(kAsrsTierGridName), tier, 16, kFootList);
     texts["编辑框_顶部标高"] = "6200";
     texts["编辑框_立柱顶标高"] = "6000";
     texts["编辑框_地板延伸"] = "1000";
@@ -69,6 +72,18 @@ struct GeneratorFixture : DesignPageFixture {
   void bays(int n) { texts["编辑框_立库长度"] = std::to_string(2800 * n + 100); }
   void doubleDeep() { select("单选框_横梁式双深", {"单选框_横梁式单深", "单选框_牛腿式单深", "单选框_牛腿式双深"}); }
 
+  // A generation whose n-th write the store refuses: the message, and the table as
+  // `before` (its digest) with no row.
+  void generateFailingAt(int n, std::uint64_t before) {
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    Db_TestFailNthWrite(n);
+    Asrs_GenerateModel();
+    Db_TestFailNthWrite(0);
+    ASSERT_FALSE(scripted.ui.messages().empty());
+    EXPECT_EQ(scripted.ui.messages().back(), kAsrsWriteFailedMessage);
+    EXPECT_EQ(Db_TableDigest(记录集), before);
+    EXPECT_TRUE(names().empty());
+  }
   // Every row's 物体名称, in table order.
   static std::vector<std::string> names() {
     std::vector<std::string> list;
@@ -84,6 +99,14 @@ struct GeneratorFixture : DesignPageFixture {
   static void row(std::size_t n) {
     ObjectTable_Open();
     for (std::size_t i = 0; i < n; ++i) ObjectTable_Next();
+  }
+  // The rows of one kind, in table order: a column of each, as texts.
+  static std::vector<std::string> textColumn(const std::string& name, const char* col) {
+    std::vector<std::string> v;
+    ObjectTable_Open();
+    for (; !ObjectTable_AtEnd(); ObjectTable_Next())
+      if (ObjectTable_GetText("物体名称") == name) v.push_back(ObjectTable_GetText(col));
+    return v;
   }
   // The rows of one kind, in table order: a column of each.
   static std::vector<double> column(const std::string& name, const char* col) {

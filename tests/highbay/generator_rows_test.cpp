@@ -156,9 +156,11 @@ TEST_F(GeneratorRows, EndFramePlatesAndBracesWithAndWithoutTheBorrowedPlates) {
     values["选择框_借用顶拉连接板"] = borrow;
     Asrs_GenerateModel();
     const std::vector<std::string> all = names();
-    // Floor, 34, one station at each end; then the plates and braces; the summary row.
+    // Floor, 34, one station at each end; then the plates and braces; then the pass
+    // over the back-tie bays with its top ties.
     const std::size_t from = 1 + 34 + kFirstBayRows + 14, plates = borrow ? 4 : 8;
-    ASSERT_EQ(all.size(), from + 4 + plates + 1);
+    ASSERT_GT(all.size(), from + 4 + plates + 1);
+    EXPECT_EQ(all[from + 4 + plates], "水平顶拉");
     std::vector<std::string> expected(4, "顶拉连接板");
     expected.insert(expected.end(), 4, "水平顶拉");
     if (!borrow) expected.insert(expected.end(), 4, "顶拉连接板");

@@ -88,8 +88,8 @@ TEST_F(Generator, TheDefaultZeroingBuildsAroundTheOriginAndStays) {
 TEST_F(Generator, TheProgressBarShowsThePartsValuesAndIsHiddenAfter) {
   bays(1);
   Asrs_GenerateModel();
-  // One tier: bay 1 passes 20 and 25 only.
-  EXPECT_EQ(progress, (std::vector<int>{5, 10, 15, 20, 25, 70, 75, 80, 85, 100}));
+  // One tier: bay 1 passes 20 and 25 only; the last unit's outer face 98.
+  EXPECT_EQ(progress, (std::vector<int>{5, 10, 15, 20, 25, 70, 75, 80, 85, 90, 95, 96, 97, 98, 99, 100}));
   EXPECT_FALSE(DocProgressBar->isVisible());
   EXPECT_EQ(DocProgressBar->objectName().toStdString(), kDocProgressBarName);
   EXPECT_EQ(DocProgressBar->parentWidget(), DocBoardArea);
@@ -98,9 +98,13 @@ TEST_F(Generator, TheProgressBarShowsThePartsValuesAndIsHiddenAfter) {
   bays(2);
   texts["编辑框_单元数量"] = "2";
   Asrs_GenerateModel();
-  const std::vector<int> unit = {10, 15, 20, 25, 70, 75, 40, 45, 55, 60, 70, 75, 80, 85};
+  const std::vector<int> unit = {10, 15, 20, 25, 70, 75, 40, 45, 55, 60, 70, 75, 80, 85, 90, 95, 96, 97};
   std::vector<int> expected = {5};
-  for (int u = 0; u < 2; ++u) expected.insert(expected.end(), unit.begin(), unit.end());
+  for (int u = 0; u < 2; ++u) {
+    expected.insert(expected.end(), unit.begin(), unit.end());
+    if (u == 1) expected.push_back(98);  // only the last unit has the −Y outer face
+    expected.push_back(99);
+  }
   expected.push_back(100);
   EXPECT_EQ(progress, expected);
 }
