@@ -5,3 +5,4 @@
 #include "query/product_grids.h"  // the page, its grids as data, the grid set-up, 删除
 #include "query/drawing_query.h"  // 查询: the picked blocks, both grids, the accessory counts
 #include "query/statistics.h"     // 统计: the family layouts, the colour names, the summary
+#include "query/production_orders.h"  // 发送合并: the production orders, the process groups

@@ -16,6 +16,7 @@
 
 #include "cad/exports.h"
 #include "port/grid/grid.h"
+#include "main_window_steps.h"
 #include "support/host/editor_steps.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
@@ -24,45 +25,13 @@ namespace {
 
 using Step = HostStep;
 
-// The module's grid of that name on the shown panel. The view is the module's own
-// object, of the same port/grid build as this program's.
-const Grid* panelGrid(const char* name) {
-  QWidget* w = HostPanel_Control(name);
-  return w ? &static_cast<GridView*>(w)->grid : nullptr;
-}
 // The texts of the grid's row in the columns, empty when the grid has no such row.
 std::vector<std::string> dataRow(const char* name, int row, const std::vector<int>& columns) {
   std::vector<std::string> texts;
-  const Grid* g = panelGrid(name);
+  const Grid* g = QueryHost_Grid(name);
   if (!g || Grid_RowCount(*g) <= row) return texts;
   for (int c : columns) texts.push_back(Grid_Text(*g, row, c));
   return texts;
-}
-
-QWidget* shownCadWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == QStringLiteral("CAD")) return w;
-  return nullptr;
-}
-
-void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &event);
-}
-
-// A crossing rectangle over the whole CAD window, right to left, then Enter.
-Step pickAllInTheCadWindow() {
-  return [](HostEditor&) {
-    QWidget* cad = shownCadWindow();
-    if (!cad) return false;
-    const QPoint from(cad->width() - 3, cad->height() - 3), to(2, 2);
-    send(cad, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(cad, QEvent::MouseMove, to, Qt::LeftButton);
-    send(cad, QEvent::MouseButtonRelease, to, Qt::NoButton);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(cad, &enter);
-    return true;
-  };
 }
 
 Step gridRowReads(const char* grid, int row, std::vector<std::string> texts, std::vector<int> columns = {}) {
@@ -98,10 +67,10 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
           HostPanel_Press("按钮_写入五金俯"),
           HostPanel_ShowPage("高级选择夹1", 7),
           HostPanel_ClickLater("按钮_查询"),
-          pickAllInTheCadWindow(),
+          QueryHost_PickAllInTheCadWindow(),
           gridRowReads("高级表格2", 1, {"1", "螺栓_1", "1", bolt}),
           gridRowReads("高级表格1", 1, {"1", "螺栓_1", "0", bolt}, {0, 1, 5, 6}),
-          [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格1")) == 2; },
+          [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格1")) == 2; },
           HostPanel_ShowPage("高级选择夹_产品", 0),
           HostPanel_Press("按钮_统计"),
           gridRowReads("高级表格_五金", 1, {"1", "螺栓_1", "M10*60", "Q235", "镀锌色", "1", "大螺母型"}),
@@ -118,7 +87,7 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
             return w && Grid_SetCurrentCell(static_cast<GridView*>(w)->grid, 1, 1).ok();
           },
           HostPanel_Press("按钮8"),
-          [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格1")) == 1; },
+          [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格1")) == 1; },
       },
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
