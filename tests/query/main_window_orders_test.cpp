@@ -2,7 +2,6 @@
 // host hands over: a single component inserted from page 5, picked by 查询 and counted by 统计,
 // is sent after the question about its 标志 stored before; page 5 lists the process
 // groups of erp_gyzb.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/exports.h"
 #include "port/grid/grid.h"
 #include "port/proddb/proddb.h"
 #include "main_window_steps.h"
@@ -58,13 +56,8 @@ TEST(MainWindowOrders, SendTheSinglePartsAfterTheQuestionAndListTheProcessGroups
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(module, nullptr);
-  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  auto close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
-  ASSERT_TRUE(start && close);
-  const intptr_t cad = start("Autocad.Application.16", run.file("CAD图纸").c_str());
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, run.file("CAD图纸"));
+  ASSERT_TRUE(cad.application && cad.close);
 
   std::string mark;
   std::vector<std::string> questions;
@@ -132,7 +125,7 @@ TEST(MainWindowOrders, SendTheSinglePartsAfterTheQuestionAndListTheProcessGroups
   EXPECT_EQ(questions[0].rfind("1行相同\r\n", 0), 0u) << questions[0];
   EXPECT_EQ(ordersMarked(db, mark), 2u);
   EXPECT_EQ(shownGroups, expectedGroups);
-  close(cad);
+  cad.close(cad.application);
 }
 
 }  // namespace

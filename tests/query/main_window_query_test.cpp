@@ -3,7 +3,6 @@
 // rectangle picks it and Enter ends the selection, and the grids of the page CAD查询
 // list it; 统计 puts it into the hardware grid and turns to 统计结果; 删除 removes
 // the bolt's coordinate row.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/exports.h"
 #include "port/grid/grid.h"
 #include "main_window_steps.h"
 #include "support/host/editor_steps.h"
@@ -45,13 +43,8 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(module, nullptr);
-  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  auto close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
-  ASSERT_TRUE(start && close);
-  const intptr_t cad = start("Autocad.Application.16", run.file("CAD图纸").c_str());
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, run.file("CAD图纸"));
+  ASSERT_TRUE(cad.application && cad.close);
 
   const std::string bolt = "五金,螺栓_1,M10*60,Q235,镀锌色,大螺母型,";
   bool statisticsShown = false;
@@ -91,7 +84,7 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
       },
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
-  close(cad);
+  cad.close(cad.application);
 }
 
 }  // namespace
