@@ -277,10 +277,12 @@ void wireHighBayPage() {
 }
 
 // Page 7 of the tool panel: the drawing query, the product grids and the statistics
-// 查询, 统计 and 删除; the turn to the page sets the grids up.
+// 查询, 统计, 删除 and 发送合并; the turn to the page sets the grids up; page 5 lists the
+// process groups of the production database.
 void wireCadQueryPage() {
   PanelHooks.buildPage[PanelPageCadQuery] = Query_BuildPage;
   PanelPageChangeHooks.setupProductGrids = Query_SetupProductGrids;
+  PanelPageChangeHooks.loadProcessGroups = ListExport_LoadProcessGroups;
 }
 
 // The document's hooks are std::function objects, which may not be constructed yet

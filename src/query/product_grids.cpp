@@ -18,6 +18,7 @@
 #include "query/block_import.h"
 #include "query/drawing_query.h"
 #include "query/statistics.h"
+#include "query/production_orders.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ const PageControl kPageControls[] = {
     {QueryPageAll, ControlKind::Button, "按钮_查询", "查询", Query_OnQueryClick},
     {QueryPageRacks, ControlKind::Button, "按钮_导出EXCEL货架", kExportCaption, nullptr},
     {QueryPageCombined, ControlKind::Button, "按钮_导出EXCEL组合部件", kExportCaption, nullptr},
-    {QueryPageSingle, ControlKind::Progress, "进度条_写入", "", nullptr},
-    {QueryPageSingle, ControlKind::Button, "按钮_发送合并", "发送合并", nullptr},
+    {QueryPageSingle, ControlKind::Progress, kOrdersProgressBar, "", nullptr},
+    {QueryPageSingle, ControlKind::Button, "按钮_发送合并", "发送合并", ListExport_OnSendOrdersClick},
     {QueryPageSingle, ControlKind::Button, "按钮_排序", "排  序", nullptr},
     {QueryPageSingle, ControlKind::SortList, kQuerySortList, "", nullptr},
     {QueryPageSingle, ControlKind::Button, "按钮_导出EXCEL单一部件", kExportCaption, nullptr},

@@ -6,3 +6,4 @@
 #include "query/drawing_query.h"  // 查询: the picked blocks, both grids, the accessory counts
 #include "query/statistics.h"     // 统计: the family layouts, the colour names, the summary
 #include "query/block_import.h"   // CAD 导入: the coordinate rows as object rows
+#include "query/production_orders.h"  // 发送合并: the production orders, the process groups

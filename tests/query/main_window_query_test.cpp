@@ -3,7 +3,6 @@
 // rectangle picks it and Enter ends the selection, and the grids of the page CAD查询
 // list it; 统计 puts it into the hardware grid and turns to 统计结果; 删除 removes
 // the bolt's coordinate row.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/exports.h"
 #include "port/grid/grid.h"
+#include "main_window_steps.h"
 #include "support/host/editor_steps.h"
 #include "support/host/host_cad.h"
 #include "support/host/module_host.h"
@@ -30,45 +29,13 @@ namespace {
 
 using Step = HostStep;
 
-// The module's grid of that name on the shown panel. The view is the module's own
-// object, of the same port/grid build as this program's.
-const Grid* panelGrid(const char* name) {
-  QWidget* w = HostPanel_Control(name);
-  return w ? &static_cast<GridView*>(w)->grid : nullptr;
-}
 // The texts of the grid's row in the columns, empty when the grid has no such row.
 std::vector<std::string> dataRow(const char* name, int row, const std::vector<int>& columns) {
   std::vector<std::string> texts;
-  const Grid* g = panelGrid(name);
+  const Grid* g = QueryHost_Grid(name);
   if (!g || Grid_RowCount(*g) <= row) return texts;
   for (int c : columns) texts.push_back(Grid_Text(*g, row, c));
   return texts;
-}
-
-QWidget* shownCadWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == QStringLiteral("CAD")) return w;
-  return nullptr;
-}
-
-void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &event);
-}
-
-// A crossing rectangle over the whole CAD window, right to left, then Enter.
-Step pickAllInTheCadWindow() {
-  return [](HostEditor&) {
-    QWidget* cad = shownCadWindow();
-    if (!cad) return false;
-    const QPoint from(cad->width() - 3, cad->height() - 3), to(2, 2);
-    send(cad, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(cad, QEvent::MouseMove, to, Qt::LeftButton);
-    send(cad, QEvent::MouseButtonRelease, to, Qt::NoButton);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(cad, &enter);
-    return true;
-  };
 }
 
 Step gridRowReads(const char* grid, int row, std::vector<std::string> texts, std::vector<int> columns = {}) {
@@ -77,29 +44,13 @@ Step gridRowReads(const char* grid, int row, std::vector<std::string> texts, std
   return [grid, row, texts, columns](HostEditor&) { return dataRow(grid, row, columns) == texts; };
 }
 
-// The CAD exports of the module the host loaded from the run folder.
-struct CadExports {
-  decltype(&CadHost_StartApplication) start = nullptr;
-  decltype(&CadHost_CloseApplication) close = nullptr;
-};
-CadExports loadedCadExports(const std::string& runPath) {
-  CadExports exports;
-  void* module = dlopen((runPath + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (!module) return exports;
-  exports.start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  exports.close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
-  return exports;
-}
-
 TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
   TempRunFolder run{true};
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  const auto [start, close] = loadedCadExports(run.path);
-  ASSERT_TRUE(start && close);
-  const intptr_t cad = start("Autocad.Application.16", run.file("CAD图纸").c_str());
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, run.file("CAD图纸"));
+  ASSERT_TRUE(cad.application && cad.close);
 
   const std::string bolt = "五金,螺栓_1,M10*60,Q235,镀锌色,大螺母型,";
   bool statisticsShown = false;
@@ -115,10 +66,10 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
           HostPanel_Press("按钮_写入五金俯"),
           HostPanel_ShowPage("高级选择夹1", 7),
           HostPanel_ClickLater("按钮_查询"),
-          pickAllInTheCadWindow(),
+          QueryHost_PickAllInTheCadWindow(),
           gridRowReads("高级表格2", 1, {"1", "螺栓_1", "1", bolt}),
           gridRowReads("高级表格1", 1, {"1", "螺栓_1", "0", bolt}, {0, 1, 5, 6}),
-          [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格1")) == 2; },
+          [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格1")) == 2; },
           HostPanel_ShowPage("高级选择夹_产品", 0),
           HostPanel_Press("按钮_统计"),
           gridRowReads("高级表格_五金", 1, {"1", "螺栓_1", "M10*60", "Q235", "镀锌色", "1", "大螺母型"}),
@@ -135,11 +86,11 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
             return w && Grid_SetCurrentCell(static_cast<GridView*>(w)->grid, 1, 1).ok();
           },
           HostPanel_Press("按钮8"),
-          [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格1")) == 1; },
+          [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格1")) == 1; },
       },
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
-  close(cad);
+  cad.close(cad.application);
 }
 
 // A drag of the tool 矩形 without width: it writes nothing and begins the next undo
@@ -162,10 +113,9 @@ TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  const auto [start, close] = loadedCadExports(run.path);
-  ASSERT_TRUE(start && close);
   const std::string folder = run.file("CAD图纸");
-  const intptr_t cad = start("Autocad.Application.16", folder.c_str());
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_TRUE(cad.application && cad.close);
   const std::string database = run.file("Vorlan.vrldb");
   std::vector<std::string> afterUndo{"?"}, afterImport;
   auto count = [](const std::vector<std::string>& kinds) { return std::count(kinds.begin(), kinds.end(), "长方体"); };
@@ -188,7 +138,7 @@ TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
           [&](HostEditor&) { return !HostCad_DrawingsHolding(folder, "长方体_7").empty(); },
           HostPanel_ShowPage("高级选择夹1", 7),
           HostPanel_ClickLater("按钮_查询"),
-          pickAllInTheCadWindow(),
+          QueryHost_PickAllInTheCadWindow(),
           gridRowReads("高级表格1", 1, {"长方体_7"}, {1}),
           HostPanel_ShowPage("高级选择夹_产品", 6),
           HostPanel_Press("按钮_导入"),
@@ -211,7 +161,7 @@ TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_EQ(count(afterUndo), 0);
   EXPECT_EQ(count(afterImport), 1);
-  close(cad);
+  cad.close(cad.application);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// Steps of the page CAD查询 in the built module under a display: the module's grids
+// by name, and the pick in the CAD window that 查询 hands over to.
+#pragma once
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "port/grid/grid.h"
+#include "support/host/editor_steps.h"
+
+// The module's grid of that name on the shown panel. The view is the module's own
+// object, of the same port/grid build as this program's.
+inline const Grid* QueryHost_Grid(const char* name) {
+  QWidget* w = HostPanel_Control(name);
+  return w ? &static_cast<GridView*>(w)->grid : nullptr;
+}
+
+inline QWidget* QueryHost_ShownCadWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QStringLiteral("CAD")) return w;
+  return nullptr;
+}
+
+inline void QueryHost_SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+
+// A crossing rectangle over the whole CAD window, right to left, then Enter.
+inline HostStep QueryHost_PickAllInTheCadWindow() {
+  return [](HostEditor&) {
+    QWidget* cad = QueryHost_ShownCadWindow();
+    if (!cad) return false;
+    const QPoint from(cad->width() - 3, cad->height() - 3), to(2, 2);
+    QueryHost_SendMouse(cad, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    QueryHost_SendMouse(cad, QEvent::MouseMove, to, Qt::LeftButton);
+    QueryHost_SendMouse(cad, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(cad, &enter);
+    return true;
+  };
+}
