@@ -5,3 +5,4 @@
 #include "query/product_grids.h"  // the page, its grids as data, the grid set-up, 删除
 #include "query/drawing_query.h"  // 查询: the picked blocks, both grids, the accessory counts
 #include "query/statistics.h"     // 统计: the family layouts, the colour names, the summary
+#include "query/list_export.h"   // 导出EXCEL: the workbook of a grid; 排  序 of 单一部件

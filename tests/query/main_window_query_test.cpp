@@ -8,14 +8,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabWidget>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "cad/exports.h"
 #include "port/grid/grid.h"
+#include "port/sys/sys.h"
 #include "support/host/editor_steps.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
@@ -122,6 +126,78 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
       },
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
+  close(cad);
+}
+
+// 导出EXCEL of page 所有 after 查询 and 统计 writes the workbook chosen in the save
+// dialog; 排  序 reorders the single-part grid by name.
+TEST(MainWindowQuery, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) {
+  TempRunFolder run{true};
+  ModuleHost host;
+  ModuleHost_WriteTemplate(run.path, [] {});
+  ASSERT_EQ(host.load(run.path), "");
+  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(module, nullptr);
+  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
+  auto close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
+  dlclose(module);
+  ASSERT_TRUE(start && close);
+  const intptr_t cad = start("Autocad.Application.16", run.file("CAD图纸").c_str());
+
+  const std::string workbook = run.file("清单.xls");
+  std::deque<std::string> paths{run.file("清单")};  // a bare name gets ".xls"
+  std::vector<std::string> messages;
+  auto answer = [&] {
+    ModuleHost_AnswerFileDialogs(paths);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      messages.push_back(box->text().toStdString());
+      box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+    }
+  };
+  auto singleGrid = [] { return const_cast<Grid*>(panelGrid("高级表格_单组件")); };
+  ModuleHost_RunSteps(
+      host,
+      {
+          [](HostEditor& e) {
+            e.choose("护栏");
+            return true;
+          },
+          HostPanel_ShowPage("高级选择夹1", 6),
+          HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
+          HostPanel_Press("按钮_写入五金俯"),
+          HostPanel_ShowPage("高级选择夹1", 7),
+          HostPanel_ClickLater("按钮_查询"),
+          pickAllInTheCadWindow(),
+          [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格2")) == 2; },
+          HostPanel_ShowPage("高级选择夹_产品", 0),
+          HostPanel_Press("按钮_统计"),
+          HostPanel_ShowPage("高级选择夹_产品", 0),
+          HostPanel_ClickLater("按钮_导出EXCEL所有"),
+          [&](HostEditor&) {
+            std::string text;
+            return Sys_FileExists(workbook) && (text = Test_ReadFile(workbook)).find("螺栓_1") != std::string::npos;
+          },
+          HostPanel_ShowPage("高级选择夹_产品", 3),
+          [&](HostEditor&) {
+            Grid* g = singleGrid();
+            if (!g) return false;
+            Grid_SetRowCount(*g, 4);
+            const char* names[] = {"横梁_2", "立柱_1", "横梁_1"};
+            for (int r = 1; r <= 3; ++r) Grid_SetText(*g, r, 1, names[r - 1]);
+            return true;
+          },
+          HostPanel_Press("按钮_排序"),
+          [&](HostEditor&) {
+            return dataRow("高级表格_单组件", 1, {0, 1}) == std::vector<std::string>{"1", "横梁_1"} &&
+                   dataRow("高级表格_单组件", 3, {0, 1}) == std::vector<std::string>{"3", "立柱_1"};
+          },
+      },
+      answer, 200);
+  EXPECT_TRUE(Sys_FileExists(workbook));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), "保存Excel文件成功!");
   close(cad);
 }
 
