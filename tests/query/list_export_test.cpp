@@ -1,6 +1,7 @@
 // The workbook of a grid, byte for byte, and its pieces.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "port/grid/grid.h"
@@ -51,21 +52,21 @@ const char* kTail = R"(  <WorksheetOptions xmlns="urn:schemas-microsoft-com:offi
 </Workbook>
 )";
 
+// The borders piece of the default grid line (width 1, #CCCCCC) on the named sides.
+std::string borders(std::initializer_list<const char*> sides) {
+  std::string out = "   <Borders>\n";
+  for (const char* side : sides)
+    out += std::string("    <Border ss:Position=\"") + side +
+           "\" ss:LineStyle=\"Continuous\" ss:Weight=\"1\"\n     ss:Color=\"#CCCCCC\"/>\n";
+  return out + "   </Borders>\n";
+}
+const std::string kFourBorders = borders({"Bottom", "Left", "Right", "Top"});
+const char* kPlainFont = "   <Font ss:FontName=\"宋体\" x:CharSet=\"134\" ss:Size=\"7\" ss:Color=\"#000000\"/>\n";
+
 // A plain body cell style: four borders of the default line, 宋体 9, black on white.
 std::string bodyStyle(const std::string& id, const std::string& colour = "#000000", const std::string& extra = "") {
-  return "  <Style ss:ID=\"" + id + "\">\n" +
-         R"(   <Borders>
-    <Border ss:Position="Bottom" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Left" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Right" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Top" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-   </Borders>
-   <Font ss:FontName="宋体" x:CharSet="134" ss:Size="7" ss:Color=")" +
-         colour + "\"/>\n" + "   <Interior ss:Color=\"#FFFFFF\" ss:Pattern=\"Solid\"/>\n" + extra + "  </Style>\n";
+  return "  <Style ss:ID=\"" + id + "\">\n" + kFourBorders +
+         "   <Font ss:FontName=\"宋体\" x:CharSet=\"134\" ss:Size=\"7\" ss:Color=\"" + colour + "\"/>\n" + "   <Interior ss:Color=\"#FFFFFF\" ss:Pattern=\"Solid\"/>\n" + extra + "  </Style>\n";
 }
 
 // A grid of rows x columns, no fixed cells, default sizes.
@@ -160,36 +161,13 @@ TEST(ListExportTest, CurrencyEntitiesAndAFixedTitleRow) {
   Grid_SetText(g, 1, 1, "A&B<C");
   const std::string text = ListExport_WorkbookText(g, kListExportSheetName);
   // The title row: four borders and the fixed background.
-  const std::string title = crlf(R"(  <Style ss:ID="s22">
-   <Borders>
-    <Border ss:Position="Bottom" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Left" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Right" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Top" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-   </Borders>
-   <Font ss:FontName="宋体" x:CharSet="134" ss:Size="7" ss:Color="#000000"/>
-   <Interior ss:Color="#CCCCCC" ss:Pattern="Solid"/>
-  </Style>
-)");
+  const std::string title = crlf("  <Style ss:ID=\"s22\">\n" + kFourBorders + kPlainFont +
+                                 "   <Interior ss:Color=\"#CCCCCC\" ss:Pattern=\"Solid\"/>\n  </Style>\n");
   EXPECT_NE(text.find(title), std::string::npos) << text;
-  const std::string currency = crlf(R"(  <Style ss:ID="s23">
-   <Borders>
-    <Border ss:Position="Bottom" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Left" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-    <Border ss:Position="Top" ss:LineStyle="Continuous" ss:Weight="1"
-     ss:Color="#CCCCCC"/>
-   </Borders>
-   <Font ss:FontName="宋体" x:CharSet="134" ss:Size="7" ss:Color="#000000"/>
-   <Interior ss:Color="#FFFFFF" ss:Pattern="Solid"/>
-<NumberFormat ss:Format=" &quot;￥&quot;###0.00;&quot;￥&quot;\-###0.00"/>
-  </Style>
-)");
+  const std::string currency =
+      crlf("  <Style ss:ID=\"s23\">\n" + borders({"Bottom", "Left", "Top"}) + kPlainFont +
+           "   <Interior ss:Color=\"#FFFFFF\" ss:Pattern=\"Solid\"/>\n" +
+           R"(<NumberFormat ss:Format=" &quot;￥&quot;###0.00;&quot;￥&quot;\-###0.00"/>)" + "\n  </Style>\n");
   EXPECT_NE(text.find(currency), std::string::npos) << text;
   EXPECT_NE(text.find("<Data ss:Type=\"String\">A&amp;B&lt;C</Data>"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 // list it; 统计 puts it into the hardware grid and turns to 统计结果; 删除 removes
 // the bolt's coordinate row.
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -131,19 +132,39 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
 
 // 导出EXCEL of page 所有 after 查询 and 统计 writes the workbook chosen in the save
 // dialog; 排  序 reorders the single-part grid by name.
+// 五金俯 draws a bolt, 查询 picks it in the CAD window, 统计 counts it.
+std::vector<Step> boltQueriedAndCounted() {
+  return {
+      [](HostEditor& e) {
+        e.choose("护栏");
+        return true;
+      },
+      HostPanel_ShowPage("高级选择夹1", 6),
+      HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
+      HostPanel_Press("按钮_写入五金俯"),
+      HostPanel_ShowPage("高级选择夹1", 7),
+      HostPanel_ClickLater("按钮_查询"),
+      pickAllInTheCadWindow(),
+      [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格2")) == 2; },
+      HostPanel_ShowPage("高级选择夹_产品", 0),
+      HostPanel_Press("按钮_统计"),
+  };
+}
+
 TEST(MainWindowQuery, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) {
   TempRunFolder run{true};
   ModuleHost host;
   ModuleHost_WriteTemplate(run.path, [] {});
   ASSERT_EQ(host.load(run.path), "");
-  void* module = dlopen((run.path + "/libvorlan.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(module, nullptr);
-  auto start = reinterpret_cast<decltype(&CadHost_StartApplication)>(dlsym(module, "CadHost_StartApplication"));
-  auto close = reinterpret_cast<decltype(&CadHost_CloseApplication)>(dlsym(module, "CadHost_CloseApplication"));
-  dlclose(module);
-  ASSERT_TRUE(start && close);
-  const intptr_t cad = start("Autocad.Application.16", run.file("CAD图纸").c_str());
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, run.file("CAD图纸"));
+  ASSERT_TRUE(cad.application && cad.close);
 
+  // The opener of the desktop is one of the test's: it only notes the file.
+  const std::string opened = run.file("opened.txt");
+  Test_WriteFile(run.file("bin/xdg-open"), "#!/bin/sh\necho \"$1\" > '" + opened + "'\n");
+  ::chmod(run.file("bin/xdg-open").c_str(), 0755);
+  const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (run.file("bin") + ":" + oldPath).c_str(), 1);
   const std::string workbook = run.file("清单.xls");
   std::deque<std::string> paths{run.file("清单")};  // a bare name gets ".xls"
   std::vector<std::string> messages;
@@ -157,22 +178,9 @@ TEST(MainWindowQuery, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) {
     }
   };
   auto singleGrid = [] { return const_cast<Grid*>(panelGrid("高级表格_单组件")); };
-  ModuleHost_RunSteps(
-      host,
+  std::vector<Step> steps = boltQueriedAndCounted();
+  steps.insert(steps.end(),
       {
-          [](HostEditor& e) {
-            e.choose("护栏");
-            return true;
-          },
-          HostPanel_ShowPage("高级选择夹1", 6),
-          HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
-          HostPanel_Press("按钮_写入五金俯"),
-          HostPanel_ShowPage("高级选择夹1", 7),
-          HostPanel_ClickLater("按钮_查询"),
-          pickAllInTheCadWindow(),
-          [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格2")) == 2; },
-          HostPanel_ShowPage("高级选择夹_产品", 0),
-          HostPanel_Press("按钮_统计"),
           HostPanel_ShowPage("高级选择夹_产品", 0),
           HostPanel_ClickLater("按钮_导出EXCEL所有"),
           [&](HostEditor&) {
@@ -193,12 +201,13 @@ TEST(MainWindowQuery, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) {
             return dataRow("高级表格_单组件", 1, {0, 1}) == std::vector<std::string>{"1", "横梁_1"} &&
                    dataRow("高级表格_单组件", 3, {0, 1}) == std::vector<std::string>{"3", "立柱_1"};
           },
-      },
-      answer, 200);
+      });
+  ModuleHost_RunSteps(host, steps, answer, 200);
+  setenv("PATH", oldPath.c_str(), 1);
   EXPECT_TRUE(Sys_FileExists(workbook));
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.front(), "保存Excel文件成功!");
-  close(cad);
+  cad.close(cad.application);
 }
 
 }  // namespace
