@@ -76,6 +76,22 @@ Step gridRowReads(const char* grid, int row, std::vector<std::string> texts, std
   return [grid, row, texts, columns](HostEditor&) { return dataRow(grid, row, columns) == texts; };
 }
 
+// 五金俯 draws a bolt and 查询 picks it in the CAD window.
+std::vector<Step> boltDrawnAndPicked() {
+  return {
+      [](HostEditor& e) {
+        e.choose("护栏");
+        return true;
+      },
+      HostPanel_ShowPage("高级选择夹1", 6),
+      HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
+      HostPanel_Press("按钮_写入五金俯"),
+      HostPanel_ShowPage("高级选择夹1", 7),
+      HostPanel_ClickLater("按钮_查询"),
+      pickAllInTheCadWindow(),
+  };
+}
+
 TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
   TempRunFolder run{true};
   ModuleHost host;
@@ -91,19 +107,10 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
 
   const std::string bolt = "五金,螺栓_1,M10*60,Q235,镀锌色,大螺母型,";
   bool statisticsShown = false;
-  ModuleHost_RunSteps(
-      host,
+  std::vector<Step> steps = boltDrawnAndPicked();
+  steps.insert(
+      steps.end(),
       {
-          [](HostEditor& e) {
-            e.choose("护栏");
-            return true;
-          },
-          HostPanel_ShowPage("高级选择夹1", 6),
-          HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
-          HostPanel_Press("按钮_写入五金俯"),
-          HostPanel_ShowPage("高级选择夹1", 7),
-          HostPanel_ClickLater("按钮_查询"),
-          pickAllInTheCadWindow(),
           gridRowReads("高级表格2", 1, {"1", "螺栓_1", "1", bolt}),
           gridRowReads("高级表格1", 1, {"1", "螺栓_1", "0", bolt}, {0, 1, 5, 6}),
           [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格1")) == 2; },
@@ -124,8 +131,8 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
           },
           HostPanel_Press("按钮8"),
           [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格1")) == 1; },
-      },
-      ModuleHost_AnswerSaveQuestionsNo, 200);
+      });
+  ModuleHost_RunSteps(host, steps, ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
   close(cad);
 }
@@ -134,21 +141,10 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
 // dialog; 排  序 reorders the single-part grid by name.
 // 五金俯 draws a bolt, 查询 picks it in the CAD window, 统计 counts it.
 std::vector<Step> boltQueriedAndCounted() {
-  return {
-      [](HostEditor& e) {
-        e.choose("护栏");
-        return true;
-      },
-      HostPanel_ShowPage("高级选择夹1", 6),
-      HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
-      HostPanel_Press("按钮_写入五金俯"),
-      HostPanel_ShowPage("高级选择夹1", 7),
-      HostPanel_ClickLater("按钮_查询"),
-      pickAllInTheCadWindow(),
-      [](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格2")) == 2; },
-      HostPanel_ShowPage("高级选择夹_产品", 0),
-      HostPanel_Press("按钮_统计"),
-  };
+  std::vector<Step> steps = boltDrawnAndPicked();
+  steps.insert(steps.end(), {[](HostEditor&) { return Grid_RowCount(*panelGrid("高级表格2")) == 2; },
+                             HostPanel_ShowPage("高级选择夹_产品", 0), HostPanel_Press("按钮_统计")});
+  return steps;
 }
 
 TEST(MainWindowQuery, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) {
