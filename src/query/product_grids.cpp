@@ -17,6 +17,7 @@
 #include "port/grid/grid.h"
 #include "query/block_import.h"
 #include "query/drawing_query.h"
+#include "query/list_export.h"
 #include "query/statistics.h"
 #include "query/production_orders.h"
 
@@ -70,22 +71,22 @@ struct PageControl {
 constexpr const char* kExportCaption = "导出EXCEL";
 const PageControl kPageControls[] = {
     {QueryPageAll, ControlKind::Progress, kQueryProgressBar, "", nullptr},
-    {QueryPageAll, ControlKind::Button, "按钮_导出EXCEL所有", kExportCaption, nullptr},
+    {QueryPageAll, ControlKind::Button, "按钮_导出EXCEL所有", kExportCaption, ListExport_OnExportAllClick},
     {QueryPageAll, ControlKind::Button, "按钮_统计", "统计", Query_OnStatisticsClick},
     {QueryPageAll, ControlKind::Button, "按钮_查询", "查询", Query_OnQueryClick},
-    {QueryPageRacks, ControlKind::Button, "按钮_导出EXCEL货架", kExportCaption, nullptr},
-    {QueryPageCombined, ControlKind::Button, "按钮_导出EXCEL组合部件", kExportCaption, nullptr},
+    {QueryPageRacks, ControlKind::Button, "按钮_导出EXCEL货架", kExportCaption, ListExport_OnExportRacksClick},
+    {QueryPageCombined, ControlKind::Button, "按钮_导出EXCEL组合部件", kExportCaption, ListExport_OnExportCombinedClick},
     {QueryPageSingle, ControlKind::Progress, kOrdersProgressBar, "", nullptr},
     {QueryPageSingle, ControlKind::Button, "按钮_发送合并", "发送合并", ListExport_OnSendOrdersClick},
-    {QueryPageSingle, ControlKind::Button, "按钮_排序", "排  序", nullptr},
+    {QueryPageSingle, ControlKind::Button, "按钮_排序", "排  序", Query_OnSortClick},
     {QueryPageSingle, ControlKind::SortList, kQuerySortList, "", nullptr},
-    {QueryPageSingle, ControlKind::Button, "按钮_导出EXCEL单一部件", kExportCaption, nullptr},
-    {QueryPageOutsourced, ControlKind::Button, "按钮_导出EXCE外协部件", kExportCaption, nullptr},
-    {QueryPageHardware, ControlKind::Button, "按钮_导出EXCEL五金", kExportCaption, nullptr},
+    {QueryPageSingle, ControlKind::Button, "按钮_导出EXCEL单一部件", kExportCaption, ListExport_OnExportSingleClick},
+    {QueryPageOutsourced, ControlKind::Button, "按钮_导出EXCE外协部件", kExportCaption, ListExport_OnExportOutsourcedClick},
+    {QueryPageHardware, ControlKind::Button, "按钮_导出EXCEL五金", kExportCaption, ListExport_OnExportHardwareClick},
     {QueryPageCoordinates, ControlKind::Progress, "进度条_导入", "", nullptr},
     {QueryPageCoordinates, ControlKind::Button, "按钮8", "删除", Query_OnDeleteClick},
     {QueryPageCoordinates, ControlKind::Button, kImportButton, "CAD 导入", Import_OnImportClick},
-    {QueryPageStatistics, ControlKind::Button, "按钮_导出EXCEL统计", kExportCaption, nullptr},
+    {QueryPageStatistics, ControlKind::Button, "按钮_导出EXCEL统计", kExportCaption, ListExport_OnExportStatisticsClick},
 };
 
 // The customer group of page 客户信息, read by the component comments' header.
@@ -207,9 +208,7 @@ void Query_BuildPage(QWidget* page) {
     buildFamilyPage(p, i);
     tabs->addTab(p, q(kQueryProductPageCaptions[i]));
   }
-  QObject::connect(tabs, &QTabWidget::currentChanged, [](int index) {
-    if (index == QueryPageAll) Query_SetupProductGrid();
-  });
+  QObject::connect(tabs, &QTabWidget::currentChanged, Query_OnProductTabChanged);
 }
 
 void Query_SetupCoordinateGrid() {

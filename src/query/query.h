@@ -7,3 +7,4 @@
 #include "query/statistics.h"     // 统计: the family layouts, the colour names, the summary
 #include "query/block_import.h"   // CAD 导入: the coordinate rows as object rows
 #include "query/production_orders.h"  // 发送合并: the production orders, the process groups
+#include "query/list_export.h"   // 导出EXCEL: the workbook of a grid; 排  序 of 单一部件

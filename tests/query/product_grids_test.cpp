@@ -25,13 +25,13 @@ TEST_F(ProductGrids, TheNinePagesAndTheirControls) {
     bool enabled;
   };
   const Control controls[] = {
-      {0, "按钮_导出EXCEL所有", nullptr, false}, {0, "按钮_统计", "统计", true},
-      {0, "按钮_查询", "查询", true},            {1, "按钮_导出EXCEL货架", nullptr, false},
-      {2, "按钮_导出EXCEL组合部件", nullptr, false}, {3, "按钮_发送合并", "发送合并", true},
-      {3, "按钮_排序", "排  序", false},        {3, "按钮_导出EXCEL单一部件", nullptr, false},
-      {4, "按钮_导出EXCE外协部件", nullptr, false}, {5, "按钮_导出EXCEL五金", nullptr, false},
+      {0, "按钮_导出EXCEL所有", nullptr, true}, {0, "按钮_统计", "统计", true},
+      {0, "按钮_查询", "查询", true},            {1, "按钮_导出EXCEL货架", nullptr, true},
+      {2, "按钮_导出EXCEL组合部件", nullptr, true}, {3, "按钮_发送合并", "发送合并", true},
+      {3, "按钮_排序", "排  序", true},        {3, "按钮_导出EXCEL单一部件", nullptr, true},
+      {4, "按钮_导出EXCE外协部件", nullptr, true}, {5, "按钮_导出EXCEL五金", nullptr, true},
       {6, "按钮8", "删除", true},               {6, "按钮_导入", "CAD 导入", true},
-      {7, "按钮_导出EXCEL统计", nullptr, false},
+      {7, "按钮_导出EXCEL统计", nullptr, true},
   };
   for (const Control& c : controls) {
     auto* button = find<QAbstractButton>(c.name);
