@@ -358,3 +358,42 @@ TEST_F(MainWindowPlatform, TheBeamColumnBracingGuardrailAndPostButtonsEachDrawTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatformOut) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  std::string drawing;
+  runEditor({
+      choose("平台"),
+      platformShown(),
+      [](Editor&) {
+        auto* list = platformControl<QListWidget>("选择列表框_立柱");
+        if (!list) return false;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        return list->currentRow() == 0;
+      },
+      press("按钮_插入平台CAD总"),
+      [&](Editor&) {
+        drawing = ModuleHost_DrawingWith(folder, "次梁连接板_1");
+        return !drawing.empty();
+      },
+  });
+  cad.close(cad.application);
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  EXPECT_EQ(read["errors"].toInt(), 0);
+  EXPECT_FALSE(read["blocks"].toObject()[QString::fromUtf8("方  形平台立柱_1")].toObject().isEmpty());
+  int legend = 0, columns = 0;
+  for (const QJsonValue& v : read["inserts"].toArray()) {
+    const QString name = v.toObject()["name"].toString();
+    legend += name == QString::fromUtf8("次梁连接板_1");
+    columns += name.contains(QString::fromUtf8("平台立柱"));
+  }
+  EXPECT_EQ(legend, 1);
+  EXPECT_GT(columns, 0);
+}
+
+}  // namespace
