@@ -102,6 +102,15 @@ Step tick(const char* box) {
     return b->isChecked();
   };
 }
+// The first column section clicked in 选择列表框_立柱.
+Step firstColumnSection() {
+  return [](Editor&) {
+    auto* list = platformControl<QListWidget>("选择列表框_立柱");
+    if (!list) return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    return list->currentRow() == 0;
+  };
+}
 Step boxReads(const char* box, std::string text, std::string& seen) {
   return [box, text, &seen](Editor&) {
     auto* edit = platformControl<QLineEdit>(box);
@@ -329,13 +338,7 @@ TEST_F(MainWindowPlatform, TheBeamColumnBracingGuardrailAndPostButtonsEachDrawTh
       {"按钮_插入柱间支撑", "柱间支撑_1"},   {"按钮_插入独立柱间支撑", "柱间支撑_2"},
   };
   std::vector<std::string> drawings(std::size(buttons));
-  std::vector<Step> steps = {choose("平台"), platformShown(), [](Editor&) {
-                               auto* list = platformControl<QListWidget>("选择列表框_立柱");
-                               if (!list) return false;
-                               QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                                 list->visualItemRect(list->item(0)).center());
-                               return list->currentRow() == 0;
-                             }};
+  std::vector<Step> steps = {choose("平台"), platformShown(), firstColumnSection()};
   for (std::size_t i = 0; i < std::size(buttons); ++i) {
     // The stand-alone rail and bay show once their check box is ticked.
     const std::string button = buttons[i].first;
@@ -369,12 +372,7 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatfo
   runEditor({
       choose("平台"),
       platformShown(),
-      [](Editor&) {
-        auto* list = platformControl<QListWidget>("选择列表框_立柱");
-        if (!list) return false;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        return list->currentRow() == 0;
-      },
+      firstColumnSection(),
       press("按钮_插入平台CAD总"),
       [&](Editor&) {
         drawing = ModuleHost_DrawingWith(folder, "次梁连接板_1");
