@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "cad/session.h"
 #include "cad_fixture.h"
 #include "platform/cad/whole_platform.h"
 #include "platform/cad/whole_platform_beams.h"
@@ -236,6 +237,18 @@ TEST_F(WholePlatformTest, NoMainBeamSectionSkipsTheBeamsWithAMessage) {
   EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{kPlatformCadNoMainBeamSectionMessage});
   for (const QJsonValue& v : readActive()["inserts"].toArray())
     for (const char* part : {"主梁边", "主梁中"}) EXPECT_EQ(Str(v.toObject()["name"]).find(part), std::string::npos);
+}
+
+TEST_F(WholePlatformTest, TheLayoutRightAfterLoadingInsertsNothingAndTheDrawingStaysClean) {
+  startCad();
+  smallPlatform(0, "1", "1");
+  Cad_Connect();
+  click("按钮_插入平台CAD");
+  const QJsonObject read = readActive();
+  EXPECT_TRUE(read["inserts"].toArray().isEmpty());
+  EXPECT_EQ(read["errors"].toInt(), 0);
+  EXPECT_EQ(read["fixes"].toInt(), 0);
+  EXPECT_EQ(PlatformCadColumnCounter, 0);
 }
 
 }  // namespace
