@@ -210,6 +210,14 @@ TEST_F(WholePlatformTest, TheWholePlatformBuildsItsBlocksAndLaysThemOut) {
   for (const char* linetype : {"ACAD_ISO03W100", "DASHDOT2"})
     EXPECT_TRUE(read["linetypes"].toArray().contains(QString(linetype))) << linetype;
   EXPECT_EQ(descriptionOf(read, "底板_1").rfind("平台组件,底板_1,#", 0), 0u);
+  const auto comment = [](PlatformPartComment record, const std::string& name) {
+    record.blockName = name;
+    return PlatformPartComment_Compose(record);
+  };
+  EXPECT_EQ(descriptionOf(read, "顶板_3"), comment(PlatformCad_ComposeTopPlateRecord(), "顶板_3"));
+  EXPECT_EQ(descriptionOf(read, "H型钢主梁边_1"), comment(PlatformCad_ComposeMainBeamRecord(2900), "H型钢主梁边_1"));
+  EXPECT_EQ(descriptionOf(read, "H型钢长次梁_1"), comment(PlatformCad_ComposeSecondaryBeamRecord(1950), "H型钢长次梁_1"));
+  EXPECT_EQ(descriptionOf(read, column), comment(PlatformCad_ComposeColumnRecord(0), column));
 
   // 插入平台cad lays out again under the same numbers and raises nothing.
   const std::size_t inserts = read["inserts"].toArray().size();
