@@ -259,4 +259,28 @@ TEST_F(WholePlatformTest, TheLayoutRightAfterLoadingInsertsNothingAndTheDrawingS
   EXPECT_EQ(PlatformCadColumnCounter, 0);
 }
 
+TEST_F(WholePlatformTest, ARackPlatformBuildsTheTallColumnInsteadOfTheRibsAndPlates) {
+  startCad();
+  smallPlatform(0, "2", "2");
+  Platform_SetChecked("单选框_货架平台", true);
+  Platform_SetChecked("选择框_立柱", true);
+  Platform_SetIndex("选择列表框_立柱", 0);
+  Settings_Write(kPlatformCadDeckHeightRow, kPlatformCadDeckHeightColumn, "50");
+  Settings_Write(kPlatformCadGuardrailRow, kPlatformCadGuardrailColumn, std::string(23, '/') + "1100.7");
+  click("按钮_插入平台CAD总");
+  const QJsonObject read = readActive();
+  const std::string prefix = Platform_ItemText("选择列表框_立柱");
+  EXPECT_EQ(descriptionOf(read, prefix + "平台立柱高_1"),
+            [&] {
+              PlatformPartComment record = PlatformCad_ComposeColumnRecord(1150);
+              record.blockName = prefix + "平台立柱高_1";
+              return PlatformPartComment_Compose(record);
+            }());
+  for (const char* absent : {"顶筋_1", "底筋_1", "护柱连接板_1", "顶板_1", "主梁筋_1"})
+    EXPECT_TRUE(blockOf(read, absent).isEmpty()) << absent;
+  EXPECT_EQ(ReferencesOf(read, prefix + "平台立柱高_1").size(), 8u);  // the ring of a 3 × 3 grid
+  EXPECT_EQ(ReferencesOf(read, prefix + "平台立柱_1").size(), 1u);
+  EXPECT_EQ(read["errors"].toInt(), 0);
+}
+
 }  // namespace
