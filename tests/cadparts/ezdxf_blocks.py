@@ -54,5 +54,9 @@ dimensions = [{"line": list(e.dxf.defpoint), "ext1": list(e.dxf.defpoint2), "ext
                "style": u(e.dxf.get("dimstyle", "")), "geometry": e.dxf.get("geometry", "") in doc.blocks}
               for e in doc.modelspace().query("DIMENSION")]
 styles = [u(s.dxf.name) for s in doc.styles]
+linetypes = [u(t.dxf.name) for t in doc.linetypes]
+dimstyles = {u(d.dxf.name): {"dimscale": d.dxf.get("dimscale", 1.0), "dimtxt": d.dxf.get("dimtxt", 0.0),
+                             "dimasz": d.dxf.get("dimasz", 0.0)} for d in doc.dimstyles}
 print(json.dumps({"errors": len(auditor.errors), "fixes": len(auditor.fixes), "blocks": blocks, "inserts": inserts,
-                  "mtexts": mtexts, "dimensions": dimensions, "styles": styles}, ensure_ascii=False))
+                  "mtexts": mtexts, "dimensions": dimensions, "styles": styles,
+                  "linetypes": linetypes, "dimstyles": dimstyles}, ensure_ascii=False))

@@ -102,6 +102,15 @@ Step tick(const char* box) {
     return b->isChecked();
   };
 }
+// The first column section clicked in 选择列表框_立柱.
+Step firstColumnSection() {
+  return [](Editor&) {
+    auto* list = platformControl<QListWidget>("选择列表框_立柱");
+    if (!list) return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    return list->currentRow() == 0;
+  };
+}
 Step boxReads(const char* box, std::string text, std::string& seen) {
   return [box, text, &seen](Editor&) {
     auto* edit = platformControl<QLineEdit>(box);
@@ -329,13 +338,7 @@ TEST_F(MainWindowPlatform, TheBeamColumnBracingGuardrailAndPostButtonsEachDrawTh
       {"按钮_插入柱间支撑", "柱间支撑_1"},   {"按钮_插入独立柱间支撑", "柱间支撑_2"},
   };
   std::vector<std::string> drawings(std::size(buttons));
-  std::vector<Step> steps = {choose("平台"), platformShown(), [](Editor&) {
-                               auto* list = platformControl<QListWidget>("选择列表框_立柱");
-                               if (!list) return false;
-                               QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                                 list->visualItemRect(list->item(0)).center());
-                               return list->currentRow() == 0;
-                             }};
+  std::vector<Step> steps = {choose("平台"), platformShown(), firstColumnSection()};
   for (std::size_t i = 0; i < std::size(buttons); ++i) {
     // The stand-alone rail and bay show once their check box is ticked.
     const std::string button = buttons[i].first;
@@ -355,6 +358,40 @@ TEST_F(MainWindowPlatform, TheBeamColumnBracingGuardrailAndPostButtonsEachDrawTh
   const QJsonObject column = read["blocks"].toObject()[QString::fromUtf8("方  形平台立柱_1")].toObject();
   EXPECT_EQ(column["entities"].toArray().size(), 2);  // the tube's outer and inner outlines
   EXPECT_TRUE(column["description"].toString().startsWith(QString::fromUtf8("平台组件,方  形平台立柱_1,#")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatformOut) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  std::string drawing;
+  runEditor({
+      choose("平台"),
+      platformShown(),
+      firstColumnSection(),
+      press("按钮_插入平台CAD总"),
+      [&](Editor&) {
+        drawing = ModuleHost_DrawingWith(folder, "次梁连接板_1");
+        return !drawing.empty();
+      },
+  });
+  cad.close(cad.application);
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  EXPECT_EQ(read["errors"].toInt(), 0);
+  EXPECT_FALSE(read["blocks"].toObject()[QString::fromUtf8("方  形平台立柱_1")].toObject().isEmpty());
+  int legend = 0, columns = 0;
+  for (const QJsonValue& v : read["inserts"].toArray()) {
+    const QString name = v.toObject()["name"].toString();
+    legend += name == QString::fromUtf8("次梁连接板_1");
+    columns += name.contains(QString::fromUtf8("平台立柱"));
+  }
+  EXPECT_EQ(legend, 1);
+  EXPECT_GT(columns, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/cad/platform_cad.h"
+#include "platform/cad/whole_platform.h"
 
 const std::vector<PlatformCadCommandRow>& PlatformCad_Commands() {
   static const std::vector<PlatformCadCommandRow> rows = {
@@ -22,6 +23,8 @@ const std::vector<PlatformCadCommandRow>& PlatformCad_Commands() {
       {"按钮_插入独立水平支撑", PlatformCad_InsertStandaloneHorizontalBracing},
       {"按钮_插入柱间支撑", PlatformCad_InsertColumnBracing},
       {"按钮_插入独立柱间支撑", PlatformCad_InsertStandaloneColumnBracing},
+      {"按钮_插入平台CAD总", PlatformCad_InsertWholePlatform},
+      {"按钮_插入平台CAD", PlatformCad_InsertPlatformLayout},
   };
   return rows;
 }

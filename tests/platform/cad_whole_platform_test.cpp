@@ -1,0 +1,286 @@
+// The whole platform in CAD: the node loop's references worked out by hand for small
+// grids, and 平台CAD总 / 插入平台cad clicked into a CAD application of the test, the
+// drawing read back by ezdxf.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cad/session.h"
+#include "cad_fixture.h"
+#include "platform/cad/whole_platform.h"
+#include "platform/cad/whole_platform_beams.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926535, kQuarter = 1.57079632675;
+
+struct Ref {
+  std::string name;
+  double x, y, rotation;
+  bool operator==(const Ref&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Ref& r) {
+  return os << r.name << " (" << r.x << ", " << r.y << ") " << r.rotation;
+}
+
+// Every beam reference of the node loop, in loop order.
+std::vector<Ref> beamLoop() {
+  const PlatformCadGrid grid = PlatformCad_ReadGrid(0, 0);
+  const PlatformCadBeamInputs in = PlatformCad_ReadBeamInputs();
+  std::vector<Ref> refs;
+  for (int i = 1; i <= grid.B; ++i)
+    for (int j = 1; j <= grid.A; ++j)
+      for (const PlatformCadReference& r : grid.direction == 0 ? PlatformCad_BeamsAcross(grid, in, i, j)
+                                                               : PlatformCad_BeamsAlong(grid, in, i, j))
+        refs.push_back({r.blockName, r.point.x, r.point.y, r.rotation});
+  return refs;
+}
+
+class WholePlatformTest : public PlatformCadTest {
+ protected:
+  // Sizes that keep the hand computation short.
+  void smallPlatform(int direction, const char* mainSpans, const char* secondarySpans) {
+    Platform_SetIndex("组合框_主梁方向", direction);
+    for (const auto& [box, text] :
+         std::vector<std::pair<const char*, const char*>>{{"编辑框_主梁跨数", mainSpans},
+                                                          {"编辑框_次梁跨数", secondarySpans},
+                                                          {"编辑框_立柱间距横", "3000"},
+                                                          {"编辑框_立柱间距竖", "2000"},
+                                                          {"编辑框_立柱截面宽", "100"},
+                                                          {"编辑框_立柱截面高", "120"},
+                                                          {"编辑框_主梁截面宽", "80"},
+                                                          {"编辑框_顶板截面宽", "200"},
+                                                          {"编辑框_边梁长度", "2900"},
+                                                          {"编辑框_主梁长", "2800"},
+                                                          {"编辑框_梁梁间隙", "10"},
+                                                          {"编辑框_次梁截面宽", "60"},
+                                                          {"编辑框_次梁长", "1900"},
+                                                          {"编辑框_边次梁长度", "1950"},
+                                                          {"编辑框_主次梁间隙", "4"},
+                                                          {"编辑框_次梁数量", "2"}})
+      Platform_SetText(box, text);
+    Platform_SetIndex("组合框_主梁截面", 0);
+    Platform_SetIndex("组合框_次梁截面", 0);
+    Platform_SetIndex("选择列表框_立柱连接", 0);
+    Platform_SetChecked("单选框_次梁平接", true);
+  }
+};
+
+TEST_F(WholePlatformTest, TheGridIsCentredOnTheOriginAndTheLegendIsNot) {
+  smallPlatform(0, "2", "1");  // B 3, A 2
+  const PlatformCadGrid grid = PlatformCad_ReadGrid(500, 700);
+  EXPECT_EQ(grid.B, 3);
+  EXPECT_EQ(grid.A, 2);
+  EXPECT_EQ(grid.x(1), 500 - 3000);
+  EXPECT_EQ(grid.x(3), 500 + 3000);
+  EXPECT_EQ(grid.y(1), 700 + 1000);
+  EXPECT_EQ(grid.y(2), 700 - 1000);
+  EXPECT_EQ(static_cast<double>(grid.R), 3.1415927410125732);
+  const auto legend = PlatformCad_LegendReferences(grid);
+  ASSERT_EQ(legend.size(), 6u);
+  for (const PlatformCadReference& r : legend) EXPECT_EQ(r.point.x, -(3 * 3000.0) / 2 - 2000) << r.blockName;
+  Platform_SetIndex("组合框_主梁方向", 1);
+  EXPECT_EQ(static_cast<double>(PlatformCad_ReadGrid(0, 0).R), 1.5707963705062866);
+  EXPECT_EQ(PlatformCad_ReadGrid(0, 0).B, 2);  // direction 1: the secondary spans along x
+}
+
+TEST_F(WholePlatformTest, NoSpansGiveOneNodeAndTheLegendHalfASpacingOut) {
+  smallPlatform(0, "0", "0");
+  const PlatformCadGrid grid = PlatformCad_ReadGrid(0, 0);
+  EXPECT_EQ(grid.A * grid.B, 1);
+  EXPECT_EQ(PlatformCad_LegendReferences(grid)[0].point.x, -1500.0 - 2000);
+  EXPECT_TRUE(beamLoop().empty());  // no bay, no span
+}
+
+TEST_F(WholePlatformTest, RackEdgeNodesCarryTheTallColumnAndNoTopPlate) {
+  smallPlatform(0, "2", "2");  // 3 × 3 nodes
+  Platform_SetChecked("单选框_货架平台", true);
+  for (const char* box : {"选择框_立柱", "选择框_底板", "选择框_顶板"}) Platform_SetChecked(box, true);
+  Platform_SetIndex("选择列表框_立柱", 0);
+  PlatformCadColumnCounter = 4;
+  const PlatformCadGrid grid = PlatformCad_ReadGrid(0, 0);
+  const std::string prefix = Platform_ItemText("选择列表框_立柱");
+  const auto edge = PlatformCad_NodeReferences(grid, 1, 2), inner = PlatformCad_NodeReferences(grid, 2, 2);
+  ASSERT_EQ(edge.size(), 2u);  // column and base plate
+  EXPECT_EQ(edge[0].reference.blockName, prefix + "平台立柱高_4");
+  EXPECT_EQ(edge[0].scaleZ, 30);
+  EXPECT_EQ(inner[0].reference.blockName, prefix + "平台立柱_4");
+  EXPECT_EQ(inner[1].reference.point.x, 1);
+  EXPECT_EQ(inner[1].reference.point.y, 1);
+  EXPECT_EQ(PlatformCad_LegendReferences(grid).size(), 2u);
+  for (const char* box : {"选择框_立柱", "选择框_底板", "选择框_顶板"}) Platform_SetChecked(box, false);
+  EXPECT_TRUE(PlatformCad_NodeReferences(grid, 2, 2).empty());
+  EXPECT_FALSE(beamLoop().empty());  // the beams stay
+}
+
+// Hand-computed from the rules: H 3000, V 2000, colW 100, colH 120, mW 80, tW 200, eL
+// 2900, mL 2800, bg 10, sW 60, sL 1900, esL 1950, g 4, n 2, RL 0, H型钢, top joint, flush.
+TEST_F(WholePlatformTest, AcrossTwoBaysOneSpan) {
+  smallPlatform(0, "1", "1");  // B 2, A 2: x ±1500, y ±1000
+  PlatformOverallLength = 0;
+  const std::vector<Ref> expected = {
+      // i 1, j 1: left bay main beam, x − tW/2 + eL/2 + bg/2; the top span: N = 2·1 − 1 = 1
+      // inner beam at x(1) + s − tW/2 + sW/2 with s = (0 − 60)/2; then the left edge line.
+      {"H型钢主梁边_0", -1500 - 100 + 1450 + 5, 1000, kPi},
+      {"H型钢中次梁_0", -1500 - 30 - 100 + 30, 1000 - 40 - 975 - 2, kQuarter},
+      {"H型钢中次梁_0", -1500 - 100 + 30, 1000 - 40 - 950 - 2, kQuarter},
+      // i 1, j 2: the main beam of the bottom row.
+      {"H型钢主梁边_0", -1500 - 100 + 1450 + 5, -1000, kPi},
+      // i 2, j 1: the right edge line, e = yc − mW/2 − esL/2.
+      {"H型钢中次梁_0", 1500 + 100 - 30, 1000 - 40 - 975 - 2, kQuarter},
+  };
+  EXPECT_EQ(beamLoop(), expected);
+}
+
+TEST_F(WholePlatformTest, AlongTwoSpansOneBayCShape) {
+  smallPlatform(1, "2", "1");  // B 2 (x ±1500), A 3 (y 2000, 0, −2000)
+  Platform_SetIndex("组合框_主梁截面", 3);
+  Platform_SetIndex("组合框_次梁截面", 3);
+  Platform_SetChecked("单选框_次梁叠接", true);  // stacked: not flush
+  PlatformOverallLength = 4060;                  // s = (4060 − 60) / 4 = 1000, N 3
+  const std::string m = "C型主梁", s = "C型";
+  const std::vector<Ref> expected = {
+      // i 1, j 1: x + mW/2 = −1460; top span y + tW/2 − eL/2 − bg/2.
+      {m + "边_0", -1460, 2000 + 100 - 1450 - 5, kQuarter},
+      // inner beams: cx = x(1) + mW + esL/2 + g/2, y = 2000 − k·1000 + tW/2 − sW/2, 长次梁 (left bay, stacked).
+      {s + "长次梁_0", -1500 + 80 + 975 + 2, 2000 - 1000 + 100 - 30, kPi},
+      {s + "长次梁_0", -1500 + 80 + 975 + 2, 2000 - 2000 + 100 - 30, kPi},
+      {s + "长次梁_0", -1500 + 80 + 975 + 2, 2000 - 3000 + 100 - 30, kPi},
+      // the top-row beam: right-bay position (B 2), sec 3: x(i) + mW + esL/2.
+      {s + "长次梁_0", -1500 + 80 + 975 + 2, 2000 + 100 - 30, kPi},
+      // i 1, j 2: the second span is the bottom one (A 3): y − eL/2.
+      {m + "边_0", -1460, -1450 - 5, kQuarter},
+      // i 1, j 3: the bottom-row beam, yi − int(tW)/2 + sW/2.
+      {s + "长次梁_0", -1500 + 80 + 975 + 2, -2000 - 100 + 30, kPi},
+      // i 2: the right line's main beams at x − mW/2.
+      {m + "边_0", 1460, 2000 + 100 - 1450 - 5, kQuarter},
+      {m + "边_0", 1460, -1450 - 5, kQuarter},
+  };
+  EXPECT_EQ(beamLoop(), expected);
+}
+
+TEST_F(WholePlatformTest, OneSecondaryIntervalOnOneBayPlacesNoInnerBeams) {
+  smallPlatform(0, "1", "1");
+  Platform_SetText("编辑框_次梁数量", "1");
+  for (const Ref& r : beamLoop()) EXPECT_NE(r.x, -1500 - 30 - 100 + 30) << r;
+  EXPECT_EQ(beamLoop().size(), 4u);  // two main beams, two edge lines
+}
+
+TEST_F(WholePlatformTest, TheWholePlatformBuildsItsBlocksAndLaysThemOut) {
+  startCad();
+  smallPlatform(0, "1", "1");
+  for (const char* box : {"选择框_立柱", "选择框_底板", "选择框_顶板"}) Platform_SetChecked(box, true);
+  Platform_SetIndex("选择列表框_立柱", 0);
+  click("按钮_插入立柱顶板");
+  click("按钮_插入立柱顶板");
+  const int before = drawings();
+  click("按钮_插入平台CAD总");
+  ASSERT_EQ(drawings(), before + 1);
+  EXPECT_EQ(PlatformCadTopPlateCounter, 3);
+  for (int* counter : {&PlatformCadColumnCounter, &PlatformCadBasePlateCounter, &PlatformCadMainBeamCounter,
+                       &PlatformCadSecondaryBeamCounter, &PlatformCadGuardPostCounter,
+                       &PlatformCadHorizontalBracingCounter, &PlatformCadBottomRibCounter, &PlatformCadTopRibCounter,
+                       &PlatformCadMainBeamRibCounter, &PlatformCadClosureCounter,
+                       &PlatformCadConnectionPlateCounter, &PlatformCadGuardPlateCounter})
+    EXPECT_EQ(*counter, 1);
+  const QJsonObject read = readActive();
+  EXPECT_EQ(read["errors"].toInt(), 0);
+  EXPECT_EQ(read["fixes"].toInt(), 0);
+  const std::string column = Platform_ItemText("选择列表框_立柱") + "平台立柱_1";
+  for (const std::string& name : {column, std::string("顶板_3"), std::string("底板_1"),
+                                  std::string("H型钢主梁边_1"), std::string("H型钢主梁中_1"),
+                                  std::string("H型钢中次梁_1"), std::string("H型钢边次梁_1"),
+                                  std::string("H型钢长次梁_1"), std::string("次梁连接板_1"), std::string("主梁封口_1"),
+                                  std::string("顶筋_1"), std::string("底筋_1"), std::string("护柱连接板_1"),
+                                  std::string("主梁筋_1"), std::string("护柱长_1"), std::string("护柱短_1")})
+    EXPECT_FALSE(blockOf(read, name).isEmpty()) << name;
+  const auto columns = ReferencesOf(read, column);
+  ASSERT_EQ(columns.size(), 4u);
+  EXPECT_EQ(columns[0].scales, (std::vector<double>{1, 1, 30}));
+  EXPECT_EQ(columns[0].x, -1500);
+  EXPECT_EQ(columns[0].y, 1000);
+  EXPECT_EQ(ReferencesOf(read, "顶板_3").size(), 4u);
+  EXPECT_EQ(ReferencesOf(read, "H型钢主梁边_1").size(), 2u);
+  EXPECT_EQ(ReferencesOf(read, "次梁连接板_1")[0].x, -(2 * 3000.0) / 2 - 2000);
+  EXPECT_EQ(balloons().back(), "插入完毕");
+  const QJsonObject style = read["dimstyles"].toObject()["新25"].toObject();
+  EXPECT_EQ(style["dimscale"].toDouble(), 25);
+  EXPECT_EQ(style["dimtxt"].toDouble(), 3.125);
+  EXPECT_EQ(style["dimasz"].toDouble(), 2.5);
+  for (const char* linetype : {"ACAD_ISO03W100", "DASHDOT2"})
+    EXPECT_TRUE(read["linetypes"].toArray().contains(QString(linetype))) << linetype;
+  EXPECT_EQ(descriptionOf(read, "底板_1").rfind("平台组件,底板_1,#", 0), 0u);
+  const auto comment = [](PlatformPartComment record, const std::string& name) {
+    record.blockName = name;
+    return PlatformPartComment_Compose(record);
+  };
+  EXPECT_EQ(descriptionOf(read, "顶板_3"), comment(PlatformCad_ComposeTopPlateRecord(), "顶板_3"));
+  EXPECT_EQ(descriptionOf(read, "H型钢主梁边_1"), comment(PlatformCad_ComposeMainBeamRecord(2900), "H型钢主梁边_1"));
+  EXPECT_EQ(descriptionOf(read, "H型钢长次梁_1"), comment(PlatformCad_ComposeSecondaryBeamRecord(1950), "H型钢长次梁_1"));
+  EXPECT_EQ(descriptionOf(read, column), comment(PlatformCad_ComposeColumnRecord(0), column));
+
+  // 插入平台cad lays out again under the same numbers and raises nothing.
+  const std::size_t inserts = read["inserts"].toArray().size();
+  click("按钮_插入平台CAD");
+  EXPECT_EQ(PlatformCadTopPlateCounter, 3);
+  const QJsonObject again = readActive();
+  EXPECT_EQ(again["inserts"].toArray().size(), 2 * inserts);
+  EXPECT_EQ(again["errors"].toInt(), 0);
+}
+
+TEST_F(WholePlatformTest, WithoutACadApplicationNothingIsCounted) {
+  smallPlatform(0, "1", "1");
+  scripted.ui.onUnexpected = [](const std::string&) {};
+  click("按钮_插入平台CAD总");
+  EXPECT_EQ(PlatformCadColumnCounter, 0);
+  EXPECT_EQ(PlatformCadGuardPlateCounter, 0);
+}
+
+TEST_F(WholePlatformTest, NoMainBeamSectionSkipsTheBeamsWithAMessage) {
+  startCad();
+  smallPlatform(1, "1", "1");
+  Platform_SetIndex("组合框_主梁截面", -1);
+  scripted.ui.onUnexpected = [](const std::string&) {};
+  click("按钮_插入平台CAD总");
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{kPlatformCadNoMainBeamSectionMessage});
+  for (const QJsonValue& v : readActive()["inserts"].toArray())
+    for (const char* part : {"主梁边", "主梁中"}) EXPECT_EQ(Str(v.toObject()["name"]).find(part), std::string::npos);
+}
+
+TEST_F(WholePlatformTest, TheLayoutRightAfterLoadingInsertsNothingAndTheDrawingStaysClean) {
+  startCad();
+  smallPlatform(0, "1", "1");
+  Cad_Connect();
+  click("按钮_插入平台CAD");
+  const QJsonObject read = readActive();
+  EXPECT_TRUE(read["inserts"].toArray().isEmpty());
+  EXPECT_EQ(read["errors"].toInt(), 0);
+  EXPECT_EQ(read["fixes"].toInt(), 0);
+  EXPECT_EQ(PlatformCadColumnCounter, 0);
+}
+
+TEST_F(WholePlatformTest, ARackPlatformBuildsTheTallColumnInsteadOfTheRibsAndPlates) {
+  startCad();
+  smallPlatform(0, "2", "2");
+  Platform_SetChecked("单选框_货架平台", true);
+  Platform_SetChecked("选择框_立柱", true);
+  Platform_SetIndex("选择列表框_立柱", 0);
+  Settings_Write(kPlatformCadDeckHeightRow, kPlatformCadDeckHeightColumn, "50");
+  Settings_Write(kPlatformCadGuardrailRow, kPlatformCadGuardrailColumn, std::string(23, '/') + "1100.7");
+  click("按钮_插入平台CAD总");
+  const QJsonObject read = readActive();
+  const std::string prefix = Platform_ItemText("选择列表框_立柱");
+  EXPECT_EQ(descriptionOf(read, prefix + "平台立柱高_1"),
+            [&] {
+              PlatformPartComment record = PlatformCad_ComposeColumnRecord(1150);
+              record.blockName = prefix + "平台立柱高_1";
+              return PlatformPartComment_Compose(record);
+            }());
+  for (const char* absent : {"顶筋_1", "底筋_1", "护柱连接板_1", "顶板_1", "主梁筋_1"})
+    EXPECT_TRUE(blockOf(read, absent).isEmpty()) << absent;
+  EXPECT_EQ(ReferencesOf(read, prefix + "平台立柱高_1").size(), 8u);  // the ring of a 3 × 3 grid
+  EXPECT_EQ(ReferencesOf(read, prefix + "平台立柱_1").size(), 1u);
+  EXPECT_EQ(read["errors"].toInt(), 0);
+}
+
+}  // namespace
