@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(Grid_SheetText(grid) == before);
     return 0;
   }
+  // What was read is a whole grid: a size for every row and column, a cell for each of both.
+  FUZZ_CHECK(grid.rowHeights.size() == grid.cells.size());
+  for (const auto& row : grid.cells) FUZZ_CHECK(row.size() == grid.columnWidths.size());
   // The sizes of what was read: sums and merged cells stay in range.
   FUZZ_CHECK(Grid_TotalHeight(grid) >= 0 && Grid_TotalWidth(grid) >= 0);
   const int rows = static_cast<int>(grid.cells.size()), columns = rows ? static_cast<int>(grid.cells[0].size()) : 0;
