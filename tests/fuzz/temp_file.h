@@ -4,14 +4,22 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <unistd.h>
 
+// The folder is removed when the process ends normally.
 inline std::string Fuzz_TempFile(std::string_view name) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("vorlan-fuzz-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  return (folder / std::string(name)).string();
+  static const struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("vorlan-fuzz-" + std::to_string(::getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } folder;
+  return (folder.path / std::string(name)).string();
 }
 
 inline void Fuzz_WriteFile(const std::string& path, std::string_view bytes) {
