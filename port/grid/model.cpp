@@ -114,7 +114,7 @@ void clampCursor(Grid& grid) {
 }
 
 std::int64_t sumOf(const std::vector<int>& sizes, int first, int last) {
-  return std::accumulate(sizes.begin() + first, sizes.begin() + last + 1, std::int64_t{0});
+  return std::accumulate(sizes.begin() + first, sizes.begin() + (last + 1), std::int64_t{0});
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ template <typename... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;  // clang 14 deduces no aggregate's arguments
 
 CadMember ItemByIndex(const CadCollection& collection, int index) {
   return std::visit(Overloaded{[](std::monostate) { return CadMember(); },
