@@ -56,6 +56,18 @@ Step releaseOnBoard() {
   };
 }
 
+// The board's picture, and whether it later shows another (it repaints when it will):
+// the drawn warehouse shows on the board before Ctrl+Z and is gone after it.
+Step grabBoard(QImage& into) {
+  return [&into](HostEditor& e) {
+    into = e.board->grabFramebuffer();
+    return !into.isNull();
+  };
+}
+Step boardDiffersFrom(const QImage& was, bool differs) {
+  return [&was, differs](HostEditor& e) { return (e.board->grabFramebuffer() != was) == differs; };
+}
+
 struct MainWindowWarehouse : ::testing::Test {
   void SetUp() override {
     ModuleHost_WriteTemplate(run.path, [] {});
@@ -77,6 +89,7 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
   // The template's object table is empty: every row read is the warehouse's.
   const std::vector<std::string> before;
   std::vector<std::string> drawn, groups, afterUndo;
+  QImage empty;
   const std::vector<Step> steps = {
       choose("货架"),
       pickFile("重型货架样板.HV"),
@@ -86,11 +99,14 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
       HostPanel_ShowPage("高级选择夹_立库设计", 8),
       HostPanel_Press("按钮_全部计算"),
       HostPanel_Press("按钮_画立库"),
+      grabBoard(empty),
       releaseOnBoard(),
+      boardDiffersFrom(empty, true),
       [](HostEditor& e) {
         QTest::keyClick(e.board, Qt::Key_Z, Qt::ControlModifier);
         return true;
       },
+      boardDiffersFrom(empty, false),
       commitByAnEmptyRectangle(),
       [&](HostEditor&) {
         afterUndo = ModuleHost_CommittedTexts(database, "物体名称");
