@@ -1,0 +1,135 @@
+// The whole high-bay warehouse through the built module's main window under a display:
+// the heavy sample document picked on the rack page 货架 and loaded as tier 1, the page
+// 立库设计 calculated, 画立库 released on 画板1, the warehouse's rows in 物体库 for
+// another reader of the file, and one Ctrl+Z taking them all back.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QOpenGLWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/host/editor_steps.h"
+#include "support/host/module_host.h"
+#include "support/support.h"
+
+namespace {
+
+using Step = HostStep;
+
+Step choose(const char* caption) {
+  return [caption](HostEditor& e) {
+    e.choose(caption);
+    return true;
+  };
+}
+
+// A click on the file of that name in the rack page's file list, as the user picks it.
+Step pickFile(const char* name) {
+  return [name](HostEditor&) {
+    auto* files = dynamic_cast<QListWidget*>(HostPanel_Control("文件框1"));
+    if (!files || !files->isVisible()) return false;
+    const QList<QListWidgetItem*> found = files->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier, files->visualItemRect(found.first()).center());
+    return files->currentItem() == found.first();
+  };
+}
+
+// A drag of the tool 矩形 without width: it writes nothing and begins the next undo
+// step, which commits the rows before it for the file's reader.
+Step commitByAnEmptyRectangle() {
+  return [](HostEditor& e) {
+    e.choose("矩形");
+    e.dragOnBoard({-100, -100}, {-100, 100});
+    return true;
+  };
+}
+
+Step releaseOnBoard() {
+  return [](HostEditor& e) {
+    e.dragOnBoard({0, 0}, {20, 20});
+    return true;
+  };
+}
+
+// The board's picture, and whether it later shows another (it repaints when it will):
+// the drawn warehouse shows on the board before Ctrl+Z and is gone after it.
+Step grabBoard(QImage& into) {
+  return [&into](HostEditor& e) {
+    into = e.board->grabFramebuffer();
+    return !into.isNull();
+  };
+}
+Step boardDiffersFrom(const QImage& was, bool differs) {
+  return [&was, differs](HostEditor& e) { return (e.board->grabFramebuffer() != was) == differs; };
+}
+
+struct MainWindowWarehouse : ::testing::Test {
+  void SetUp() override {
+    ModuleHost_WriteTemplate(run.path, [] {});
+    // The working folder is the run folder's 货架数据, so the rack page lists the samples.
+    Test_WriteFile(run.file("窗口底图.ini"),
+                   "[工作目录]\n文件夹=" + run.file("货架数据") + "\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
+    ASSERT_EQ(host.load(run.path), "");
+  }
+  TempRunFolder run{true};
+  ModuleHost host;
+};
+
+long count(const std::vector<std::string>& kinds, const char* kind) {
+  return std::count(kinds.begin(), kinds.end(), kind);
+}
+
+TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndUndoneAtOnce) {
+  const std::string database = run.file("Vorlan.vrldb");
+  // The template's object table is empty: every row read is the warehouse's.
+  const std::vector<std::string> before;
+  std::vector<std::string> drawn, groups, afterUndo;
+  QImage empty;
+  const std::vector<Step> steps = {
+      choose("货架"),
+      pickFile("重型货架样板.HV"),
+      HostPanel_Press("按钮_选择货架"),
+      HostPanel_Press("按钮_加入立库一层"),
+      HostPanel_ShowPage("高级选择夹1", 8),
+      HostPanel_ShowPage("高级选择夹_立库设计", 8),
+      HostPanel_Press("按钮_全部计算"),
+      HostPanel_Press("按钮_画立库"),
+      grabBoard(empty),
+      releaseOnBoard(),
+      boardDiffersFrom(empty, true),
+      [](HostEditor& e) {
+        QTest::keyClick(e.board, Qt::Key_Z, Qt::ControlModifier);
+        return true;
+      },
+      boardDiffersFrom(empty, false),
+      commitByAnEmptyRectangle(),
+      [&](HostEditor&) {
+        afterUndo = ModuleHost_CommittedTexts(database, "物体名称");
+        return true;
+      },
+      // Armed and released again; the next undo step commits the rows for the reader.
+      HostPanel_Press("按钮_画立库"),
+      releaseOnBoard(),
+      commitByAnEmptyRectangle(),
+      [&](HostEditor&) {
+        drawn = ModuleHost_CommittedTexts(database, "物体名称");
+        groups = ModuleHost_CommittedTexts(database, "群组");
+        return drawn.size() > before.size();
+      },
+  };
+  ModuleHost_RunSteps(host, steps, [] { ModuleHost_AnswerSaveQuestionsNo(); }, 200);
+  std::string kinds;
+  for (const std::string& k : drawn) if (kinds.find(k) == std::string::npos) kinds += k + " ";
+  // The tier's frames, the back-tie bays' cross ties and the one summary row of the ties.
+  EXPECT_GE(count(groups, "立库1层主架"), 1) << drawn.size() << " rows: " << kinds;
+  EXPECT_GE(count(drawn, "背部横拉"), 1) << kinds;
+  EXPECT_EQ(count(drawn, "连接杆端板"), 1) << kinds;
+  EXPECT_EQ(afterUndo, before) << afterUndo.size() << " rows stayed after Ctrl+Z";
+}
+
+}  // namespace
