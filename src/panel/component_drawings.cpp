@@ -21,7 +21,7 @@ namespace {
 
 const ComponentDrawingTexts& T = kComponentDrawingTexts;
 
-const PanelButtonSpec kDrawingButtons[] = {
+const PanelButtonRow kDrawingButtons[] = {
     {"按钮_查看图纸", "编辑图纸", Component_EditDrawing},
     {"按钮_是否有图纸", "是否有图纸", Component_CheckDrawing},
     {"按钮_新建图纸", "新建图纸", Component_NewDrawing},

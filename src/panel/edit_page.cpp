@@ -186,7 +186,7 @@ namespace {
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
-struct EditBoxSpec {
+struct EditBoxRow {
   const char* label;  // null: no caption
   const char* name;
   const char* text;
@@ -202,10 +202,10 @@ QGroupBox* group(QWidget* parent, QVBoxLayout* into, const char* name, const cha
 }
 QGridLayout* gridOf(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
 
-QLineEdit* addBox(QGroupBox* g, const EditBoxSpec& spec, int row) {
-  auto* box = new QLineEdit(q(spec.text));
-  box->setObjectName(q(spec.name));
-  if (spec.label) gridOf(g)->addWidget(new QLabel(q(spec.label)), row, 0);
+QLineEdit* addBox(QGroupBox* g, const EditBoxRow& def, int row) {
+  auto* box = new QLineEdit(q(def.text));
+  box->setObjectName(q(def.name));
+  if (def.label) gridOf(g)->addWidget(new QLabel(q(def.label)), row, 0);
   gridOf(g)->addWidget(box, row, 1);
   return box;
 }

@@ -23,13 +23,13 @@ namespace {
 QString q(const char* text) { return QString::fromUtf8(text); }
 
 // One box of the page with its caption, the double-click it answers (null: none).
-struct FloorPlateBoxSpec {
+struct FloorPlateBoxRow {
   const char* control;
   const char* label;
   void (*doubleClick)();
 };
 // The profile, weight and size boxes, then the prices: two to a row.
-const FloorPlateBoxSpec kModelBoxes[] = {
+const FloorPlateBoxRow kModelBoxes[] = {
     {"编辑框_扣板宽", "A:", nullptr},
     {"编辑框_扣板高左", "B:", nullptr},
     {"编辑框_内翻边", "C:", nullptr},
@@ -42,11 +42,11 @@ const FloorPlateBoxSpec kModelBoxes[] = {
     {"编辑框_楼板单位受粉", "单位受粉：", FloorPlate_ComputeCoatingPerArea},
     {"编辑框_默认标高", "默认标高：", nullptr},
 };
-const FloorPlateBoxSpec kSlabBoxes[] = {
+const FloorPlateBoxRow kSlabBoxes[] = {
     {"编辑框_楼板长", "长:", nullptr},
     {"编辑框_楼板宽", "宽:", nullptr},
 };
-const FloorPlateBoxSpec kPriceBoxes[] = {
+const FloorPlateBoxRow kPriceBoxes[] = {
     {"编辑框_扣板钢材单价", "钢材:", nullptr},     {"编辑框_扣板喷粉单价", "喷粉:", nullptr},
     {"编辑框_扣板加工单价", "加工:", nullptr},     {"编辑框_扣板运输单价", "运输:", nullptr},
     {"编辑框_扣板安装单价", "安装:", nullptr},     {"编辑框_扣板税率", "税率:", nullptr},
@@ -54,7 +54,7 @@ const FloorPlateBoxSpec kPriceBoxes[] = {
     {"编辑框_扣板亏损重量", "亏损:", nullptr},
 };
 
-const PanelButtonSpec kButtons[] = {
+const PanelButtonRow kButtons[] = {
     {"按钮_从样板读", "从样板读", Component_LoadFloorPlateTemplate},
     {"按钮_保存到样板", "保存到样板", FloorPlate_SaveToTemplate},
     {"按钮_从模型读", "从模型读", FloorPlate_LoadFromModel},
@@ -77,10 +77,10 @@ QGroupBox* group(QVBoxLayout* page, const char* name, const char* caption) {
   return g;
 }
 
-void addBoxes(QGroupBox* g, std::span<const FloorPlateBoxSpec> boxes) {
+void addBoxes(QGroupBox* g, std::span<const FloorPlateBoxRow> boxes) {
   auto* grid = static_cast<QGridLayout*>(g->layout());
   int i = 0;
-  for (const FloorPlateBoxSpec& b : boxes) {
+  for (const FloorPlateBoxRow& b : boxes) {
     const int row = i / 2, column = (i % 2) * 2;
     grid->addWidget(new QLabel(q(b.label)), row, column);
     auto* box = new QLineEdit;

@@ -41,5 +41,5 @@ void Hardware_OnSizeChanged();
 // Page 五金 shown: item 5 in the three size combos.
 void Hardware_OnAuxPageChanged();
 // The tab control's second notification, raised after every page change: the size
-// handler, so that the width and specification match the size shown.
+// handler, so that the width and the size text match the size shown.
 void Hardware_OnAuxTabNotify(int);

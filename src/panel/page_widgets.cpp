@@ -21,9 +21,9 @@ struct DoubleClickAction : QObject {
 
 }  // namespace
 
-void Panel_AddButtons(QGridLayout* grid, std::span<const PanelButtonSpec> buttons, int columns, int firstRow) {
+void Panel_AddButtons(QGridLayout* grid, std::span<const PanelButtonRow> buttons, int columns, int firstRow) {
   int i = 0;
-  for (const PanelButtonSpec& b : buttons) {
+  for (const PanelButtonRow& b : buttons) {
     auto* push = new QPushButton(QString::fromUtf8(b.caption));
     push->setObjectName(QString::fromUtf8(b.control));
     QObject::connect(push, &QPushButton::clicked, push, [click = b.click] { click(); });

@@ -7,13 +7,13 @@ class QGridLayout;
 class QWidget;
 
 // One push button of a page: its objectName, its caption and what a click runs.
-struct PanelButtonSpec {
+struct PanelButtonRow {
   const char* control;
   const char* caption;
   void (*click)();
 };
 // The buttons into the grid, `columns` to a row from row `firstRow`.
-void Panel_AddButtons(QGridLayout* grid, std::span<const PanelButtonSpec> buttons, int columns, int firstRow = 0);
+void Panel_AddButtons(QGridLayout* grid, std::span<const PanelButtonRow> buttons, int columns, int firstRow = 0);
 
 // A double click on the control runs the action (the control still gets the click).
 void Panel_OnDoubleClick(QWidget* control, void (*action)());

@@ -20,12 +20,12 @@ inline constexpr const char* kSelectionGridName = "高级表格_选择";
 inline constexpr const char* kGroupGridName = "高级表格_群组选择";
 inline constexpr const char* kNoGroup = "0";  // never listed: marks a later duplicate
 
-struct GridColumnSpec {
+struct GridColumnRow {
   const char* title;
   int width;
 };
-const GridColumnSpec kSelectionColumns[] = {{"选", 20}, {"编号", 39}, {"名称", 81}};
-const GridColumnSpec kGroupColumns[] = {{"选", 20}, {"群组", 120}};
+const GridColumnRow kSelectionColumns[] = {{"选", 20}, {"编号", 39}, {"名称", 81}};
+const GridColumnRow kGroupColumns[] = {{"选", 20}, {"群组", 120}};
 enum SelectionColumn { SelCheck = 0, SelId = 1, SelName = 2 };
 enum GroupColumn { GroupCheck = 0, GroupName = 1 };
 
@@ -36,7 +36,7 @@ const char* const kEmptiedBoxes[] = {
     "编辑框_坐标Y", "编辑框_重量", "编辑框_面积", "编辑框_加工", "编辑框_运输", "编辑框_安装",
     "编辑框_成本", "编辑框_税收", "编辑框_报出", "编辑框_利润"};
 
-GridView* buildGrid(QWidget* page, const char* name, const GridColumnSpec* columns, std::size_t count, int left,
+GridView* buildGrid(QWidget* page, const char* name, const GridColumnRow* columns, std::size_t count, int left,
                     int top) {
   auto* view = new GridView(page);
   view->setObjectName(QString::fromUtf8(name));

@@ -66,7 +66,7 @@ enum class Colour { FromValue11, Frame, Stairs };
 enum class Shared { Nothing, FromSource, AngleSteel };  // 公用
 enum class GroupNumber { Nothing, EditBoxWithFiveFields, FromSource };
 
-struct CreatorSpec {
+struct CreatorRow {
   ImportCreator creator;
   Reading reading;
   Source name;  // 物体名称; Nothing: the model word
@@ -103,7 +103,7 @@ constexpr int kStairsColour = 33023;
    hashField(2), hashField(3), value(12), constant("长方体"), none(), Shared::FromSource, value(13),          \
    GroupNumber::Nothing, none(), none(), 0, false, 4, 13, 0}
 
-const CreatorSpec kCreators[] = {
+const CreatorRow kCreators[] = {
     FRAME(Import_AddMainFrame, "主架"),
     FRAME(Import_AddSubFrame, "副架"),
     COMPONENT(Import_AddLengthComponent, 3, 1, 2, hashField(1), 4, 11, false),
@@ -127,24 +127,24 @@ const CreatorSpec kCreators[] = {
     COMPONENT(Import_AddBuildingPart, 1, 2, 3, hashField(1), 4, 11, true),
 };
 // The platform upright (平台立柱_) carries a platform part comment.
-const CreatorSpec kPlatformUpright = PLATFORM(Import_AddUpright, 1, 2, 3);
+const CreatorRow kPlatformUpright = PLATFORM(Import_AddUpright, 1, 2, 3);
 constexpr const char* kPlatformUprightWord = "平台立柱";
 #undef FRAME
 #undef COMPONENT
 #undef PLATFORM
 
-const CreatorSpec& specOf(ImportCreator creator, const std::string& comment) {
+const CreatorRow& specOf(ImportCreator creator, const std::string& comment) {
   if (creator == Import_AddUpright &&
       parse(Reading::Component, comment).modelWord.find(kPlatformUprightWord) != std::string::npos)
     return kPlatformUpright;
-  for (const CreatorSpec& spec : kCreators)
-    if (spec.creator == creator) return spec;
+  for (const CreatorRow& row : kCreators)
+    if (row.creator == creator) return row;
   return kCreators[0];
 }
 
-bool complete(const CreatorSpec& spec, const ParsedComment& p) {
-  return p.hashFields.size() >= spec.hashFields && p.values.size() >= spec.values &&
-         p.frameFields.size() >= spec.frameFields;
+bool complete(const CreatorRow& row, const ParsedComment& p) {
+  return p.hashFields.size() >= row.hashFields && p.values.size() >= row.values &&
+         p.frameFields.size() >= row.frameFields;
 }
 
 // The colour value and its red, green and blue fractions.
@@ -152,8 +152,8 @@ struct RowColour {
   int value;
   double r, g, b;
 };
-RowColour colourOf(const CreatorSpec& spec, const ParsedComment& p) {
-  switch (spec.colour) {
+RowColour colourOf(const CreatorRow& row, const ParsedComment& p) {
+  switch (row.colour) {
     case Colour::Frame: return {kFrameColour, 0, 0, 1};
     case Colour::Stairs: return {kStairsColour, 0, 1, 0};
     case Colour::FromValue11: break;
@@ -165,54 +165,54 @@ RowColour colourOf(const CreatorSpec& spec, const ParsedComment& p) {
 float numberOf(const Source& s, const ParsedComment& p) { return Text_ToFloat(textOf(s, p)); }
 
 // Every column of the row, in the order of the writes; false at the first refused one.
-bool writeColumns(const CreatorSpec& spec, const ParsedComment& p, const ImportCreatorArgs& a) {
-  const std::string name = spec.name.from == From::Nothing ? p.modelWord : textOf(spec.name, p);
-  const std::string group = spec.group.from == From::Nothing ? name : textOf(spec.group, p);
-  const RowColour colour = colourOf(spec, p);
-  const double z = spec.zFromDrawing ? static_cast<double>(a.z) : static_cast<double>(Text_ToFloat(Text_Field(p.values, 6)));
-  const double angleX = spec.angleX.from == From::Nothing ? 0.0 : static_cast<double>(numberOf(spec.angleX, p));
-  bool ok = ObjectTable_SetField("绘图名称三维", textOf(spec.drawing3d, p)) && ObjectTable_SetField("物体名称", name) &&
-            ObjectTable_SetField("物体长度", numberOf(spec.length, p)) &&
-            ObjectTable_SetField("物体宽度", numberOf(spec.width, p)) &&
-            ObjectTable_SetField("物体高度", numberOf(spec.height, p)) && ObjectTable_SetField("X角度", angleX) &&
+bool writeColumns(const CreatorRow& row, const ParsedComment& p, const ImportCreatorArgs& a) {
+  const std::string name = row.name.from == From::Nothing ? p.modelWord : textOf(row.name, p);
+  const std::string group = row.group.from == From::Nothing ? name : textOf(row.group, p);
+  const RowColour colour = colourOf(row, p);
+  const double z = row.zFromDrawing ? static_cast<double>(a.z) : static_cast<double>(Text_ToFloat(Text_Field(p.values, 6)));
+  const double angleX = row.angleX.from == From::Nothing ? 0.0 : static_cast<double>(numberOf(row.angleX, p));
+  bool ok = ObjectTable_SetField("绘图名称三维", textOf(row.drawing3d, p)) && ObjectTable_SetField("物体名称", name) &&
+            ObjectTable_SetField("物体长度", numberOf(row.length, p)) &&
+            ObjectTable_SetField("物体宽度", numberOf(row.width, p)) &&
+            ObjectTable_SetField("物体高度", numberOf(row.height, p)) && ObjectTable_SetField("X角度", angleX) &&
             ObjectTable_SetField("Y角度", 0.0) &&
-            ObjectTable_SetField("Z角度", static_cast<double>(a.rotation + spec.rotationOffset)) &&
+            ObjectTable_SetField("Z角度", static_cast<double>(a.rotation + row.rotationOffset)) &&
             ObjectTable_SetField("线型", 111) && ObjectTable_SetField("线型拉伸", 1) &&
             ObjectTable_SetField("线宽", 1.0f) && ObjectTable_SetField("群组", group) &&
             ObjectTable_SetField("锁定", false) && ObjectTable_SetField("隐藏", false) &&
-            ObjectTable_SetField("框线", true) && ObjectTable_SetField("面域", spec.region) &&
+            ObjectTable_SetField("框线", true) && ObjectTable_SetField("面域", row.region) &&
             ObjectTable_SetField("物体坐标X", static_cast<double>(a.x)) &&
             ObjectTable_SetField("物体坐标Y", static_cast<double>(a.y)) && ObjectTable_SetField("物体坐标Z", z) &&
             ObjectTable_SetField("物体颜色", colour.value) && ObjectTable_SetField("物体颜色R", colour.r) &&
             ObjectTable_SetField("物体颜色G", colour.g) && ObjectTable_SetField("物体颜色B", colour.b) &&
-            ObjectTable_SetField("三维文件名", textOf(spec.file3d, p)) &&
-            ObjectTable_SetField("绘图名称二维", textOf(spec.drawing2d, p));
-  if (ok && spec.drawingNumber.from != From::Nothing)
-    ok = ObjectTable_SetField("图号", textOf(spec.drawingNumber, p));
-  if (ok && spec.rackName.from != From::Nothing) ok = ObjectTable_SetField("货架名称", textOf(spec.rackName, p));
-  switch (spec.shared) {
-    case Shared::FromSource: ok = ok && ObjectTable_SetField("公用", numberOf(spec.sharedSource, p)); break;
+            ObjectTable_SetField("三维文件名", textOf(row.file3d, p)) &&
+            ObjectTable_SetField("绘图名称二维", textOf(row.drawing2d, p));
+  if (ok && row.drawingNumber.from != From::Nothing)
+    ok = ObjectTable_SetField("图号", textOf(row.drawingNumber, p));
+  if (ok && row.rackName.from != From::Nothing) ok = ObjectTable_SetField("货架名称", textOf(row.rackName, p));
+  switch (row.shared) {
+    case Shared::FromSource: ok = ok && ObjectTable_SetField("公用", numberOf(row.sharedSource, p)); break;
     case Shared::AngleSteel:
-      ok = ok && ObjectTable_SetField("公用", textOf(spec.sharedSource, p) == "角铁" ? 1.0f : 0.0f);
+      ok = ok && ObjectTable_SetField("公用", textOf(row.sharedSource, p) == "角铁" ? 1.0f : 0.0f);
       break;
     case Shared::Nothing: break;
   }
-  switch (spec.groupNumber) {
+  switch (row.groupNumber) {
     case GroupNumber::EditBoxWithFiveFields:
       if (p.hashFields.size() == 5)
         ok = ok && ObjectTable_SetField("组编号", Doc_ControlText(DocToolPanelWindow, kImportGroupNumberBox));
       break;
-    case GroupNumber::FromSource: ok = ok && ObjectTable_SetField("组编号", textOf(spec.groupSource, p)); break;
+    case GroupNumber::FromSource: ok = ok && ObjectTable_SetField("组编号", textOf(row.groupSource, p)); break;
     case GroupNumber::Nothing: break;
   }
   return ok;
 }
 
-bool addRow(const CreatorSpec& spec, const ImportCreatorArgs& a) {
-  const ParsedComment p = parse(spec.reading, a.comment);
-  if (!complete(spec, p)) return false;
+bool addRow(const CreatorRow& row, const ImportCreatorArgs& a) {
+  const ParsedComment p = parse(row.reading, a.comment);
+  if (!complete(row, p)) return false;
   // The row is saved at once: a refused save shows here, not at the next append.
-  return ObjectTable_AddRow() && writeColumns(spec, p, a) && ObjectTable_Update();
+  return ObjectTable_AddRow() && writeColumns(row, p, a) && ObjectTable_Update();
 }
 
 bool create(ImportCreator creator, const ImportCreatorArgs& a) { return addRow(specOf(creator, a.comment), a); }
@@ -220,8 +220,8 @@ bool create(ImportCreator creator, const ImportCreatorArgs& a) { return addRow(s
 }  // namespace
 
 bool Import_CommentIsComplete(ImportCreator creator, const std::string& comment) {
-  const CreatorSpec& spec = specOf(creator, comment);
-  return complete(spec, parse(spec.reading, comment));
+  const CreatorRow& row = specOf(creator, comment);
+  return complete(row, parse(row.reading, comment));
 }
 
 bool Import_AddMainFrame(const ImportCreatorArgs& a) { return create(Import_AddMainFrame, a); }

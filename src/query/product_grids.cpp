@@ -48,7 +48,7 @@ constexpr ProductGridColumn kProductColumns[] = {{"序号", 30}, {"产品", 100}
 // The summary's layout is its own (Query_OnStatisticsClick writes it whole).
 constexpr ProductGridColumn kStatisticsColumns[] = {{"序号", 0}, {"产品", 0}, {"有无", 0}, {"重量", 0}, {"面积", 0}};
 
-const ProductGridSpec kProductGrids[] = {
+const ProductGridRow kProductGrids[] = {
     {kQueryCoordinateGrid, QueryPageCoordinates, 20, 50, 1, kCoordinateColumns},
     {kQueryRackGrid, QueryPageRacks, 20, 40, 1, kRackColumns},
     {kQueryCombinedGrid, QueryPageCombined, 20, 40, 1, kCombinedColumns},
@@ -99,14 +99,14 @@ constexpr CustomerBox kCustomerBoxes[] = {{"编辑框_客户名称", "客户名�
                                           {"编辑框_方案设计", "方案设计"}, {"编辑框_合同编号", "合同编号"},
                                           {"编辑框_交货日期", "交货日期"}};
 
-GridView* buildGrid(const ProductGridSpec& spec, QWidget* parent) {
+GridView* buildGrid(const ProductGridRow& gridRow, QWidget* parent) {
   auto* view = new GridView(parent);
-  view->setObjectName(q(spec.name));
+  view->setObjectName(q(gridRow.name));
   Grid& g = view->grid;
-  Grid_SetDefaultRowHeight(g, spec.defaultRowHeight);
-  Grid_SetDefaultColumnWidth(g, spec.defaultColumnWidth);
-  Grid_SetColumnCount(g, static_cast<int>(spec.columns.size()));
-  Grid_SetRowCount(g, spec.rows);
+  Grid_SetDefaultRowHeight(g, gridRow.defaultRowHeight);
+  Grid_SetDefaultColumnWidth(g, gridRow.defaultColumnWidth);
+  Grid_SetColumnCount(g, static_cast<int>(gridRow.columns.size()));
+  Grid_SetRowCount(g, gridRow.rows);
   Grid_SetFixedRows(g, 1);
   Grid_SetFixedColumns(g, 1);
   view->refresh();
@@ -164,35 +164,35 @@ void buildFamilyPage(QWidget* page, int index) {
       column->addWidget(w);
   }
   buttons->addStretch();
-  for (const ProductGridSpec& spec : kProductGrids)
-    if (spec.page == index) column->addWidget(buildGrid(spec, page), 1);
+  for (const ProductGridRow& gridRow : kProductGrids)
+    if (gridRow.page == index) column->addWidget(buildGrid(gridRow, page), 1);
   if (index == QueryPageCustomer) {
     column->addWidget(buildCustomerGroup(page));
     column->addStretch();
   }
 }
 
-void writeColumns(const ProductGridSpec& spec, bool widths) {
-  GridView* view = Query_Grid(spec.name);
+void writeColumns(const ProductGridRow& gridRow, bool widths) {
+  GridView* view = Query_Grid(gridRow.name);
   if (!view) return;
   Grid& g = view->grid;
-  const int count = static_cast<int>(spec.columns.size());
+  const int count = static_cast<int>(gridRow.columns.size());
   if (Grid_ColumnCount(g) != count) Grid_SetColumnCount(g, count);
   if (Grid_RowCount(g) == 0) Grid_SetRowCount(g, 1);
   for (int c = 0; c < count; ++c) {
-    if (widths && spec.columns[c].width > 0) Grid_SetColumnWidth(g, c, spec.columns[c].width);
-    Grid_SetColumnTitle(g, c, spec.columns[c].title);
+    if (widths && gridRow.columns[c].width > 0) Grid_SetColumnWidth(g, c, gridRow.columns[c].width);
+    Grid_SetColumnTitle(g, c, gridRow.columns[c].title);
   }
   view->refresh();
 }
 
 }  // namespace
 
-std::span<const ProductGridSpec> Query_ProductGrids() { return kProductGrids; }
+std::span<const ProductGridRow> Query_ProductGrids() { return kProductGrids; }
 
-const ProductGridSpec* Query_ProductGrid(const char* name) {
-  for (const ProductGridSpec& spec : kProductGrids)
-    if (std::strcmp(spec.name, name) == 0) return &spec;
+const ProductGridRow* Query_ProductGrid(const char* name) {
+  for (const ProductGridRow& gridRow : kProductGrids)
+    if (std::strcmp(gridRow.name, name) == 0) return &gridRow;
   return nullptr;
 }
 
@@ -212,8 +212,8 @@ void Query_BuildPage(QWidget* page) {
 }
 
 void Query_SetupCoordinateGrid() {
-  const ProductGridSpec* spec = Query_ProductGrid(kQueryCoordinateGrid);
-  writeColumns(*spec, true);
+  const ProductGridRow* gridRow = Query_ProductGrid(kQueryCoordinateGrid);
+  writeColumns(*gridRow, true);
   GridView* view = Query_Grid(kQueryCoordinateGrid);
   if (!view) return;
   Grid& g = view->grid;
@@ -228,10 +228,10 @@ void Query_SetupCoordinateGrid() {
 
 void Query_SetupProductGrids() {
   Query_SetupCoordinateGrid();
-  for (const ProductGridSpec& spec : kProductGrids) {
-    const std::string_view name = spec.name;
+  for (const ProductGridRow& gridRow : kProductGrids) {
+    const std::string_view name = gridRow.name;
     if (name == kQueryCoordinateGrid || name == kQueryStatisticsGrid) continue;
-    writeColumns(spec, true);
+    writeColumns(gridRow, true);
   }
 }
 

@@ -43,7 +43,7 @@ struct ProductGridColumn {
   const char* title;
   int width;  // 0: the set-up writes no width (the grid's default stays)
 };
-struct ProductGridSpec {
+struct ProductGridRow {
   const char* name;
   int page;               // QueryProductPage
   int defaultRowHeight;   // the window layout's
@@ -52,8 +52,8 @@ struct ProductGridSpec {
   std::span<const ProductGridColumn> columns;
 };
 // Every grid of the page, in the order of the set-up (Query_SetupProductGrids).
-std::span<const ProductGridSpec> Query_ProductGrids();
-const ProductGridSpec* Query_ProductGrid(const char* name);
+std::span<const ProductGridRow> Query_ProductGrids();
+const ProductGridRow* Query_ProductGrid(const char* name);
 // The tool panel's grid of that name; null while the panel is not loaded.
 GridView* Query_Grid(const char* name);
 

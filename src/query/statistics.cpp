@@ -245,8 +245,8 @@ void Query_OnStatisticsClick() {
     }
   }
   if (GridView* summary = Query_Grid(kQueryStatisticsGrid)) writeSummary(summary->grid);
-  for (const ProductGridSpec& spec : Query_ProductGrids())
-    if (GridView* view = Query_Grid(spec.name)) view->refresh();
+  for (const ProductGridRow& gridRow : Query_ProductGrids())
+    if (GridView* view = Query_Grid(gridRow.name)) view->refresh();
   Panel_SetControlValue(kQueryProductTabName, QueryPageStatistics);
   Balloon_Show(kQueryStatisticsDoneTip);
 }

@@ -37,30 +37,30 @@ namespace {
 QString qText(const char* text) { return QString::fromUtf8(text); }
 
 // An edit box with the caption beside it and the text it holds when the panel is made.
-struct EditSpec {
+struct EditRow {
   const char* control;
   const char* label;
   const char* initial;
 };
 
-constexpr EditSpec kWarehouseEdits[] = {
+constexpr EditRow kWarehouseEdits[] = {
     {"编辑框_仓库长", "仓库 长：", "30000"},
     {"编辑框_仓库宽", "仓库 宽：", "20000"},
     {"编辑框_仓库高", "仓库 高：", "3000"},
     {"编辑框_仓库间距", "仓库间距：", "10000"},
 };
-constexpr EditSpec kRackGapEdits[] = {
+constexpr EditRow kRackGapEdits[] = {
     {"编辑框_货架通道", "货架通道：", "3000"},
     {"编辑框_背间距", "背  间距：", "300"},
     {"编辑框_梁墙间距", "梁墙间距：", "100"},
     {"编辑框_柱墙间距", "柱墙间距：", "50"},
 };
-constexpr EditSpec kDoorEdits[] = {
+constexpr EditRow kDoorEdits[] = {
     {kFourSchemeFloorReachBox, "地板延伸：", "4000"},
     {"编辑框_门宽", "门宽:", "3000"},
     {"编辑框_门距边", "距边:", "1000"},
 };
-constexpr EditSpec kColumnEdits[] = {
+constexpr EditRow kColumnEdits[] = {
     {"编辑框_柱子长", "柱子长度：", "700"}, {"编辑框_柱子宽", "柱子宽度：", "700"},
     {"编辑框_列间距", "列间距：", "6800"},  {"编辑框_行间距", "行间距：", "7000"},
     {"编辑框_半柱长", "边柱长度:", "300"},  {"编辑框_半柱宽", "边柱宽度:", "300"},
@@ -68,7 +68,7 @@ constexpr EditSpec kColumnEdits[] = {
 constexpr const char* kDefaultCorner = "单选框_左下";
 
 // The group 货架数据: filled by the rack data loading, typed over by the user.
-constexpr EditSpec kRackDataEdits[] = {
+constexpr EditRow kRackDataEdits[] = {
     {"编辑框_货架名称", "货架名称：", ""}, {"编辑框_货架长度", "货架长度：", ""},
     {"编辑框_货架宽", "货架宽：", ""},     {"编辑框_货架高度", "货架高度：", ""},
     {"编辑框_货架层数", "货架层数：", ""}, {"编辑框_立柱宽", "立柱宽：", ""},
@@ -98,7 +98,7 @@ QGroupBox* addGroup(QVBoxLayout* page, const char* caption, const char* name) {
 }
 
 // Two label and box pairs to a grid row.
-void addEdits(QGroupBox* group, std::span<const EditSpec> edits) {
+void addEdits(QGroupBox* group, std::span<const EditRow> edits) {
   auto* grid = new QGridLayout(group);
   grid->setContentsMargins(6, 4, 6, 4);
   for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -140,12 +140,12 @@ void addTemplateButtons(QGroupBox* group) {
 }
 
 // The buttons of the group 货架操作, in their order.
-struct ButtonSpec {
+struct ButtonRow {
   const char* control;
   const char* caption;
   void (*run)();
 };
-const ButtonSpec kFrameButtons[] = {
+const ButtonRow kFrameButtons[] = {
     {"按钮_插入主架", "插入主架", Rack_InsertMainFrame},
     {"按钮_插入副架", "插入副架", Rack_InsertSubFrame},
     {"按钮_藏货", "隐藏货物", Rack_HideGoods},
@@ -153,12 +153,12 @@ const ButtonSpec kFrameButtons[] = {
     {"按钮_写到CAD", "写到CAD", RackCad_OnWriteToCad},
 };
 // The group 货架更新.
-const ButtonSpec kFrameUpdateButtons[] = {
+const ButtonRow kFrameUpdateButtons[] = {
     {"按钮_更新主架", "更新主架", RackCad_UpdateMainFrameComment},
     {"按钮_更新副架", "更新副架", RackCad_UpdateSubFrameComment},
 };
 // The group CAD of the page 阵列 after 按钮_四方案Vorlan.
-const ButtonSpec kSchemeCadButtons[] = {
+const ButtonRow kSchemeCadButtons[] = {
     {"按钮_四方案", "四方案CAD", Scheme_StartCadDrawing},
     {"按钮_加入CAD", "加入数据", FrameList_OnAdd},
     {"按钮_四方案CAD", "写入CAD", FrameList_OnWriteToCad},
@@ -167,14 +167,14 @@ const ButtonSpec kSchemeCadButtons[] = {
     {"按钮7", "删", FrameList_Clear},
 };
 
-QPushButton* makeButton(const ButtonSpec& b) {
+QPushButton* makeButton(const ButtonRow& b) {
   auto* button = new QPushButton(qText(b.caption));
   button->setObjectName(qText(b.control));
   QObject::connect(button, &QPushButton::clicked, button, [run = b.run] { run(); });
   return button;
 }
 
-void addButtons(QGroupBox* group, std::span<const ButtonSpec> buttons) {
+void addButtons(QGroupBox* group, std::span<const ButtonRow> buttons) {
   auto* row = new QGridLayout(group);
   row->setContentsMargins(6, 4, 6, 4);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -314,7 +314,7 @@ void Racks_BuildArrayPage(QWidget* widget) {
   boardLayout->setObjectName(qText("按钮_四方案Vorlan"));
   QObject::connect(boardLayout, &QPushButton::clicked, boardLayout, [] { Scheme_ArmBoardTool(); });
   cad->addWidget(boardLayout);
-  for (const ButtonSpec& b : kSchemeCadButtons) cad->addWidget(makeButton(b));
+  for (const ButtonRow& b : kSchemeCadButtons) cad->addWidget(makeButton(b));
   page->addStretch(1);
 }
 

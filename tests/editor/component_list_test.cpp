@@ -15,7 +15,7 @@ std::string Params19(const std::string& rails = "0", const std::string& trailing
 // A slab list of 22 fields (N = 29): 平米重 at index 7, 单位受粉 at index 21.
 std::string Slab22() { return "600/50/0/50/0/0/0/18.5/100/4500/12/0.3/13/2/0/1.5/0.2/10/含税/0/0/2.2"; }
 
-struct RowSpec {
+struct RowRow {
   const char* kind;
   const char* group = "";
   const char* rack = "";
@@ -27,7 +27,7 @@ struct RowSpec {
 
 struct Case {
   const char* name;
-  std::vector<RowSpec> rows;
+  std::vector<RowRow> rows;
   std::vector<std::string> sheet;  // "id: A=text B=#number ..." per sheet row
 };
 
@@ -40,7 +40,7 @@ std::string Render(const WorkbookRow& row) {
 const char* const kPartCells = " E=#310 F=#1250 G=#2.5 H=#7.85 I=#0.62";
 
 struct ComponentListCases : ObjectStoreFixture {
-  void addRow(const RowSpec& r) {
+  void addRow(const RowRow& r) {
     add(r.kind, {{"组编号", r.group}, {"货架名称", r.rack}, {"物体长度", r.length}, {"物体宽度", r.width},
                  {"物体高度", r.height}, {"数量", r.quantity}, {"物体颜色", 255}, {"三维文件名", r.params},
                  {"绘图名称二维", r.costs}});
@@ -86,7 +86,7 @@ TEST_F(ComponentListCases, MergeRewriteOrderAndColumnMap) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(ObjectTable_RunSql("DELETE FROM 物体库"));
     ASSERT_TRUE(ObjectTable_Open());
-    for (const RowSpec& r : c.rows) addRow(r);
+    for (const RowRow& r : c.rows) addRow(r);
     ComponentList list = ComponentList_Build(ComponentList_ReadRows());
     ComponentList_Merge(list);
     std::vector<std::string> sheet;

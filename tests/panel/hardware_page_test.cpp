@@ -82,7 +82,7 @@ TEST_F(HardwarePageTest, ChoosingASizeFillsTheNutTheDiameterAndTheSpecification)
   EXPECT_EQ(text("组合框_螺母厚"), "14.8");
   EXPECT_EQ(text("编辑框_五金宽度"), "16");
   EXPECT_EQ(text("编辑框_五金规格"), "M16*60");
-  // Only a size choice writes the specification.
+  // Only a size choice writes the size text.
   Panel_SetControlText("编辑框_五金长度", "75");
   EXPECT_EQ(text("编辑框_五金规格"), "M16*60");
   find<QComboBox>("组合框_五金")->setCurrentIndex(17);

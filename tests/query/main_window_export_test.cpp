@@ -25,15 +25,6 @@ namespace {
 
 using Step = HostStep;
 
-// The texts of the grid's row in the columns, empty when the grid has no such row.
-std::vector<std::string> dataRow(const char* name, int row, const std::vector<int>& columns) {
-  std::vector<std::string> texts;
-  const Grid* g = QueryHost_Grid(name);
-  if (!g || Grid_RowCount(*g) <= row) return texts;
-  for (int c : columns) texts.push_back(Grid_Text(*g, row, c));
-  return texts;
-}
-
 // 五金俯 draws a bolt, 查询 picks it in the CAD window, 统计 counts it.
 std::vector<Step> boltQueriedAndCounted() {
   return {
@@ -100,8 +91,8 @@ TEST(MainWindowExport, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) 
           },
           HostPanel_Press("按钮_排序"),
           [&](HostEditor&) {
-            return dataRow("高级表格_单组件", 1, {0, 1}) == std::vector<std::string>{"1", "横梁_1"} &&
-                   dataRow("高级表格_单组件", 3, {0, 1}) == std::vector<std::string>{"3", "立柱_1"};
+            return QueryHost_DataRow("高级表格_单组件", 1, {0, 1}) == std::vector<std::string>{"1", "横梁_1"} &&
+                   QueryHost_DataRow("高级表格_单组件", 3, {0, 1}) == std::vector<std::string>{"3", "立柱_1"};
           },
       });
   ModuleHost_RunSteps(host, steps, answer, 200);

@@ -29,19 +29,10 @@ namespace {
 
 using Step = HostStep;
 
-// The texts of the grid's row in the columns, empty when the grid has no such row.
-std::vector<std::string> dataRow(const char* name, int row, const std::vector<int>& columns) {
-  std::vector<std::string> texts;
-  const Grid* g = QueryHost_Grid(name);
-  if (!g || Grid_RowCount(*g) <= row) return texts;
-  for (int c : columns) texts.push_back(Grid_Text(*g, row, c));
-  return texts;
-}
-
 Step gridRowReads(const char* grid, int row, std::vector<std::string> texts, std::vector<int> columns = {}) {
   if (columns.empty())
     for (int c = 0; c < static_cast<int>(texts.size()); ++c) columns.push_back(c);
-  return [grid, row, texts, columns](HostEditor&) { return dataRow(grid, row, columns) == texts; };
+  return [grid, row, texts, columns](HostEditor&) { return QueryHost_DataRow(grid, row, columns) == texts; };
 }
 
 TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
@@ -93,19 +84,6 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
   cad.close(cad.application);
 }
 
-// A drag of the tool 矩形 without width: it writes nothing and begins the next undo
-// step, which commits the rows before it for the file's reader.
-Step commitByAnEmptyRectangle() {
-  return [](HostEditor& e) {
-    e.choose("矩形");
-    const QPoint c = QPoint(e.board->width() / 2, e.board->height() / 2) + QPoint(-100, -100);
-    QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
-    QTest::mouseMove(e.board, c + QPoint(0, 100));
-    QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(0, 200));
-    return true;
-  };
-}
-
 // 按钮_插入CAD draws a 长方体 block, 查询 lists it, CAD 导入 makes it an object row;
 // one Ctrl+Z takes the import back, a second import stays.
 TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
@@ -146,13 +124,13 @@ TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
             QTest::keyClick(e.board, Qt::Key_Z, Qt::ControlModifier);
             return true;
           },
-          commitByAnEmptyRectangle(),
+          HostEditor_CommitByAnEmptyRectangle(),
           [&](HostEditor&) {
             afterUndo = ModuleHost_CommittedTexts(database, "物体名称");
             return count(afterUndo) == 0;
           },
           HostPanel_Press("按钮_导入"),
-          commitByAnEmptyRectangle(),
+          HostEditor_CommitByAnEmptyRectangle(),
           [&](HostEditor&) {
             afterImport = ModuleHost_CommittedTexts(database, "物体名称");
             return count(afterImport) == 1;

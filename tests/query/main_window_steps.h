@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <string>
+#include <vector>
+
 #include "port/grid/grid.h"
 #include "support/host/editor_steps.h"
 
@@ -13,6 +16,15 @@
 inline const Grid* QueryHost_Grid(const char* name) {
   QWidget* w = HostPanel_Control(name);
   return w ? &static_cast<GridView*>(w)->grid : nullptr;
+}
+
+// The texts of the grid's row in the columns, empty when the grid has no such row.
+inline std::vector<std::string> QueryHost_DataRow(const char* name, int row, const std::vector<int>& columns) {
+  std::vector<std::string> texts;
+  const Grid* g = QueryHost_Grid(name);
+  if (!g || Grid_RowCount(*g) <= row) return texts;
+  for (int c : columns) texts.push_back(Grid_Text(*g, row, c));
+  return texts;
 }
 
 inline QWidget* QueryHost_ShownCadWindow() {

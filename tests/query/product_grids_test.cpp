@@ -109,12 +109,12 @@ TEST_F(ProductGrids, ASecondSetUpChangesNothing) {
   pick({insert("A"), insert("A", 7)});
   click("按钮_查询");
   std::vector<Grid> before;
-  for (const ProductGridSpec& spec : Query_ProductGrids()) before.push_back(grid(spec.name));
+  for (const ProductGridRow& gridRow : Query_ProductGrids()) before.push_back(grid(gridRow.name));
   Panel_SetPage(PanelPageHardware);
   Panel_SetPage(PanelPageCadQuery);
   EXPECT_EQ(productPage(), 0);
   std::size_t i = 0;
-  for (const ProductGridSpec& spec : Query_ProductGrids()) EXPECT_EQ(grid(spec.name), before[i++]) << spec.name;
+  for (const ProductGridRow& gridRow : Query_ProductGrids()) EXPECT_EQ(grid(gridRow.name), before[i++]) << gridRow.name;
 }
 
 TEST_F(ProductGrids, TurningToTheCadQueryPageShowsPageAll) {

@@ -176,10 +176,10 @@ TEST_F(ProductStatistics, TheSummaryAddsTheWeighedFamilies) {
   EXPECT_EQ(balloons().back(), "统计完毕");
   // A second run on the same query result gives the same grids.
   std::vector<Grid> before;
-  for (const ProductGridSpec& spec : Query_ProductGrids()) before.push_back(grid(spec.name));
+  for (const ProductGridRow& gridRow : Query_ProductGrids()) before.push_back(grid(gridRow.name));
   click("按钮_统计");
   std::size_t i = 0;
-  for (const ProductGridSpec& spec : Query_ProductGrids()) EXPECT_EQ(grid(spec.name), before[i++]) << spec.name;
+  for (const ProductGridRow& gridRow : Query_ProductGrids()) EXPECT_EQ(grid(gridRow.name), before[i++]) << gridRow.name;
 }
 
 TEST_F(ProductStatistics, DataOnlyInHardware) {

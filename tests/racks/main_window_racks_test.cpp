@@ -244,30 +244,6 @@ TEST_F(MainWindowRacks, TheBoardToolLaysOutTheFourSchemesAndOneUndoTakesThemBack
   EXPECT_EQ(std::count(committed.begin(), committed.end(), "地板A1"), 1);
 }
 
-// A click on the file of that name in the rack page's file list, as the user picks it.
-Step pickFile(const char* name) {
-  return [name](Editor&) {
-    auto* files = panelControl<QListWidget>("文件框1");
-    if (!files || !files->isVisible()) return false;
-    const QList<QListWidgetItem*> found = files->findItems(QString::fromUtf8(name), Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier, files->visualItemRect(found.first()).center());
-    return files->currentItem() == found.first();
-  };
-}
-// A drag of the tool 矩形 without width: it writes nothing and begins the next undo
-// step, which commits the rows before it for the file's reader.
-Step commitByAnEmptyRectangle() {
-  return [](Editor& e) {
-    e.choose("矩形");
-    const QPoint c = boardCentre(e) + QPoint(-100, -100);
-    QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
-    QTest::mouseMove(e.board, c + QPoint(0, 100));
-    QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(0, 200));
-    return true;
-  };
-}
-
 TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsFrames) {
   // The working folder of the ini is the run folder's 货架数据, so the rack page's
   // folder and file lists show the sample documents.
@@ -279,7 +255,7 @@ TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsFrames) {
   std::vector<std::string> kinds, costs, racks;
   runEditor({
       choose("货架"),
-      pickFile("中型货架样板.mdrk"),
+      HostPanel_PickFile("中型货架样板.mdrk"),
       boxReads("编辑框_三维文件", stored.c_str(), seen),
       press("按钮_选择货架"),
       boxReads("编辑框_货架名称", "中型货架MD-2325", seen),
@@ -300,7 +276,7 @@ TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsFrames) {
         QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(20, 20));
         return true;
       },
-      commitByAnEmptyRectangle(),
+      HostEditor_CommitByAnEmptyRectangle(),
       [&](Editor&) {
         // Read while the editor is open: closing it deletes the extracted database.
         kinds = ModuleHost_CommittedTexts(database, "物体名称");

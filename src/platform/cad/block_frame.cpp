@@ -33,10 +33,10 @@ std::vector<CadPoint3> PlatformCad_CentredRectangle(double a, double b) {
 
 namespace {
 
-std::string commentsOf(const PlatformCadBlock& spec) {
-  if (spec.composeComments) return spec.composeComments(spec.name);
-  PlatformPartComment record = spec.composeRecord();
-  record.blockName = spec.name;
+std::string commentsOf(const PlatformCadBlock& shape) {
+  if (shape.composeComments) return shape.composeComments(shape.name);
+  PlatformPartComment record = shape.composeRecord();
+  record.blockName = shape.name;
   return PlatformPartComment_Compose(record);
 }
 
@@ -52,26 +52,26 @@ void addPolylines(cadapp::Block& block, const std::vector<std::vector<CadPoint3>
 
 }  // namespace
 
-void PlatformCad_BuildBlock(const PlatformCadBlock& spec) {
-  const std::string comments = commentsOf(spec);
+void PlatformCad_BuildBlock(const PlatformCadBlock& shape) {
+  const std::string comments = commentsOf(shape);
   cadapp::Blocks blocks = CadActiveDocument.Blocks();
   Cad_MakePointVariant({0, 0, 0});
-  if (!blocks.Item(spec.name).empty()) return;  // kept as it stands
-  cadapp::Block block = blocks.add(CadPointVariant, spec.name);
-  addPolylines(block, spec.outlines, true, spec.colourIndex);
-  addPolylines(block, spec.openOutlines, false, spec.colourIndex);
-  for (const PlatformCadCircle& circle : spec.circles) {
+  if (!blocks.Item(shape.name).empty()) return;  // kept as it stands
+  cadapp::Block block = blocks.add(CadPointVariant, shape.name);
+  addPolylines(block, shape.outlines, true, shape.colourIndex);
+  addPolylines(block, shape.openOutlines, false, shape.colourIndex);
+  for (const PlatformCadCircle& circle : shape.circles) {
     Cad_MakePointVariant(circle.centre);
-    colour(block.AddCircle(CadPointVariant, circle.radius), spec.colourIndex);
+    colour(block.AddCircle(CadPointVariant, circle.radius), shape.colourIndex);
   }
-  for (const PlatformCadLine& line : spec.lines) {
+  for (const PlatformCadLine& line : shape.lines) {
     cadapp::PointArray start = Cad_PointArray(line.start), end = Cad_PointArray(line.end);
-    colour(block.AddLine(start, end), spec.colourIndex);
+    colour(block.AddLine(start, end), shape.colourIndex);
   }
-  if (spec.labelled) {
+  if (shape.labelled) {
     ensureLabelLayer();
     CadTextTarget = block;
-    Cad_AddText(spec.name, {0, 0, 0}, spec.labelHeight, kLabelAlignment, kLabelRotation, 1, 0,
+    Cad_AddText(shape.name, {0, 0, 0}, shape.labelHeight, kLabelAlignment, kLabelRotation, 1, 0,
                 kPlatformCadLabelLayer);
   }
   block.Comments(comments);

@@ -27,28 +27,6 @@ Step choose(const char* caption) {
   };
 }
 
-// A click on the file of that name in the rack page's file list, as the user picks it.
-Step pickFile(const char* name) {
-  return [name](HostEditor&) {
-    auto* files = dynamic_cast<QListWidget*>(HostPanel_Control("文件框1"));
-    if (!files || !files->isVisible()) return false;
-    const QList<QListWidgetItem*> found = files->findItems(QString::fromUtf8(name), Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier, files->visualItemRect(found.first()).center());
-    return files->currentItem() == found.first();
-  };
-}
-
-// A drag of the tool 矩形 without width: it writes nothing and begins the next undo
-// step, which commits the rows before it for the file's reader.
-Step commitByAnEmptyRectangle() {
-  return [](HostEditor& e) {
-    e.choose("矩形");
-    e.dragOnBoard({-100, -100}, {-100, 100});
-    return true;
-  };
-}
-
 Step releaseOnBoard() {
   return [](HostEditor& e) {
     e.dragOnBoard({0, 0}, {20, 20});
@@ -92,7 +70,7 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
   QImage empty;
   const std::vector<Step> steps = {
       choose("货架"),
-      pickFile("重型货架样板.HV"),
+      HostPanel_PickFile("重型货架样板.HV"),
       HostPanel_Press("按钮_选择货架"),
       HostPanel_Press("按钮_加入立库一层"),
       HostPanel_ShowPage("高级选择夹1", 8),
@@ -107,7 +85,7 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
         return true;
       },
       boardDiffersFrom(empty, false),
-      commitByAnEmptyRectangle(),
+      HostEditor_CommitByAnEmptyRectangle(),
       [&](HostEditor&) {
         afterUndo = ModuleHost_CommittedTexts(database, "物体名称");
         return true;
@@ -115,7 +93,7 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
       // Armed and released again; the next undo step commits the rows for the reader.
       HostPanel_Press("按钮_画立库"),
       releaseOnBoard(),
-      commitByAnEmptyRectangle(),
+      HostEditor_CommitByAnEmptyRectangle(),
       [&](HostEditor&) {
         drawn = ModuleHost_CommittedTexts(database, "物体名称");
         groups = ModuleHost_CommittedTexts(database, "群组");

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QOpenGLWidget>
@@ -198,4 +199,26 @@ ModuleHostCad ModuleHost_StartCad(const std::string& runFolder, const std::strin
 std::string ModuleHost_DrawingWith(const std::string& folder, const std::string& block) {
   const std::vector<std::string> found = HostCad_DrawingsHolding(folder, block);
   return found.empty() ? "" : found.front();
+}
+
+HostStep HostPanel_PickFile(const char* name) {
+  return [name](HostEditor&) {
+    auto* files = qobject_cast<QListWidget*>(HostPanel_Control("文件框1"));
+    if (!files || !files->isVisible()) return false;
+    const QList<QListWidgetItem*> found = files->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier, files->visualItemRect(found.first()).center());
+    return files->currentItem() == found.first();
+  };
+}
+
+HostStep HostEditor_CommitByAnEmptyRectangle() {
+  return [](HostEditor& e) {
+    e.choose("矩形");
+    const QPoint c = QPoint(e.board->width() / 2, e.board->height() / 2) + QPoint(-100, -100);
+    QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
+    QTest::mouseMove(e.board, c + QPoint(0, 100));
+    QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(0, 200));
+    return true;
+  };
 }

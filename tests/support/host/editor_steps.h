@@ -56,6 +56,11 @@ HostStep HostPanel_TypeInto(const char* box, const char* text);
 HostStep HostPanel_ClickLater(const char* button);
 // Done when the panel's edit box reads the text.
 HostStep HostPanel_BoxReads(const char* box, const char* text);
+// A click on the file of that name in the rack page's file list, as the user picks it.
+HostStep HostPanel_PickFile(const char* name);
+// A drag of the tool 矩形 without width: it writes nothing and begins the next undo
+// step, which commits the rows before it for the file's reader.
+HostStep HostEditor_CommitByAnEmptyRectangle();
 
 // The suite's CAD application started through the loaded module of the run folder, as
 // the host starts it, keeping its drawings in the folder; closed with the closer.
