@@ -1,5 +1,5 @@
 // The block references of a saved drawing, as ezdxf read them, against the expected
-// ones in order: name, layer, point, rotation in degrees, scales 1.
+// ones in order: name, layer, point, rotation in degrees, scales (1, 1, z scale).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 struct ExpectedReference {
   const char* name;
   double x, y, z, degrees;
+  double zScale = 1;
 };
 
 inline void ExpectInserts(const QJsonArray& inserts, const std::vector<ExpectedReference>& want, const char* layer) {
@@ -24,6 +25,10 @@ inline void ExpectInserts(const QJsonArray& inserts, const std::vector<ExpectedR
     EXPECT_NEAR(point[1].toDouble(), want[k].y, 1e-6) << k;
     EXPECT_NEAR(point[2].toDouble(), want[k].z, 1e-6) << k;
     EXPECT_NEAR(std::remainder(ref["rotation"].toDouble() - want[k].degrees, 360), 0, 1e-6) << k;
-    for (const QJsonValue& scale : ref["scales"].toArray()) EXPECT_EQ(scale.toDouble(), 1) << k;
+    const QJsonArray scales = ref["scales"].toArray();
+    ASSERT_EQ(scales.size(), 3) << k;
+    EXPECT_EQ(scales[0].toDouble(), 1) << k;
+    EXPECT_EQ(scales[1].toDouble(), 1) << k;
+    EXPECT_EQ(scales[2].toDouble(), want[k].zScale) << k;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "cad/session.h"
 #include "cad_fixture.h"
+#include "cadparts/expected_references.h"
 #include "platform/cad/whole_platform.h"
 #include "platform/cad/whole_platform_beams.h"
 
@@ -34,6 +35,21 @@ std::vector<Ref> beamLoop() {
                                                                : PlatformCad_BeamsAlong(grid, in, i, j))
         refs.push_back({r.blockName, r.point.x, r.point.y, r.rotation});
   return refs;
+}
+
+// The 13 counters the full build raises.
+int* const kCounters[] = {
+    &PlatformCadColumnCounter,     &PlatformCadBasePlateCounter,         &PlatformCadTopPlateCounter,
+    &PlatformCadMainBeamCounter,   &PlatformCadSecondaryBeamCounter,     &PlatformCadGuardPostCounter,
+    &PlatformCadHorizontalBracingCounter, &PlatformCadBottomRibCounter,  &PlatformCadTopRibCounter,
+    &PlatformCadMainBeamRibCounter, &PlatformCadClosureCounter,          &PlatformCadConnectionPlateCounter,
+    &PlatformCadGuardPlateCounter,
+};
+
+// The block's comment: the part record under the block's name.
+std::string commentOf(PlatformPartComment record, const std::string& name) {
+  record.blockName = name;
+  return PlatformPartComment_Compose(record);
 }
 
 class WholePlatformTest : public PlatformCadTest {
@@ -210,14 +226,10 @@ TEST_F(WholePlatformTest, TheWholePlatformBuildsItsBlocksAndLaysThemOut) {
   for (const char* linetype : {"ACAD_ISO03W100", "DASHDOT2"})
     EXPECT_TRUE(read["linetypes"].toArray().contains(QString(linetype))) << linetype;
   EXPECT_EQ(descriptionOf(read, "底板_1").rfind("平台组件,底板_1,#", 0), 0u);
-  const auto comment = [](PlatformPartComment record, const std::string& name) {
-    record.blockName = name;
-    return PlatformPartComment_Compose(record);
-  };
-  EXPECT_EQ(descriptionOf(read, "顶板_3"), comment(PlatformCad_ComposeTopPlateRecord(), "顶板_3"));
-  EXPECT_EQ(descriptionOf(read, "H型钢主梁边_1"), comment(PlatformCad_ComposeMainBeamRecord(2900), "H型钢主梁边_1"));
-  EXPECT_EQ(descriptionOf(read, "H型钢长次梁_1"), comment(PlatformCad_ComposeSecondaryBeamRecord(1950), "H型钢长次梁_1"));
-  EXPECT_EQ(descriptionOf(read, column), comment(PlatformCad_ComposeColumnRecord(0), column));
+  EXPECT_EQ(descriptionOf(read, "顶板_3"), commentOf(PlatformCad_ComposeTopPlateRecord(), "顶板_3"));
+  EXPECT_EQ(descriptionOf(read, "H型钢主梁边_1"), commentOf(PlatformCad_ComposeMainBeamRecord(2900), "H型钢主梁边_1"));
+  EXPECT_EQ(descriptionOf(read, "H型钢长次梁_1"), commentOf(PlatformCad_ComposeSecondaryBeamRecord(1950), "H型钢长次梁_1"));
+  EXPECT_EQ(descriptionOf(read, column), commentOf(PlatformCad_ComposeColumnRecord(0), column));
 
   // 插入平台cad lays out again under the same numbers and raises nothing.
   const std::size_t inserts = read["inserts"].toArray().size();
@@ -228,12 +240,139 @@ TEST_F(WholePlatformTest, TheWholePlatformBuildsItsBlocksAndLaysThemOut) {
   EXPECT_EQ(again["errors"].toInt(), 0);
 }
 
+// The drawing of the whole build as ezdxf reads it: every one of the 16 blocks with the
+// comment of its part, and every reference in the order laid out, worked out by hand
+// for B 2, A 2 (x ±1500, y ±1000) with the sizes of smallPlatform and RL 3200: the
+// spacing s = (3200 − 60) / 2 = 1570 puts the one inner secondary beam at x 0.
+TEST_F(WholePlatformTest, TheSavedDrawingHoldsEveryBlockWithItsCommentAndEveryReferenceLaidOut) {
+  startCad();
+  smallPlatform(0, "1", "1");
+  for (const char* box : {"选择框_立柱", "选择框_底板", "选择框_顶板"}) Platform_SetChecked(box, true);
+  Platform_SetIndex("选择列表框_立柱", 0);
+  for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{{"编辑框_主梁截面高", "300"},
+                                                                                  {"编辑框_次梁截面高", "200"},
+                                                                                  {"编辑框_主梁标高", "2800"},
+                                                                                  {"编辑框_次梁标高", "2700.5"}})
+    Platform_SetText(box, text);
+  std::vector<std::string> post(25, "0");
+  post[0] = "60", post[1] = "40", post[5] = "3", post[23] = "方管", post[24] = "1";
+  Settings_Write(kPlatformCadGuardPostRow, kPlatformCadGuardPostColumn, Text_Join(post, "/"));
+  Settings_Write(kPlatformCadGuardrailRow, kPlatformCadGuardrailColumn, std::string(23, '/') + "1100.7");
+  Settings_Write(kPlatformCadDeckHeightRow, kPlatformCadDeckHeightColumn, "50");
+  PlatformOverallLength = 3200;
+  click("按钮_插入平台CAD总");
+  const QJsonObject read = readActive();
+
+  const std::string column = Platform_ItemText("选择列表框_立柱") + "平台立柱_1";
+  // The post lengths: whole parts of 1100.7 + 300 + 50 (flush) and 1100.7 + 200 + 50.
+  const std::pair<std::string, PlatformPartComment> blocks[] = {
+      {"次梁连接板_1", PlatformCad_ComposeConnectionPlateRecord()},
+      {"主梁封口_1", PlatformCad_ComposeClosureRecord()},
+      {column, PlatformCad_ComposeColumnRecord(0)},
+      {"底板_1", PlatformCad_ComposeBasePlateRecord()},
+      {"H型钢主梁中_1", PlatformCad_ComposeMainBeamRecord(2800)},
+      {"H型钢主梁边_1", PlatformCad_ComposeMainBeamRecord(2900)},
+      {"顶筋_1", PlatformCad_ComposeTopRibRecord()},
+      {"底筋_1", PlatformCad_ComposeBottomRibRecord()},
+      {"护柱连接板_1", PlatformCad_ComposeGuardPlateRecord()},
+      {"顶板_1", PlatformCad_ComposeTopPlateRecord()},
+      {"主梁筋_1", PlatformCad_ComposeMainBeamRibRecord()},
+      {"H型钢中次梁_1", PlatformCad_ComposeSecondaryBeamRecord(1900)},
+      {"H型钢边次梁_1", PlatformCad_ComposeSecondaryBeamRecord(1900)},
+      {"H型钢长次梁_1", PlatformCad_ComposeSecondaryBeamRecord(1950)},
+      {"方管护柱长_1", PlatformCad_ComposeGuardPostRecord(1450, 2800)},
+      {"方管护柱短_1", PlatformCad_ComposeGuardPostRecord(1350, 2700.5f)},
+  };
+  EXPECT_EQ(read["blocks"].toObject().size(), static_cast<int>(std::size(blocks)));
+  for (const auto& [name, record] : blocks) {
+    const std::string description = descriptionOf(read, name);
+    EXPECT_EQ(description.rfind("平台组件," + name + ",#", 0), 0u) << name << ": " << description;
+    EXPECT_EQ(description, commentOf(record, name)) << name;
+  }
+
+  const double pi = kPi * 180 / M_PI, quarter = kQuarter * 180 / M_PI;
+  const double node = static_cast<double>(3.1415926535f) * 180 / M_PI;  // R held in single precision
+  const std::string base = "底板_1", top = "顶板_1", edge = "H型钢主梁边_1", middle = "H型钢中次梁_1";
+  std::vector<ExpectedReference> expected = {
+      // The legend at −(2 × 3000) / 2 − 2000.
+      {"次梁连接板_1", -5000, -1000, 0, pi},
+      {"主梁封口_1", -5000, 3000, 0, pi},
+      {"护柱连接板_1", -5000, -2000, 0, pi},
+      {"主梁筋_1", -5000, 2000, 0, pi},
+      {"底筋_1", -5000, 0, 0, pi},
+      {"顶筋_1", -5000, 1000, 0, pi},
+      // i 1, j 1: column, base plate one unit off, top plate; the left bay's main beam at
+      // x − tW/2 + eL/2 + bg/2; the inner beam at x(1) + s − tW/2 + sW/2, y − mW/2 − esL/2
+      // − g/2; the left edge line at x(1) − tW/2 + sW/2, y − mW/2 − sL/2 − g/2.
+      {column.c_str(), -1500, 1000, 0, node, 30},
+      {base.c_str(), -1499, 1001, 0, node},
+      {top.c_str(), -1500, 1000, 0, node},
+      {edge.c_str(), -145, 1000, 0, pi},
+      {middle.c_str(), 0, -17, 0, quarter},
+      {middle.c_str(), -1570, 8, 0, quarter},
+      // i 1, j 2: the bottom row's main beam.
+      {column.c_str(), -1500, -1000, 0, node, 30},
+      {base.c_str(), -1499, -999, 0, node},
+      {top.c_str(), -1500, -1000, 0, node},
+      {edge.c_str(), -145, -1000, 0, pi},
+      // i 2, j 1: the right edge line at x(2) + int(tW)/2 − sW/2, y − mW/2 − esL/2 − g/2.
+      {column.c_str(), 1500, 1000, 0, node, 30},
+      {base.c_str(), 1501, 1001, 0, node},
+      {top.c_str(), 1500, 1000, 0, node},
+      {middle.c_str(), 1570, -17, 0, quarter},
+      // i 2, j 2.
+      {column.c_str(), 1500, -1000, 0, node, 30},
+      {base.c_str(), 1501, -999, 0, node},
+      {top.c_str(), 1500, -1000, 0, node},
+  };
+  ExpectInserts(read["inserts"].toArray(), expected, "0");
+  for (const char* linetype : {"ACAD_ISO03W100", "DASHDOT2"})
+    EXPECT_TRUE(read["linetypes"].toArray().contains(QString(linetype))) << linetype;
+  const QJsonObject style = read["dimstyles"].toObject()["新25"].toObject();
+  EXPECT_EQ(style["dimscale"].toDouble(), 25);
+  EXPECT_EQ(style["dimtxt"].toDouble(), 3.125);
+  EXPECT_EQ(style["dimasz"].toDouble(), 2.5);
+}
+
 TEST_F(WholePlatformTest, WithoutACadApplicationNothingIsCounted) {
   smallPlatform(0, "1", "1");
   scripted.ui.onUnexpected = [](const std::string&) {};
   click("按钮_插入平台CAD总");
   EXPECT_EQ(PlatformCadColumnCounter, 0);
   EXPECT_EQ(PlatformCadGuardPlateCounter, 0);
+}
+
+// The attach step's notice is all the user sees: no counter raised, no balloon of the
+// finished drawing, no message.
+TEST_F(WholePlatformTest, WithoutACadApplicationTheBuildEndsAfterTheNotice) {
+  smallPlatform(0, "1", "1");
+  click("按钮_插入平台CAD总");
+  EXPECT_EQ(balloons(), std::vector<std::string>{kCadNotRunningTip});
+  EXPECT_TRUE(scripted.ui.messages().empty());
+  for (int* counter : kCounters) EXPECT_EQ(*counter, 0);
+}
+
+// In either direction: the message once, no beam of either kind, the legend and the
+// columns laid out as ever.
+TEST_F(WholePlatformTest, NoMainBeamSectionPlacesNoBeamInEitherDirection) {
+  startCad();
+  for (int direction : {0, 1}) {
+    smallPlatform(direction, "1", "1");
+    Platform_SetChecked("选择框_立柱", true);
+    Platform_SetIndex("选择列表框_立柱", 0);
+    Platform_SetIndex("组合框_主梁截面", -1);
+    scripted.ui.events.clear();
+    scripted.ui.onUnexpected = [](const std::string&) {};
+    click("按钮_插入平台CAD总");
+    EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{kPlatformCadNoMainBeamSectionMessage}) << direction;
+    const QJsonObject read = readActive();
+    for (const QJsonValue& v : read["inserts"].toArray())
+      for (const char* beam : {"主梁边_", "主梁中_", "中次梁_", "边次梁_", "长次梁_"})
+        EXPECT_EQ(Str(v.toObject()["name"]).find(beam), std::string::npos) << direction << Str(v.toObject()["name"]);
+    const std::string column = Platform_ItemText("选择列表框_立柱") + "平台立柱_" + std::to_string(direction + 1);
+    EXPECT_EQ(ReferencesOf(read, column).size(), 4u) << direction;
+    EXPECT_EQ(read["inserts"].toArray().size(), 6 + 4) << direction;
+  }
 }
 
 TEST_F(WholePlatformTest, NoMainBeamSectionSkipsTheBeamsWithAMessage) {
@@ -259,6 +398,37 @@ TEST_F(WholePlatformTest, TheLayoutRightAfterLoadingInsertsNothingAndTheDrawingS
   EXPECT_EQ(PlatformCadColumnCounter, 0);
 }
 
+// A guard-post record of two fields and a guardrail template without its height: the
+// missing fields read empty (0), so the tall column adds only the deck, the posts are
+// the two fields' outline under an empty section name, and the drawing stays clean.
+TEST_F(WholePlatformTest, ShortGuardRecordsReadTheirMissingFieldsEmpty) {
+  startCad();
+  smallPlatform(0, "1", "1");
+  Platform_SetChecked("单选框_货架平台", true);
+  Platform_SetChecked("选择框_立柱", true);
+  Platform_SetIndex("选择列表框_立柱", 0);
+  Platform_SetText("编辑框_主梁截面高", "300");
+  Platform_SetText("编辑框_次梁截面高", "200");
+  Platform_SetText("编辑框_主梁标高", "2800");
+  Settings_Write(kPlatformCadGuardPostRow, kPlatformCadGuardPostColumn, "40/30");
+  Settings_Write(kPlatformCadGuardrailRow, kPlatformCadGuardrailColumn, "1/2");
+  Settings_Write(kPlatformCadDeckHeightRow, kPlatformCadDeckHeightColumn, "50");
+  click("按钮_插入平台CAD总");
+  const QJsonObject read = readActive();
+  const std::string tall = Platform_ItemText("选择列表框_立柱") + "平台立柱高_1";
+  EXPECT_EQ(descriptionOf(read, tall), commentOf(PlatformCad_ComposeColumnRecord(50), tall));
+  EXPECT_EQ(descriptionOf(read, "护柱长_1"), commentOf(PlatformCad_ComposeGuardPostRecord(350, 2800), "护柱长_1"));
+  EXPECT_EQ(descriptionOf(read, "护柱短_1"), commentOf(PlatformCad_ComposeGuardPostRecord(250, 0), "护柱短_1"));
+  for (const char* post : {"护柱长_1", "护柱短_1"}) {
+    const QJsonArray entities = blockOf(read, post)["entities"].toArray();
+    ASSERT_EQ(entities.size(), 1) << post;
+    EXPECT_EQ(Points(entities[0].toObject()["points"]),
+              (std::vector<std::vector<double>>{{-20, -15}, {20, -15}, {20, 15}, {-20, 15}}))
+        << post;
+  }
+  EXPECT_EQ(ReferencesOf(read, tall).size(), 4u);
+}
+
 TEST_F(WholePlatformTest, ARackPlatformBuildsTheTallColumnInsteadOfTheRibsAndPlates) {
   startCad();
   smallPlatform(0, "2", "2");
@@ -271,11 +441,7 @@ TEST_F(WholePlatformTest, ARackPlatformBuildsTheTallColumnInsteadOfTheRibsAndPla
   const QJsonObject read = readActive();
   const std::string prefix = Platform_ItemText("选择列表框_立柱");
   EXPECT_EQ(descriptionOf(read, prefix + "平台立柱高_1"),
-            [&] {
-              PlatformPartComment record = PlatformCad_ComposeColumnRecord(1150);
-              record.blockName = prefix + "平台立柱高_1";
-              return PlatformPartComment_Compose(record);
-            }());
+            commentOf(PlatformCad_ComposeColumnRecord(1150), prefix + "平台立柱高_1"));
   for (const char* absent : {"顶筋_1", "底筋_1", "护柱连接板_1", "顶板_1", "主梁筋_1"})
     EXPECT_TRUE(blockOf(read, absent).isEmpty()) << absent;
   EXPECT_EQ(ReferencesOf(read, prefix + "平台立柱高_1").size(), 8u);  // the ring of a 3 × 3 grid

@@ -119,6 +119,18 @@ Step boxReads(const char* box, std::string text, std::string& seen) {
   };
 }
 
+// The span counts as the window shows them.
+Step readSpans(std::string& mainSpans, std::string& secondarySpans) {
+  return [&mainSpans, &secondarySpans](Editor&) {
+    auto* main = platformControl<QLineEdit>("编辑框_主梁跨数");
+    auto* secondary = platformControl<QLineEdit>("编辑框_次梁跨数");
+    if (!main || !secondary) return false;
+    mainSpans = main->text().toStdString();
+    secondarySpans = secondary->text().toStdString();
+    return true;
+  };
+}
+
 // A hardware sheet of one marked row.
 std::string hardwareSheet(const char* mark) {
   Grid sheet;
@@ -253,14 +265,7 @@ TEST_F(MainWindowPlatform, InsertPlatformLaysOutTheWholePlatformAndCtrlZTakesItB
       choose("平台"),
       platformShown(),
       press("按钮_全部计算"),
-      [&](Editor&) {
-        auto* main = platformControl<QLineEdit>("编辑框_主梁跨数");
-        auto* secondary = platformControl<QLineEdit>("编辑框_次梁跨数");
-        if (!main || !secondary) return false;
-        mainSpans = main->text().toStdString();
-        secondarySpans = secondary->text().toStdString();
-        return true;
-      },
+      readSpans(mainSpans, secondarySpans),
       press("按钮_插入平台"),
       release,
       [](Editor& e) {
@@ -368,11 +373,24 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatfo
   const std::string folder = run.file("CAD图纸");
   const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
   ASSERT_NE(cad.application, 0);
-  std::string drawing;
+  std::string drawing, mainSpans, secondarySpans;
+  bool columns = false, basePlates = false, rack = false;
   runEditor({
       choose("平台"),
       platformShown(),
       firstColumnSection(),
+      // The template's grid and switches, as the window shows them.
+      readSpans(mainSpans, secondarySpans),
+      [&](Editor&) {
+        auto* column = platformControl<QAbstractButton>("选择框_立柱");
+        auto* base = platformControl<QAbstractButton>("选择框_底板");
+        auto* rackType = platformControl<QAbstractButton>("单选框_货架平台");
+        if (!column || !base || !rackType) return false;
+        columns = column->isChecked();
+        basePlates = base->isChecked();
+        rack = rackType->isChecked();
+        return true;
+      },
       press("按钮_插入平台CAD总"),
       [&](Editor&) {
         drawing = ModuleHost_DrawingWith(folder, "次梁连接板_1");
@@ -384,14 +402,24 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatfo
   const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
   EXPECT_EQ(read["errors"].toInt(), 0);
   EXPECT_FALSE(read["blocks"].toObject()[QString::fromUtf8("方  形平台立柱_1")].toObject().isEmpty());
-  int legend = 0, columns = 0;
+  // Every part block of the build with its part comment: 16, or 12 on a rack platform.
+  const QJsonObject blocks = read["blocks"].toObject();
+  EXPECT_EQ(blocks.size(), rack ? 12 : 16);
+  for (auto it = blocks.begin(); it != blocks.end(); ++it)
+    EXPECT_TRUE(it.value().toObject()["description"].toString().startsWith("平台组件," + it.key() + ",#"))
+        << it.key().toStdString();
+  int legend = 0, columnRefs = 0, basePlateRefs = 0;
   for (const QJsonValue& v : read["inserts"].toArray()) {
     const QString name = v.toObject()["name"].toString();
     legend += name == QString::fromUtf8("次梁连接板_1");
-    columns += name.contains(QString::fromUtf8("平台立柱"));
+    columnRefs += name.contains(QString::fromUtf8("平台立柱"));
+    basePlateRefs += name == QString::fromUtf8("底板_1");
   }
+  const long long nodes = (Text_ToInt(mainSpans) + 1) * (Text_ToInt(secondarySpans) + 1);
   EXPECT_EQ(legend, 1);
-  EXPECT_GT(columns, 0);
+  EXPECT_GT(columnRefs, 0);
+  EXPECT_EQ(columnRefs, columns ? nodes : 0);
+  EXPECT_EQ(basePlateRefs, basePlates ? nodes : 0);
 }
 
 }  // namespace
