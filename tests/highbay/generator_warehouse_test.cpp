@@ -14,18 +14,7 @@ struct Warehouse : GeneratorFixture {
 
   void SetUp() override {
     GeneratorFixture::SetUp();
-    Grid_ClearCells(grid(kAsrsTierGridName));
-    Grid_SetRowCount(grid(kAsrsBracingGridName), 1);
-    Grid_SetColumnCount(grid(kAsrsBayGridName), 1);
-    Grid_ClearCells(grid(kAsrsBayGridName));
-    texts["编辑框_螺杆高度"] = "80";
-    for (int tier = 1; tier <= 2; ++tier) {
-      pick(Design_HeavyRack("2000"), "层" + std::to_string(tier) + ".HV");
-      Asrs_AddTier(tier);
-    }
-    texts["编辑框_单元数量"] = "2";
-    texts["编辑框_背背间距"] = "500";
-    Asrs_CalculateAll();
+    ASSERT_EQ(designWarehouse(DesignPageFixture::run.path, "23000", "2"), "");
     Asrs_ReadModelParams();
     run = Asrs_DeriveRun(AsrsModel, 0, 0);
   }
