@@ -1,12 +1,15 @@
 // The rows of a generated object table read back from its keyed file and inserted raw
 // into another: the other side of the generator benchmarks. Needs SQLITE_HAS_CODEC.
 #pragma once
+#include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "bench/bench_support.h"
 
 // The rows of 物体库 as a keyed file holds them, every column with its stored type, and
 // the insert that writes them again.
@@ -69,4 +72,23 @@ inline void Bench_InsertRows(const std::string& path, const char* key, const Ben
   sqlite3_finalize(s);
   sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
   sqlite3_close(db);
+}
+
+// The rows one iteration writes and their rate per second, as the run's counters.
+inline void Bench_CountRows(benchmark::State& state, std::size_t rows) {
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["rows_per_s"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Every iteration: a fresh keyed file of the object table named by the stem (not
+// timed), then write(path), timed.
+template <typename Write>
+void Bench_WriteFreshFiles(benchmark::State& state, const char* stem, const char* key, Write write) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string path = Bench_FreshObjectFile(stem, key);
+    state.ResumeTiming();
+    write(path);
+  }
 }

@@ -60,6 +60,30 @@ TEST(GeneratorDerivation, BackTieBoundariesAndTheirFaces) {
   EXPECT_EQ(Asrs_DeriveRun(p, 0, 0).AsrsBackTieBoundaryRoles, (std::vector<std::string>{"后"}));
 }
 
+// The roles look only at the gaps between sorted boundaries (P = 2800): neighbouring
+// bays share their boundary, bays three pitches apart are two runs, and bays two pitches
+// apart leave two inner boundaries one pitch apart.
+TEST(GeneratorDerivation, BoundaryRolesOfNeighbouringAndSeparateBays) {
+  struct Case {
+    const char* second;  // 距左 of the second bay, the first at 4300
+    std::vector<float> sorted;
+    std::vector<std::string> roles;
+  };
+  const Case cases[] = {
+      {"7100", {2900, 5700, 8500}, {"前", "中", "后"}},
+      {"12700", {2900, 5700, 11300, 14100}, {"前", "后", "前", "后"}},
+      {"9900", {2900, 5700, 8500, 11300}, {"前", "中", "中", "后"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    AsrsModelParams p = Derivation("2700", "1000", "100");
+    p.bayGrid = BayGrid({{"加", "4300"}, {"加", c.second}});
+    const AsrsGeneratorRun r = Asrs_DeriveRun(p, 0, 0);
+    EXPECT_EQ(r.AsrsSortedBackTieBoundaries, c.sorted);
+    EXPECT_EQ(r.AsrsBackTieBoundaryRoles, c.roles);
+  }
+}
+
 using Generator = GeneratorFixture;
 
 TEST_F(Generator, TheDefaultZeroingBuildsAroundTheOriginAndStays) {

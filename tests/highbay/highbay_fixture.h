@@ -10,28 +10,12 @@
 #include "common/cost.h"
 #include "common/text.h"
 #include "document/document.h"
+#include "highbay/design_page_stand_in.h"
 #include "highbay/highbay.h"
 #include "port/grid/grid.h"
 #include "port/ui/ui.h"
 #include "racks/rack_loading.h"
 #include "support/object_table_fixture.h"
-
-// One catalogue entry as its three value cells (each field followed by "/").
-struct HighbayTestEntry {
-  std::string geometry, pricing, supplement;
-};
-// Sizes 100 / 60 / 40, blank 200 x 150, 8 mm, angles 1.5 and 2.5, coated factor 2;
-// the prices of the worked example (tax included); supplements 20, 7, 4, 9, 11.
-inline HighbayTestEntry Highbay_TestEntry(int item) {
-  return {"100/60/40/200/150/8/0/1.5/2.5/0/2/0/",
-          "5000/20/3/0.5/1.2/0.3/0.5/13/10/255/含税/T" + std::to_string(item) + "/", "20/7/4/9/11/0/"};
-}
-
-inline void Highbay_WriteEntry(int item, const HighbayTestEntry& e) {
-  Settings_Write(item + 1, kAsrsGeometryColumn, e.geometry);
-  Settings_Write(item + 1, kAsrsPricingColumn, e.pricing);
-  Settings_Write(item + 1, kAsrsSupplementColumn, e.supplement);
-}
 
 // Every item holds the test entry; the page's inputs are cleared.
 inline void Highbay_SetUpCatalogue() {

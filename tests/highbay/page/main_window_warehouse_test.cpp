@@ -1,11 +1,14 @@
 // The whole high-bay warehouse through the built module's main window under a display:
 // the heavy sample document picked on the rack page 货架 and loaded as tier 1, the page
 // 立库设计 calculated, 画立库 released on 画板1, the warehouse's rows in 物体库 for
-// another reader of the file, and one Ctrl+Z taking them all back.
+// another reader of the file, the progress bar shown while the run sets its values
+// and hidden after it, and one Ctrl+Z taking them all back.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QMainWindow>
 #include <QOpenGLWidget>
+#include <QProgressBar>
 #include <QTest>
 
 #include <algorithm>
@@ -46,6 +49,35 @@ Step boardDiffersFrom(const QImage& was, bool differs) {
   return [&was, differs](HostEditor& e) { return (e.board->grabFramebuffer() != was) == differs; };
 }
 
+// The progress bar 进度条_立库 as the run leaves it: each value it is set to, whether
+// it showed then, and whether it is hidden once the run has returned.
+struct ProgressSeen {
+  std::vector<int> values;
+  std::vector<bool> shown;
+  bool hiddenBefore = false, hiddenAfter = false;
+  QMetaObject::Connection watch;
+};
+Step watchProgress(ProgressSeen& seen) {
+  return [&seen](HostEditor& e) {
+    auto* bar = e.window->findChild<QProgressBar*>(QString::fromUtf8("进度条_立库"));
+    if (!bar) return false;
+    seen.hiddenBefore = bar->isHidden();
+    seen.watch = QObject::connect(bar, &QProgressBar::valueChanged, [&seen, bar](int value) {
+      seen.values.push_back(value);
+      seen.shown.push_back(bar->isVisible());
+    });
+    return true;
+  };
+}
+Step progressAfterTheRun(ProgressSeen& seen) {
+  return [&seen](HostEditor& e) {
+    auto* bar = e.window->findChild<QProgressBar*>(QString::fromUtf8("进度条_立库"));
+    QObject::disconnect(seen.watch);
+    seen.hiddenAfter = bar && bar->isHidden();
+    return !seen.values.empty();
+  };
+}
+
 struct MainWindowWarehouse : ::testing::Test {
   void SetUp() override {
     ModuleHost_WriteTemplate(run.path, [] {});
@@ -68,6 +100,7 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
   const std::vector<std::string> before;
   std::vector<std::string> drawn, groups, afterUndo;
   QImage empty;
+  ProgressSeen progress;
   const std::vector<Step> steps = {
       choose("货架"),
       HostPanel_PickFile("重型货架样板.HV"),
@@ -78,7 +111,9 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
       HostPanel_Press("按钮_全部计算"),
       HostPanel_Press("按钮_画立库"),
       grabBoard(empty),
+      watchProgress(progress),
       releaseOnBoard(),
+      progressAfterTheRun(progress),
       boardDiffersFrom(empty, true),
       [](HostEditor& e) {
         QTest::keyClick(e.board, Qt::Key_Z, Qt::ControlModifier);
@@ -107,6 +142,15 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
   EXPECT_GE(count(groups, "立库1层主架"), 1) << drawn.size() << " rows: " << kinds;
   EXPECT_GE(count(drawn, "背部横拉"), 1) << kinds;
   EXPECT_EQ(count(drawn, "连接杆端板"), 1) << kinds;
+  // The bar was hidden before the run, showed at every value it was set to, from 5 to
+  // 100, and is hidden again.
+  EXPECT_TRUE(progress.hiddenBefore);
+  ASSERT_FALSE(progress.values.empty());
+  EXPECT_EQ(progress.values.front(), 5);
+  EXPECT_EQ(progress.values.back(), 100);
+  EXPECT_EQ(std::count(progress.shown.begin(), progress.shown.end(), true),
+            static_cast<long>(progress.shown.size()));
+  EXPECT_TRUE(progress.hiddenAfter);
   EXPECT_EQ(afterUndo, before) << afterUndo.size() << " rows stayed after Ctrl+Z";
 }
 
