@@ -273,7 +273,11 @@ TEST_F(WholePlatformTest, TheSavedDrawingHoldsEveryBlockWithItsCommentAndEveryRe
       {"方管护柱长_1", PlatformCad_ComposeGuardPostRecord(1450, 2800)},
       {"方管护柱短_1", PlatformCad_ComposeGuardPostRecord(1350, 2700.5f)},
   };
-  EXPECT_EQ(read["blocks"].toObject().size(), static_cast<int>(std::size(blocks)));
+  // Besides the 16 part blocks, only the rails the guardrail layout defines for itself.
+  int partBlocks = 0;
+  for (const QString& name : read["blocks"].toObject().keys())
+    partBlocks += !name.contains(QString::fromUtf8("长护栏")) && !name.contains(QString::fromUtf8("短护栏"));
+  EXPECT_EQ(partBlocks, static_cast<int>(std::size(blocks)));
   for (const auto& [name, record] : blocks) {
     const std::string description = descriptionOf(read, name);
     EXPECT_EQ(description.rfind("平台组件," + name + ",#", 0), 0u) << name << ": " << description;

@@ -403,12 +403,17 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatfo
   const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
   EXPECT_EQ(read["errors"].toInt(), 0);
   EXPECT_FALSE(read["blocks"].toObject()[QString::fromUtf8("方  形平台立柱_1")].toObject().isEmpty());
-  // Every part block of the build with its part comment: 16, or 12 on a rack platform.
+  // Every part block of the build with its part comment: 16, or 12 on a rack platform,
+  // besides the rails the guardrail layout defines for itself.
   const QJsonObject blocks = read["blocks"].toObject();
-  EXPECT_EQ(blocks.size(), rack ? 12 : 16);
-  for (auto it = blocks.begin(); it != blocks.end(); ++it)
+  int partBlocks = 0;
+  for (auto it = blocks.begin(); it != blocks.end(); ++it) {
+    if (it.key().contains(QString::fromUtf8("长护栏")) || it.key().contains(QString::fromUtf8("短护栏"))) continue;
+    ++partBlocks;
     EXPECT_TRUE(it.value().toObject()["description"].toString().startsWith("平台组件," + it.key() + ",#"))
         << it.key().toStdString();
+  }
+  EXPECT_EQ(partBlocks, rack ? 12 : 16);
   int legend = 0, columnRefs = 0, basePlateRefs = 0;
   for (const QJsonValue& v : read["inserts"].toArray()) {
     const QString name = v.toObject()["name"].toString();
