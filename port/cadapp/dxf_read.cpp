@@ -351,9 +351,10 @@ struct Reader {
       }
     }
     if (!sawEof) return "图形文件不完整";
-    // A value the drawing cannot take, or blocks that insert themselves (which would
-    // expand without end), make the file one that is not taken at all.
-    if (damaged || Model_HasBlockCycle(doc)) return "图形文件已损坏";
+    // A value the drawing cannot take, blocks that insert themselves (which would
+    // expand without end) or insert one another beyond what can be drawn, make the
+    // file one that is not taken at all.
+    if (damaged || Model_HasBlockCycle(doc) || Geometry_TooLargeToDraw(doc)) return "图形文件已损坏";
     return {};
   }
 

@@ -102,6 +102,7 @@ std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& d
   DocumentData source;
   if (!Dxf_ReadDrawing(file, source).empty()) return nullptr;
   const std::size_t blocksBefore = doc->blocks.size();
+  const bool tooLargeBefore = Geometry_TooLargeToDraw(*doc);
   for (auto& b : source.blocks)
     if (!Model_FindBlock(*doc, b->name)) doc->blocks.push_back(b);
   auto block = std::make_shared<BlockData>();
@@ -111,8 +112,9 @@ std::shared_ptr<BlockData> DefineFromFile(const std::shared_ptr<DocumentData>& d
   block->entities = source.modelSpace->entities;
   doc->blocks.push_back(block);
   // The file's blocks meet the drawing's by name: where they would insert one
-  // another in a ring, the file is not taken and the drawing stays as it was.
-  if (Model_HasBlockCycle(*doc)) {
+  // another in a ring, or make a picture too large to draw that was not before, the
+  // file is not taken and the drawing stays as it was.
+  if (Model_HasBlockCycle(*doc) || (!tooLargeBefore && Geometry_TooLargeToDraw(*doc))) {
     doc->blocks.resize(blocksBefore);
     return nullptr;
   }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "port/cadapp/model.h"
 
@@ -165,7 +167,42 @@ void AddMark(Extents& ext, const TextMark& m) {
     ext.add(m.x + cr * (ox + dx) - sr * (oy + dy), m.y + sr * (ox + dx) + cr * (oy + dy));
 }
 
+// The outlines of a block drawn at a depth of references, counted as the painter
+// draws them (each block at each depth once) and stopped past kMaxDrawingOutlines.
+struct OutlineCounter {
+  const DocumentData& doc;
+  std::map<std::pair<const BlockData*, int>, std::size_t> counted;
+
+  std::size_t block(const BlockData& b, int depth) {
+    const auto key = std::make_pair(&b, depth);
+    if (auto it = counted.find(key); it != counted.end()) return it->second;
+    std::size_t n = 0;
+    for (const auto& e : b.entities) {
+      n += entity(*e, depth);
+      if (n > kMaxDrawingOutlines) break;
+    }
+    return counted[key] = n;
+  }
+  std::size_t entity(const EntityData& e, int depth) {
+    if (e.kind == EntityKind::BlockRef) {
+      auto inserted = Model_FindBlock(doc, e.blockName);
+      return inserted && depth < kMaxBlockDepth ? block(*inserted, depth + 1) : 0;
+    }
+    DrawingPicture picture;
+    Geometry_AddEntity(doc, e, picture);
+    return picture.segments.size() + kTextMarkOutlines * picture.texts.size();
+  }
+};
+
 }  // namespace
+
+bool Geometry_TooLargeToDraw(const DocumentData& doc) {
+  OutlineCounter counter{doc, {}};
+  if (counter.block(*doc.modelSpace, 0) > kMaxDrawingOutlines) return true;
+  for (const auto& b : doc.blocks)
+    if (counter.block(*b, 0) > kMaxDrawingOutlines) return true;
+  return false;
+}
 
 void Extents::add(double x, double y) {
   if (empty) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/text.h"
 #include "document/object_table.h"
 #include "port/sys/sys.h"
 #include "port/ui/ui.h"
@@ -65,6 +66,12 @@ std::string Doc_ScrambleText(std::string_view text, std::string_view alphabet, b
     out += alphabet[(value / n) * 8 + rotation];
   }
   return out;
+}
+
+std::vector<std::string> Doc_SplitHostParameters(std::string_view text) {
+  std::vector<std::string> list = Text_Split(text, kHostParameterSeparator);
+  if (text.ends_with(kHostParameterSeparator)) list.emplace_back();  // the empty last parameter
+  return list;
 }
 
 bool Doc_DatabasePassword(std::string& password) {

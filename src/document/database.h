@@ -60,6 +60,11 @@ std::string Doc_UnscrambleText(std::string_view text, std::string_view alphabet,
 // The inverse, for the host's setting and the template builder: the empty text for
 // an alphabet of fewer than 48 distinct characters.
 std::string Doc_ScrambleText(std::string_view text, std::string_view alphabet, bool useAlphabet);
+// The host's parameter text split at every host parameter separator, which the host
+// joins its parameters with: a separator at the end gives an empty last element (an
+// empty scrambled password is a third element), the empty text no element.
+inline constexpr const char* kHostParameterSeparator = "|";
+std::vector<std::string> Doc_SplitHostParameters(std::string_view text);
 // The database password from HostParameterList; false when the list has no third element.
 bool Doc_DatabasePassword(std::string& password);
 

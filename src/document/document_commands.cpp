@@ -15,9 +15,6 @@
 
 namespace {
 
-// The host joins its parameters with this separator (the host program does the same).
-constexpr const char* kHostParameterSeparator = "|";
-
 void runHook(const std::function<void()>& hook) {
   if (hook) hook();
 }
@@ -43,7 +40,7 @@ bool replaceLayout(const std::string& path) {
 
 bool Doc_OnMainWindowCreated() {
   ErrorReport_SetContext("Vorlan  _绘图窗口_创建完毕", kErrorReportVersion);
-  HostParameterList = Text_Split(HostParameterText ? HostParameterText : "", kHostParameterSeparator);
+  HostParameterList = Doc_SplitHostParameters(HostParameterText ? HostParameterText : "");
   if (!replaceLayout(Doc_TemplatePath())) return false;
   Doc_MarkSaved();
   return true;

@@ -57,6 +57,10 @@ std::string firstWithoutGbk(std::string_view text) {
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+std::string refusal(std::string_view name, const std::string& reason) {
+  return kPlatformDataInvalid + std::string(name) + "（" + reason + "）";
+}
+
 // The records of the file's text, or the reason it is not a platform data file.
 struct Parsed {
   std::vector<std::string> records;
@@ -76,6 +80,8 @@ std::string recordFault(const std::vector<std::string>& records) {
 
 Parsed parse(const std::string& bytes) {
   if (bytes.size() > kPlatformDataMaxBytes) return {{}, "文件大于1MB"};
+  // A cell holds a text up to its first NUL: a record with one would not be kept whole.
+  if (bytes.find('\0') != std::string::npos) return {{}, "含有空字符（字节0）"};
   const std::string text = Text_GbkToUtf8(bytes);
   if (Text_Utf8ToGbk(text) != bytes) return {{}, "含有不是GBK编码的字节"};
   if (text.empty() || text.front() != '#' || std::count(text.begin(), text.end(), '#') != kRecordCount)
@@ -120,21 +126,22 @@ void Platform_SaveDataFile() {
   if (!Sys_WriteFileAtomic(path, Text_Utf8ToGbk(text))) Ui_MessageBox(kPlatformDataWriteFailed + path);
 }
 
+std::string Platform_ReadDataFile(std::string_view name, const std::string& bytes) {
+  const Parsed parsed = parse(bytes);
+  if (!parsed.reason.empty()) return refusal(name, parsed.reason);
+  if (Settings_RowCount() < kSettingsMinRows) return "";
+  for (std::size_t i = 0; i < kRecordCount; ++i)
+    Settings_Write(kPlatformDataCells[i].row, kPlatformDataCells[i].column, parsed.records[i]);
+  loadAll();
+  return "";
+}
+
 void Platform_OpenDataFile() {
   const std::string path = Ui_OpenFileDialog(kPlatformDataOpenTitle, kPlatformDataFilter);
   if (path.empty()) return;
   std::string bytes;
   std::string reason;
-  Parsed parsed;
-  if (readWhole(path, bytes, reason)) parsed = parse(bytes);
-  else parsed.reason = reason;
-  if (parsed.records.empty() && parsed.reason.empty()) parsed.reason = "无法读出文件";
-  if (!parsed.reason.empty()) {
-    Ui_MessageBox(kPlatformDataInvalid + fileName(path) + "（" + parsed.reason + "）");
-    return;
-  }
-  if (Settings_RowCount() < kSettingsMinRows) return;
-  for (std::size_t i = 0; i < kRecordCount; ++i)
-    Settings_Write(kPlatformDataCells[i].row, kPlatformDataCells[i].column, parsed.records[i]);
-  loadAll();
+  const std::string message = readWhole(path, bytes, reason) ? Platform_ReadDataFile(fileName(path), bytes)
+                                                             : refusal(fileName(path), reason);
+  if (!message.empty()) Ui_MessageBox(message);
 }

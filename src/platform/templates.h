@@ -80,3 +80,8 @@ inline constexpr std::size_t kPlatformDataMaxBytes = 1024 * 1024;
 void Platform_SaveDataFile();
 // 按钮_打开数据: the whole file checked, then its records into the 14 cells and the loaders.
 void Platform_OpenDataFile();
+// The bytes of the platform data file `name` read as Platform_OpenDataFile reads them:
+// "" when the records went into their cells and the loaders filled the pages (without
+// an open document nothing changes); else the message that refuses the file
+// (kPlatformDataInvalid, the name, the fault), and no cell or input changed.
+std::string Platform_ReadDataFile(std::string_view name, const std::string& bytes);

@@ -39,6 +39,22 @@ TEST_F(Database, ScramblingRoundTripsEveryByte) {
   EXPECT_EQ(Doc_ScrambleText("x", "abc", true), "");
 }
 
+TEST_F(Database, TheHostParametersSplitAtEverySeparator) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(Doc_SplitHostParameters("Vorlan|/运行|pw"), (List{"Vorlan", "/运行", "pw"}));
+  EXPECT_EQ(Doc_SplitHostParameters("||"), (List{"", "", ""}));
+  EXPECT_EQ(Doc_SplitHostParameters("Vorlan"), List{"Vorlan"});
+  EXPECT_EQ(Doc_SplitHostParameters(""), List{});
+  // An empty scrambled password is still the third parameter: the empty password.
+  HostParameterList = Doc_SplitHostParameters("Vorlan|/运行|");
+  std::string password = "before";
+  ASSERT_TRUE(Doc_DatabasePassword(password));
+  EXPECT_EQ(password, "");
+  HostParameterList = Doc_SplitHostParameters("Vorlan|/运行");
+  EXPECT_FALSE(Doc_DatabasePassword(password));
+  EXPECT_EQ(password, "");
+}
+
 TEST_F(Database, OpensTheTableAndResetsTheEditor) {
   ObjectStore_CreateFile(DocDatabasePath, "数据库密码");
   ASSERT_TRUE(Doc_OpenDatabase());

@@ -132,6 +132,7 @@ TEST_F(PlatformDataFileTest, ADamagedOrForeignFileChangesNothing) {
       {"gbk.pt", "#\xFF\xFF" + Text_Utf8ToGbk(good.substr(1)), "GBK"},
       {"big.pt", Text_Utf8ToGbk(good) + std::string(2 * 1024 * 1024, 'x'), "1MB"},
       {"amp.pt", Text_Utf8ToGbk(ampersand), "&"},
+      {"nul.pt", Text_Utf8ToGbk(good).insert(2, 1, '\0'), "字节0"},
       {"missing.pt", "", "无法读出"},
   };
   const std::vector<std::string> cells = dataCells();

@@ -39,6 +39,18 @@ std::string Arc(const std::string& start, const std::string& end) {
   return G(0, "ARC") + G(10, "0") + G(20, "0") + G(30, "0") + G(40, "10") + G(50, start) + G(51, end);
 }
 const std::string kPost = BlockDef("POST", Line("0", "0"));
+// Blocks <prefix>0 .. <prefix>(levels - 1), each inserting the next eight times; the
+// last inserts `last` eight times.
+std::string EightfoldBlocks(const std::string& prefix, int levels, const std::string& last) {
+  std::string blocks;
+  for (int i = 0; i < levels; ++i) {
+    const std::string next = i + 1 < levels ? prefix + std::to_string(i + 1) : last;
+    std::string inserts;
+    for (int k = 0; k < 8; ++k) inserts += Insert(next);
+    blocks += BlockDef(prefix + std::to_string(i), inserts);
+  }
+  return blocks;
+}
 
 struct DamagedCase {
   const char* what;
@@ -82,6 +94,8 @@ TEST_F(DamagedFileFixture, FilesWithValuesTheDrawingCannotTakeAreRefusedWhole) {
        Dxf(Insert("A"), BlockDef("A", Line("0", "0") + Insert("A") + Insert("A") + Insert("A") + Insert("A")))},
       {"blocks inserting each other", Dxf(Insert("A"), BlockDef("A", Insert("B")) + BlockDef("B", Insert("C")) +
                                                            BlockDef("C", Insert("A")))},
+      {"blocks inserting one another eight times over, sixteen deep (8^16 lines)",
+       Dxf(Insert("B0"), EightfoldBlocks("B", 16, "POST") + kPost)},
       {"DIMSCALE not a number", Dxf(Line("0", "0"), "", G(0, "DIMSTYLE") + G(2, "X40") + G(40, "nan"))},
       {"DIMTXT beyond 1e15", Dxf(Line("0", "0"), "", G(0, "DIMSTYLE") + G(2, "X40") + G(140, "2e15"))},
       {"text style height infinite", Dxf(Line("0", "0"), "", G(0, "STYLE") + G(2, "S") + G(40, "inf"))},
@@ -106,7 +120,8 @@ TEST_F(DamagedFileFixture, FilesWithValuesTheDrawingCannotTakeAreRefusedWhole) {
   doc.ModelSpace().AddLine(P(0, 0), P(5, 5));
   EXPECT_EQ(CadApp_EntitiesInRectangle(doc, -1, -1, 6, 6, false).size(), 1u);
   std::string sound = run.file("完好.dxf");
-  Test_WriteFile(sound, Dxf(Arc("-1000000", "1000000") + Insert("A"), BlockDef("A", Insert("POST")) + kPost));
+  Test_WriteFile(sound, Dxf(Arc("-1000000", "1000000") + Insert("A") + Insert("B0"),
+                            BlockDef("A", Insert("POST")) + EightfoldBlocks("B", 4, "POST") + kPost));
   EXPECT_EQ(CadApp_OpenDrawing(app, sound).error, "");
 }
 
@@ -188,6 +203,27 @@ TEST_F(DamagedFileFixture, ABlockTakesNoReferenceThatWouldMakeItInsertItself) {
   EXPECT_TRUE(d.Blocks().Item("环").empty());
   EXPECT_TRUE(d.Layers().Item("环层").empty());
   EXPECT_TRUE(d.TextStyles().Item("环字").empty());
+}
+
+TEST_F(DamagedFileFixture, AFileWhoseBlocksWouldExpandBeyondWhatCanBeDrawnIsNotTaken) {
+  // The drawing's blocks insert a block "扇" it lacks 8^8 times; the file 扇.dxf of
+  // eight lines is sound by itself, but as the block 扇 it would make 8^9 lines.
+  std::string fan = run.file("扇.dxf");
+  std::string lines;
+  for (int k = 0; k < 8; ++k) lines += Line(std::to_string(k), "0");
+  Test_WriteFile(fan, Dxf(lines));
+  std::string holder = run.file("扇架.dxf");
+  Test_WriteFile(holder, Dxf(Line("0", "0"), EightfoldBlocks("L", 8, "扇")));
+  CadReadResult read = CadApp_OpenDrawing(app, holder);
+  ASSERT_EQ(read.error, "");
+  Document d = read.document;
+  const int blocks = d.Blocks().Count();
+  EXPECT_TRUE(d.ModelSpace().InsertBlock(P(0, 0), fan, 1, 1, 1, 0).empty());
+  EXPECT_EQ(d.Blocks().Count(), blocks);
+  EXPECT_TRUE(d.Blocks().Item("扇").empty());
+  EXPECT_EQ(d.ModelSpace().Count(), 1);
+  // Into a drawing whose blocks do not insert it, the same file is taken.
+  EXPECT_FALSE(doc.ModelSpace().InsertBlock(P(0, 0), fan, 1, 1, 1, 0).empty());
 }
 
 }  // namespace
