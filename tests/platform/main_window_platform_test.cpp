@@ -18,8 +18,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,25 @@ class MainWindowPlatform : public ::testing::Test {
   }
   static std::string field(int row, int column, std::size_t index) {
     return Text_Field(Text_Split(Settings_Read(row, column), "/"), index);
+  }
+  // 平台CAD总 pressed in the window after the steps, into the suite's CAD application:
+  // the drawing of the folder that holds the block, "" when none came.
+  std::string wholePlatformDrawing(const std::vector<Step>& before, const char* block) {
+    const std::string folder = run.file("CAD图纸");
+    const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+    EXPECT_NE(cad.application, 0);
+    if (cad.application == 0) return "";
+    std::string drawing;
+    std::vector<Step> steps = {choose("平台"), platformShown(), firstColumnSection()};
+    steps.insert(steps.end(), before.begin(), before.end());
+    steps.push_back(press("按钮_插入平台CAD总"));
+    steps.push_back([&](Editor&) {
+      drawing = ModuleHost_DrawingWith(folder, block);
+      return !drawing.empty();
+    });
+    runEditor(steps);
+    cad.close(cad.application);
+    return drawing;
   }
 
   TempRunFolder run{true};
@@ -365,21 +386,7 @@ TEST_F(MainWindowPlatform, TheBeamColumnBracingGuardrailAndPostButtonsEachDrawTh
 namespace {
 
 TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatformOut) {
-  const std::string folder = run.file("CAD图纸");
-  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
-  ASSERT_NE(cad.application, 0);
-  std::string drawing;
-  runEditor({
-      choose("平台"),
-      platformShown(),
-      firstColumnSection(),
-      press("按钮_插入平台CAD总"),
-      [&](Editor&) {
-        drawing = ModuleHost_DrawingWith(folder, "次梁连接板_1");
-        return !drawing.empty();
-      },
-  });
-  cad.close(cad.application);
+  const std::string drawing = wholePlatformDrawing({}, "次梁连接板_1");
   ASSERT_FALSE(drawing.empty());
   const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
   EXPECT_EQ(read["errors"].toInt(), 0);
@@ -392,6 +399,35 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatfo
   }
   EXPECT_EQ(legend, 1);
   EXPECT_GT(columns, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Both bracings switched on in the window: 平台CAD总 ends its layout with the X's of the
+// middle bands and the cross of the outer lines, under the numbers of the full build.
+TEST_F(MainWindowPlatform, TheWholePlatformButtonDrawsTheHorizontalAndColumnBracing) {
+  const std::string drawing =
+      wholePlatformDrawing({typeInto("编辑框_主梁跨数", "3"), typeInto("编辑框_次梁跨数", "2"), tick("选择框_水平支撑"),
+                            tick("单选框_角铁"), tick("选择框_柱间支撑"), tick("单选框_交叉"), tick("单选框_柱间支撑角铁")},
+                           "角铁柱间支撑横_1");
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  std::map<std::string, int> counts;
+  for (const QJsonValue& v : read["inserts"].toArray()) ++counts[v.toObject()["name"].toString().toStdString()];
+  // 4 × 3 nodes in either direction: three X's, four braces per block.
+  for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{
+           {"角铁水平支撑左_1", 3}, {"角铁水平支撑右_1", 3}, {"角铁柱间支撑竖_1", 4}, {"角铁柱间支撑横_1", 4}}) {
+    EXPECT_EQ(counts.count(name) ? counts.at(name) : 0, count) << name;
+    const QString description = read["blocks"].toObject()[QString::fromStdString(name)].toObject()["description"].toString();
+    EXPECT_TRUE(description.startsWith(QString::fromStdString("平台组件," + name + ",#"))) << name;
+  }
+  std::vector<double> rotations;
+  for (const QJsonValue& v : read["inserts"].toArray())
+    if (v.toObject()["name"].toString() == QString::fromUtf8("角铁柱间支撑竖_1"))
+      rotations.push_back(std::round(v.toObject()["rotation"].toDouble()));
+  EXPECT_EQ(rotations, (std::vector<double>{90, 270, 90, 270}));
 }
 
 }  // namespace

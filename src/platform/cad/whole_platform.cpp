@@ -268,6 +268,7 @@ void PlatformCad_DrawWholePlatform(double x0, double y0) {
                                                                        : PlatformCad_BeamsAlong(grid, beams, i, j))
         insert(reference);
     }
+  PlatformCad_DrawBracing(grid);
 }
 
 void PlatformCad_InsertWholePlatform() {
