@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cad_fixture.h"
+#include "cad_guardrail_fixture.h"
 
 namespace {
 
@@ -160,12 +161,7 @@ TEST(PlatformCadGuardrail, EdgeDivision) {
   }
 }
 
-// Guardrail template: section 40 × 30, unfolded width 100, thickness 2, red, height
-// 1100, the rail rows given, round tube. Guard-post section: 50 × 60, green, 方管50.
-std::string guardrailTemplate(const char* rows) {
-  return std::string("40/30/1000/1000/100/2/0/0/0/0/255/0/0/5000/20/10/2/1/0.5/0.5/10/20/含税/1100/") + rows +
-         "/圆管/2";
-}
+// Guard-post section: 50 × 60, green, 方管50.
 const char* const kGuardPostSection =
     "50/60/0/0/0/3/0/0/0/0/65280/0/0/5000/20/10/2/1/0.5/0.5/10/20/含税/方管50/2/10/2/HZ-1";
 

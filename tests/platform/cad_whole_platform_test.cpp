@@ -7,21 +7,11 @@
 
 #include "cad/session.h"
 #include "cad_fixture.h"
+#include "cad_reference_table.h"
 #include "platform/cad/whole_platform.h"
 #include "platform/cad/whole_platform_beams.h"
 
 namespace {
-
-constexpr double kPi = 3.1415926535, kQuarter = 1.57079632675;
-
-struct Ref {
-  std::string name;
-  double x, y, rotation;
-  bool operator==(const Ref&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Ref& r) {
-  return os << r.name << " (" << r.x << ", " << r.y << ") " << r.rotation;
-}
 
 // Every beam reference of the node loop, in loop order.
 std::vector<Ref> beamLoop() {

@@ -401,6 +401,46 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatfo
   EXPECT_GT(columns, 0);
 }
 
+// The template's platform with its rails and posts switched on: the whole platform ends
+// with them, the rails under the new guardrail number, the posts under the build's.
+TEST_F(MainWindowPlatform, TheWholePlatformButtonPutsTheGuardrailsRoundThePlatform) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  readSettingsOf(run.file("Vorlan.vrl"));
+  const std::string tube = field(1, 52, 25), section = field(19, 37, 23);
+  ASSERT_FALSE(tube.empty());
+  ASSERT_FALSE(section.empty());
+  std::string drawing;
+  runEditor({
+      choose("平台"),
+      platformShown(),
+      firstColumnSection(),
+      tick("选择框_护栏"),
+      tick("选择框_护柱"),
+      press("按钮_插入平台CAD总"),
+      [&](Editor&) {
+        drawing = ModuleHost_DrawingWith(folder, tube + "长护栏_1");
+        return !drawing.empty();
+      },
+  });
+  cad.close(cad.application);
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  std::map<std::string, int> counts;
+  for (const QJsonValue& v : read["inserts"].toArray()) ++counts[v.toObject()["name"].toString().toStdString()];
+  for (const std::string& name : {tube + "长护栏_1", tube + "短护栏_1", section + "护柱长_1", section + "护柱短_1"}) {
+    EXPECT_GT(counts[name], 0) << name;
+    EXPECT_FALSE(read["blocks"].toObject()[QString::fromStdString(name)].toObject().isEmpty()) << name;
+  }
+  const QJsonObject rail = read["blocks"].toObject()[QString::fromStdString(tube + "长护栏_1")].toObject();
+  EXPECT_TRUE(rail["description"].toString().startsWith(QString::fromStdString("单一组件," + tube + "长护栏_1,#")));
+  // Every rail insertion once per rail row of the template.
+  const int rows = Text_ToInt(field(1, 52, 24));
+  ASSERT_GT(rows, 0);
+  EXPECT_EQ(counts[tube + "长护栏_1"] % rows, 0);
+}
+
 }  // namespace
 
 namespace {

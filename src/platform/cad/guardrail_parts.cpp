@@ -40,34 +40,21 @@ int templateColour(const std::vector<std::string>& fields, const char* picker) {
   return PlatformCad_ColourIndexOf(picker);
 }
 
-// The stored rail rows, 0 to 100; -1 for any other value.
-int railRows() {
-  const std::vector<std::string> g = PlatformCad_GuardrailTemplate();
-  const double rows = Text_ToDouble(Text_Field(g, kRailRows));
-  int whole = 0;
-  if (!Num_ToInt(rows, whole) || whole < 0 || whole > kPlatformCadMaxRailRows) return -1;
-  return whole;
-}
-std::string refuseRailRows() { return railRows() < 0 ? kPlatformCadRailRowsMessage : ""; }
+std::string refuseRailRows() { return PlatformCad_RailRows() < 0 ? kPlatformCadRailRowsMessage : ""; }
 
 // G field 25 + part word + "_" + n, once per rail row at the point.
 std::vector<PlatformCadReference> railReferences(const std::vector<std::pair<const char*, CadPoint3>>& rails,
                                                  const std::string& n) {
   const std::string tube = Text_Field(PlatformCad_GuardrailTemplate(), kTubeKind);
   std::vector<PlatformCadReference> references;
-  for (int row = 0, rows = railRows(); row < rows; ++row)
+  for (int row = 0, rows = PlatformCad_RailRows(); row < rows; ++row)
     for (const auto& [partWord, point] : rails)
       references.push_back({PlatformCad_BlockName(tube, partWord, n), point, kPlatformCadHalfTurn});
   return references;
 }
 
-// One rail block of the template's section, colour and tube kind.
 void buildRail(double length, const char* partWord, const std::string& n) {
-  const std::vector<std::string> g = PlatformCad_GuardrailTemplate();
-  const int colourIndex = templateColour(g, "颜色选择器_护栏颜色");
-  PlatformCad_BuildGuardrailBlock(length, fieldNumber(g, kSectionHeight), fieldNumber(g, kThickness),
-                                  Text_Field(g, kTubeKind), colourIndex, n, partWord,
-                                  wholeOf(PlatformCadGuardrailCounter), wholeOf(length));
+  PlatformCad_BuildTemplateRail(length, partWord, n, wholeOf(PlatformCadGuardrailCounter));
 }
 
 PlatformCadCommand guardrailCommand() {
@@ -79,6 +66,20 @@ PlatformCadCommand guardrailCommand() {
 }
 
 }  // namespace
+
+int PlatformCad_RailRows() {
+  const double rows = Text_ToDouble(Text_Field(PlatformCad_GuardrailTemplate(), kRailRows));
+  int whole = 0;
+  if (!Num_ToInt(rows, whole) || whole < 0 || whole > kPlatformCadMaxRailRows) return -1;
+  return whole;
+}
+
+void PlatformCad_BuildTemplateRail(double length, std::string_view partWord, std::string_view n, int spare) {
+  const std::vector<std::string> g = PlatformCad_GuardrailTemplate();
+  const int colourIndex = templateColour(g, "颜色选择器_护栏颜色");
+  PlatformCad_BuildGuardrailBlock(length, fieldNumber(g, kSectionHeight), fieldNumber(g, kThickness),
+                                  Text_Field(g, kTubeKind), colourIndex, n, partWord, spare, wholeOf(length));
+}
 
 std::vector<std::string> PlatformCad_GuardrailTemplate() {
   return Text_Split(Settings_Read(kPlatformCadGuardrailRow, kPlatformCadGuardrailColumn), "/");

@@ -200,6 +200,11 @@ inline constexpr const char* kPlatformCadRailRowsMessage =
     "护栏样板的横杆行数必须在0到100之间，请重新保存护栏样板。";
 std::vector<std::string> PlatformCad_GuardrailTemplate();    // G split on "/"
 std::vector<std::string> PlatformCad_GuardPostSection();     // P split on "/"
+// The stored rail rows as a whole number, 0 to 100; -1 for any other value.
+int PlatformCad_RailRows();
+// The rail block prefix (G field 25) + part word + "_" + n of that length in the
+// template's section and colour (written into 颜色选择器_护栏颜色 first); spare passes on.
+void PlatformCad_BuildTemplateRail(double length, std::string_view partWord, std::string_view n, int spare);
 // The platform's outer sizes along the main beams (M) and across them (C).
 struct PlatformCadExtents {
   float along = 0, across = 0;

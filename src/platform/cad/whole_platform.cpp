@@ -268,10 +268,12 @@ void PlatformCad_DrawWholePlatform(double x0, double y0) {
                                                                        : PlatformCad_BeamsAlong(grid, beams, i, j))
         insert(reference);
     }
+  PlatformCad_DrawWholePlatformGuardrails(grid);
   PlatformCad_DrawBracing(grid);
 }
 
 void PlatformCad_InsertWholePlatform() {
+  if (PlatformCad_RefuseWholePlatformGuardrails()) return;
   Cad_Connect();
   // No application answered: the attach step has shown its tip, and nothing is counted.
   if (CadApplication.handle.empty()) return;
@@ -290,4 +292,7 @@ void PlatformCad_InsertWholePlatform() {
   Balloon_Show(kPlatformCadFinished);
 }
 
-void PlatformCad_InsertPlatformLayout() { PlatformCad_DrawWholePlatform(0, 0); }
+void PlatformCad_InsertPlatformLayout() {
+  if (PlatformCad_RefuseWholePlatformGuardrails()) return;
+  PlatformCad_DrawWholePlatform(0, 0);
+}

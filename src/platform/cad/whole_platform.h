@@ -1,6 +1,7 @@
 // The whole-platform drawing: the part blocks of the full build and the layout on the
 // platform's column grid.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,36 @@ void PlatformCad_BuildWholePlatformBlocks();
 void PlatformCad_DrawWholePlatform(double x0, double y0);
 void PlatformCad_InsertWholePlatform();   // 按钮_插入平台CAD总
 void PlatformCad_InsertPlatformLayout();  // 按钮_插入平台CAD
+
+// ---- Guardrails round the platform (whole_platform_guardrails.cpp) -------------------------
+// After the node loop: on a heavy or C-beam platform the outline layout of the main-beam
+// direction (whatever 选择框_护栏 and 选择框_护柱 say: each raises the guardrail counter
+// and defines its rails), on a rack-supported one the rack layout when 选择框_护栏 is
+// checked, else nothing.
+void PlatformCad_DrawWholePlatformGuardrails(const PlatformCadGrid& grid);
+// The rail rows refused (message shown, true) when rails are to be drawn and the
+// stored count lies outside 0 to 100; the whole platform is then not drawn at all.
+bool PlatformCad_RefuseWholePlatformGuardrails();
+// Round the centre (x0, y0) of a platform M along the main beams by C across them:
+// posts (P field 23 + 护柱长 / 护柱短 + "_" + the post counter, not defined here) and
+// rails (G field 25 + 长护栏 / 短护栏 + "_" + the new guardrail number).
+void PlatformCad_LayGuardrailsHorizontal(double x0, double y0, float M, float C);  // main beams along x
+void PlatformCad_LayGuardrailsVertical(double x0, double y0, float M, float C);    // along y
+// The rails between the outer columns of the A × B grid whose top-left node is (x1, y1).
+void PlatformCad_LayRackPlatformGuardrails(double x1, double y1, int A, float V, int B, float H);
+// What a layout defines and inserts under the rail number n: the lengths of its rail
+// along x (长护栏) and along y (短护栏), none for a rail whose edges have no interval
+// (an edge of no length, a post spacing of 0 or less), and its references in insertion
+// order, every rail once per rail row.
+struct PlatformCadGuardrailPlan {
+  std::optional<float> longRail, shortRail;
+  std::vector<PlatformCadReference> references;
+};
+enum class PlatformCadOutlineLayout { Horizontal, Vertical };
+PlatformCadGuardrailPlan PlatformCad_PlanOutlineGuardrails(PlatformCadOutlineLayout layout, double x0, double y0,
+                                                           float M, float C, const std::string& n);
+PlatformCadGuardrailPlan PlatformCad_PlanRackPlatformGuardrails(double x1, double y1, int A, float V, int B, float H,
+                                                                const std::string& n);
 
 // ---- The bracing section (whole_platform_bracing.cpp) ------------------------------------------
 // The last step of the layout: the horizontal bracing when 选择框_水平支撑 is checked,
