@@ -314,6 +314,17 @@ TEST_F(BracingTest, TheCrossAndInvertedVMakeEightInsertionsOnAnyGrid) {
             .empty());
 }
 
+// 插入平台cad with no CAD application: the CAD steps act on no drawing, the layout
+// still counts its column bracing and writes the angle.
+TEST_F(BracingTest, WithoutACadApplicationTheLayoutStillCountsAndWritesTheAngle) {
+  grid(0, "3", "2");
+  Platform_SetChecked("选择框_水平支撑", true);
+  columnBracing("单选框_八字");
+  click("按钮_插入平台CAD");
+  EXPECT_EQ(PlatformCadColumnBracingCounter, 1);
+  EXPECT_EQ(Platform_Text("编辑框_水平支撑角度Z"), "34.6");
+}
+
 // 平台CAD总 builds the horizontal-bracing blocks under the counter it raised; 插入平台cad
 // in that drawing meets them under the same names and keeps them as they are.
 TEST_F(BracingTest, TheLayoutAgainKeepsTheHorizontalBlocksOfTheFullBuild) {
