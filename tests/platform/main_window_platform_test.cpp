@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -168,6 +169,25 @@ class MainWindowPlatform : public ::testing::Test {
   }
   static std::string field(int row, int column, std::size_t index) {
     return Text_Field(Text_Split(Settings_Read(row, column), "/"), index);
+  }
+  // 平台CAD总 pressed in the window after the steps, into the suite's CAD application:
+  // the drawing of the folder that holds the block, "" when none came.
+  std::string wholePlatformDrawing(const std::vector<Step>& before, const std::string& block) {
+    const std::string folder = run.file("CAD图纸");
+    const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+    EXPECT_NE(cad.application, 0);
+    if (cad.application == 0) return "";
+    std::string drawing;
+    std::vector<Step> steps = {choose("平台"), platformShown(), firstColumnSection()};
+    steps.insert(steps.end(), before.begin(), before.end());
+    steps.push_back(press("按钮_插入平台CAD总"));
+    steps.push_back([&](Editor&) {
+      drawing = ModuleHost_DrawingWith(folder, block);
+      return !drawing.empty();
+    });
+    runEditor(steps);
+    cad.close(cad.application);
+    return drawing;
   }
 
   TempRunFolder run{true};
@@ -371,44 +391,34 @@ TEST_F(MainWindowPlatform, TheBeamColumnBracingGuardrailAndPostButtonsEachDrawTh
 namespace {
 
 TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatformOut) {
-  const std::string folder = run.file("CAD图纸");
-  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
-  ASSERT_NE(cad.application, 0);
-  std::string drawing, mainSpans, secondarySpans;
+  std::string mainSpans, secondarySpans;
   bool columns = false, basePlates = false, rack = false;
-  runEditor({
-      choose("平台"),
-      platformShown(),
-      firstColumnSection(),
-      // The template's grid and switches, as the window shows them.
-      readSpans(mainSpans, secondarySpans),
-      [&](Editor&) {
-        auto* column = platformControl<QAbstractButton>("选择框_立柱");
-        auto* base = platformControl<QAbstractButton>("选择框_底板");
-        auto* rackType = platformControl<QAbstractButton>("单选框_货架平台");
-        if (!column || !base || !rackType) return false;
-        columns = column->isChecked();
-        basePlates = base->isChecked();
-        rack = rackType->isChecked();
-        return true;
-      },
-      press("按钮_插入平台CAD总"),
-      [&](Editor&) {
-        drawing = ModuleHost_DrawingWith(folder, "次梁连接板_1");
-        return !drawing.empty();
-      },
-  });
-  cad.close(cad.application);
+  const std::string drawing = wholePlatformDrawing(
+      {// The template's grid and switches, as the window shows them.
+       readSpans(mainSpans, secondarySpans),
+       [&](Editor&) {
+         auto* column = platformControl<QAbstractButton>("选择框_立柱");
+         auto* base = platformControl<QAbstractButton>("选择框_底板");
+         auto* rackType = platformControl<QAbstractButton>("单选框_货架平台");
+         if (!column || !base || !rackType) return false;
+         columns = column->isChecked();
+         basePlates = base->isChecked();
+         rack = rackType->isChecked();
+         return true;
+       }},
+      "次梁连接板_1");
   ASSERT_FALSE(drawing.empty());
   const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
   EXPECT_EQ(read["errors"].toInt(), 0);
   EXPECT_FALSE(read["blocks"].toObject()[QString::fromUtf8("方  形平台立柱_1")].toObject().isEmpty());
   // Every part block of the build with its part comment: 16, or 12 on a rack platform,
-  // besides the rails the guardrail layout defines for itself.
+  // besides the rails and braces the guardrail and bracing layouts define for themselves.
   const QJsonObject blocks = read["blocks"].toObject();
   int partBlocks = 0;
   for (auto it = blocks.begin(); it != blocks.end(); ++it) {
-    if (it.key().contains(QString::fromUtf8("长护栏")) || it.key().contains(QString::fromUtf8("短护栏"))) continue;
+    const QStringList layoutOwn = {"长护栏", "短护栏", "水平支撑", "柱间支撑"};
+    if (std::any_of(layoutOwn.begin(), layoutOwn.end(), [&](const QString& word) { return it.key().contains(word); }))
+      continue;
     ++partBlocks;
     EXPECT_TRUE(it.value().toObject()["description"].toString().startsWith("平台组件," + it.key() + ",#"))
         << it.key().toStdString();
@@ -428,44 +438,71 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonBuildsTheBlocksAndLaysThePlatfo
   EXPECT_EQ(basePlateRefs, basePlates ? nodes : 0);
 }
 
-// The template's platform with its rails and posts switched on: the whole platform ends
-// with them, the rails under the new guardrail number, the posts under the build's.
-TEST_F(MainWindowPlatform, TheWholePlatformButtonPutsTheGuardrailsRoundThePlatform) {
-  const std::string folder = run.file("CAD图纸");
-  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
-  ASSERT_NE(cad.application, 0);
-  readSettingsOf(run.file("Vorlan.vrl"));
-  const std::string tube = field(1, 52, 25), section = field(19, 37, 23);
-  ASSERT_FALSE(tube.empty());
-  ASSERT_FALSE(section.empty());
-  std::string drawing;
-  runEditor({
-      choose("平台"),
-      platformShown(),
-      firstColumnSection(),
-      tick("选择框_护栏"),
-      tick("选择框_护柱"),
-      press("按钮_插入平台CAD总"),
-      [&](Editor&) {
-        drawing = ModuleHost_DrawingWith(folder, tube + "长护栏_1");
-        return !drawing.empty();
-      },
-  });
-  cad.close(cad.application);
-  ASSERT_FALSE(drawing.empty());
-  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+std::map<std::string, int> referenceCounts(const QJsonObject& read) {
   std::map<std::string, int> counts;
   for (const QJsonValue& v : read["inserts"].toArray()) ++counts[v.toObject()["name"].toString().toStdString()];
+  return counts;
+}
+// The rails of the new guardrail number (every insertion once per rail row of the
+// template) and the posts of the build, defined and inserted.
+void expectRailsAndPosts(const QJsonObject& read, const std::string& tube, const std::string& section) {
+  std::map<std::string, int> counts = referenceCounts(read);
   for (const std::string& name : {tube + "长护栏_1", tube + "短护栏_1", section + "护柱长_1", section + "护柱短_1"}) {
     EXPECT_GT(counts[name], 0) << name;
     EXPECT_FALSE(read["blocks"].toObject()[QString::fromStdString(name)].toObject().isEmpty()) << name;
   }
-  const QJsonObject rail = read["blocks"].toObject()[QString::fromStdString(tube + "长护栏_1")].toObject();
-  EXPECT_TRUE(rail["description"].toString().startsWith(QString::fromStdString("单一组件," + tube + "长护栏_1,#")));
-  // Every rail insertion once per rail row of the template.
-  const int rows = Text_ToInt(field(1, 52, 24));
+  const int rows = Text_ToInt(Text_Field(Text_Split(Settings_Read(1, 52), "/"), 24));
   ASSERT_GT(rows, 0);
   EXPECT_EQ(counts[tube + "长护栏_1"] % rows, 0);
+}
+
+// The template's platform with its rails and posts switched on: the whole platform ends
+// with them, the rails under the new guardrail number, the posts under the build's.
+TEST_F(MainWindowPlatform, TheWholePlatformButtonPutsTheGuardrailsRoundThePlatform) {
+  readSettingsOf(run.file("Vorlan.vrl"));
+  const std::string tube = field(1, 52, 25), section = field(19, 37, 23);
+  ASSERT_FALSE(tube.empty());
+  ASSERT_FALSE(section.empty());
+  const std::string drawing =
+      wholePlatformDrawing({tick("选择框_护栏"), tick("选择框_护柱")}, tube + "长护栏_1");
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  const QJsonObject rail = read["blocks"].toObject()[QString::fromStdString(tube + "长护栏_1")].toObject();
+  EXPECT_TRUE(rail["description"].toString().startsWith(QString::fromStdString("单一组件," + tube + "长护栏_1,#")));
+  expectRailsAndPosts(read, tube, section);
+}
+
+}  // namespace
+
+namespace {
+
+// Guardrails and both bracings switched on in the window: 平台CAD总 ends its layout
+// with the rails and posts round the outline, then the X's of the middle bands and the
+// cross of the outer lines, under the numbers of the full build.
+TEST_F(MainWindowPlatform, TheWholePlatformButtonDrawsTheGuardrailsAndTheHorizontalAndColumnBracing) {
+  readSettingsOf(run.file("Vorlan.vrl"));
+  const std::string tube = field(1, 52, 25), section = field(19, 37, 23);
+  const std::string drawing = wholePlatformDrawing(
+      {typeInto("编辑框_主梁跨数", "3"), typeInto("编辑框_次梁跨数", "2"), tick("选择框_护栏"), tick("选择框_护柱"),
+       tick("选择框_水平支撑"), tick("单选框_角铁"), tick("选择框_柱间支撑"), tick("单选框_交叉"),
+       tick("单选框_柱间支撑角铁")},
+      "角铁柱间支撑横_1");
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  expectRailsAndPosts(read, tube, section);
+  std::map<std::string, int> counts = referenceCounts(read);
+  // 4 × 3 nodes in either direction: three X's, four braces per block.
+  for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{
+           {"角铁水平支撑左_1", 3}, {"角铁水平支撑右_1", 3}, {"角铁柱间支撑竖_1", 4}, {"角铁柱间支撑横_1", 4}}) {
+    EXPECT_EQ(counts[name], count) << name;
+    const QString description = read["blocks"].toObject()[QString::fromStdString(name)].toObject()["description"].toString();
+    EXPECT_TRUE(description.startsWith(QString::fromStdString("平台组件," + name + ",#"))) << name;
+  }
+  std::vector<double> rotations;
+  for (const QJsonValue& v : read["inserts"].toArray())
+    if (v.toObject()["name"].toString() == QString::fromUtf8("角铁柱间支撑竖_1"))
+      rotations.push_back(std::round(v.toObject()["rotation"].toDouble()));
+  EXPECT_EQ(rotations, (std::vector<double>{90, 270, 90, 270}));
 }
 
 }  // namespace

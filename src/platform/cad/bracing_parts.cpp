@@ -49,22 +49,9 @@ void insertHorizontal(bool fromGrid) {
                            "编辑框_水平支撑距左边", "编辑框_水平支撑距底边", "编辑框_水平支撑伸出"};
   else
     command.numberBoxes = {"编辑框_a", "编辑框_b", "编辑框_水平支撑伸出"};
-  command.build = [fromGrid](const std::string& n) -> std::vector<PlatformCadReference> {
+  command.build = [fromGrid](const std::string& n) {
     const Bay bay = horizontalBay(fromGrid);
-    const float v = number("编辑框_水平支撑伸出");
-    const float length = PlatformCad_BraceLength(bay.dx, bay.dy, v);
-    const float angle = PlatformCad_BraceAngle(bay.dx, bay.dy);
-    const std::string kind = horizontalKind(fromGrid);
-    const int colourIndex = PlatformCad_ColourIndexOf("颜色选择器_水平支撑颜色");
-    const double width = PlatformCad_Size("编辑框_水平支撑截面宽");
-    const float thickness = number("编辑框_水平支撑料厚");
-    int recordLength = 0;
-    Num_ToInt(length, recordLength);
-    for (int side : {0, 1})
-      PlatformCad_BuildHorizontalBracingBlock(length, width, thickness, kind, colourIndex, n,
-                                              side == 0 ? "水平支撑左" : "水平支撑右", recordLength, side, v);
-    return {{PlatformCad_BlockName(kind, "水平支撑左", n), {0, 0, 0}, radians(angle)},
-            {PlatformCad_BlockName(kind, "水平支撑右", n), {0, 0, 0}, -radians(angle)}};
+    return PlatformCad_BuildHorizontalBracingPair(bay.dx, bay.dy, horizontalKind(fromGrid), n);
   };
   PlatformCad_RunCommand(command);
 }
@@ -96,15 +83,11 @@ void insertColumnBracing(bool fromGrid) {
       plan = bay.dx;
       elevation = static_cast<float>(static_cast<double>(number("编辑框_柱间支撑标高")) + bay.dy / 2.0);
     }
-    const float length = PlatformCad_BraceLength(bay.dx, bay.dy, number("编辑框_柱间支撑伸出"));
-    const float angle = PlatformCad_BraceAngle(bay.dx, bay.dy);
     std::string kind = PlatformCad_ColumnBracingKind();
     if (kind.empty()) kind = kDefaultKind;
-    const int colourIndex = PlatformCad_ColourIndexOf("颜色选择器_柱间支撑颜色");
+    const std::string name =
+        PlatformCad_BuildColumnBrace({bay.dx, bay.dy, plan, elevation}, kind, "柱间支撑", n);
     const double w = PlatformCad_Size("编辑框_柱间支撑截面宽");
-    PlatformCad_BuildColumnBracingBlock(length, w, number("编辑框_柱间支撑料厚"), kind, colourIndex, n, "柱间支撑",
-                                        length, plan, angle, elevation);
-    const std::string name = PlatformCad_BlockName(kind, "柱间支撑", n);
     std::vector<PlatformCadReference> references = {{name, {0, w / 2, 0}, 0},
                                                     {name, {0, -w / 2, 0}, kPlatformCadHalfTurn}};
     if (!fromGrid) {
@@ -151,6 +134,33 @@ void PlatformCad_BuildColumnBracingBlock(double, double b, float, std::string_vi
   block.outlines = {PlatformCad_CentredRectangle(planLength, b)};
   block.colourIndex = colourIndex;
   PlatformCad_BuildBlock(block);
+}
+
+std::vector<PlatformCadReference> PlatformCad_BuildHorizontalBracingPair(float dx, float dy, std::string_view kind,
+                                                                         std::string_view n) {
+  const float v = number("编辑框_水平支撑伸出");
+  const float length = PlatformCad_BraceLength(dx, dy, v);
+  const float angle = PlatformCad_BraceAngle(dx, dy);
+  const int colourIndex = PlatformCad_ColourIndexOf("颜色选择器_水平支撑颜色");
+  const double width = PlatformCad_Size("编辑框_水平支撑截面宽");
+  const float thickness = number("编辑框_水平支撑料厚");
+  int recordLength = 0;
+  Num_ToInt(length, recordLength);
+  for (int side : {0, 1})
+    PlatformCad_BuildHorizontalBracingBlock(length, width, thickness, kind, colourIndex, n,
+                                            side == 0 ? "水平支撑左" : "水平支撑右", recordLength, side, v);
+  return {{PlatformCad_BlockName(kind, "水平支撑左", n), {0, 0, 0}, radians(angle)},
+          {PlatformCad_BlockName(kind, "水平支撑右", n), {0, 0, 0}, -radians(angle)}};
+}
+
+std::string PlatformCad_BuildColumnBrace(const PlatformCadColumnBraceSize& size, std::string_view kind,
+                                         std::string_view partWord, std::string_view n) {
+  const float length = PlatformCad_BraceLength(size.dx, size.dy, number("编辑框_柱间支撑伸出"));
+  const float angle = PlatformCad_BraceAngle(size.dx, size.dy);
+  PlatformCad_BuildColumnBracingBlock(length, PlatformCad_Size("编辑框_柱间支撑截面宽"), number("编辑框_柱间支撑料厚"),
+                                      kind, PlatformCad_ColourIndexOf("颜色选择器_柱间支撑颜色"), n, partWord, length,
+                                      size.plan, angle, size.elevation);
+  return PlatformCad_BlockName(kind, partWord, n);
 }
 
 void PlatformCad_InsertHorizontalBracing() { insertHorizontal(true); }

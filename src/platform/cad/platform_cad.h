@@ -173,6 +173,20 @@ void PlatformCad_BuildColumnBracingBlock(double a, double b, float thickness, st
                                          int colourIndex, std::string_view n, std::string_view partWord,
                                          float braceLength, float planLength, float braceAngle, float elevation);
 
+// The left and the right horizontal-bracing block of the bay dx by dy under number n,
+// built with the page's overhang, width, thickness and colour; their references at the
+// origin, rotated by plus and minus the brace angle.
+struct PlatformCadReference;
+std::vector<PlatformCadReference> PlatformCad_BuildHorizontalBracingPair(float dx, float dy, std::string_view kind,
+                                                                         std::string_view n);
+// One column-bracing block: its bay dx by dy, plan length and elevation; built with the
+// page's overhang, width, thickness and colour. Gives the block name.
+struct PlatformCadColumnBraceSize {
+  float dx = 0, dy = 0, plan = 0, elevation = 0;
+};
+std::string PlatformCad_BuildColumnBrace(const PlatformCadColumnBraceSize& size, std::string_view kind,
+                                         std::string_view partWord, std::string_view n);
+
 // ---- Guardrail and guard posts (guardrail_parts.cpp) ----------------------------------------------
 // The settings cells: the guardrail template G (27 fields), the guard-post section
 // record P (28 fields), the deck-plate height and the guardrail's drawing number.

@@ -269,6 +269,7 @@ void PlatformCad_DrawWholePlatform(double x0, double y0) {
         insert(reference);
     }
   PlatformCad_DrawWholePlatformGuardrails(grid);
+  PlatformCad_DrawBracing(grid);
 }
 
 void PlatformCad_InsertWholePlatform() {

@@ -67,3 +67,40 @@ PlatformCadGuardrailPlan PlatformCad_PlanOutlineGuardrails(PlatformCadOutlineLay
                                                            float M, float C, const std::string& n);
 PlatformCadGuardrailPlan PlatformCad_PlanRackPlatformGuardrails(double x1, double y1, int A, float V, int B, float H,
                                                                 const std::string& n);
+
+// ---- The bracing section (whole_platform_bracing.cpp) ------------------------------------------
+// The last step of the layout: the horizontal bracing when 选择框_水平支撑 is checked,
+// PlatformCadColumnBracingCounter raised by one (drawn or not), then the column bracing
+// when 选择框_柱间支撑 is checked, under the new number.
+void PlatformCad_DrawBracing(const PlatformCadGrid& grid);
+// The left and right blocks under the unchanged horizontal-bracing counter (a drawing
+// that defines them keeps them), with direction 0 the brace angle written into
+// 编辑框_水平支撑角度Z first; then the X of every bay of the band.
+void PlatformCad_DrawHorizontalBracing(const PlatformCadGrid& grid);
+void PlatformCad_DrawColumnBracing(const PlatformCadGrid& grid);
+
+// The bay of a horizontal X by direction (the top-plate section and the offsets swap
+// with direction 1).
+struct PlatformCadHorizontalBay {
+  float dx = 0, dy = 0;
+};
+PlatformCadHorizontalBay PlatformCad_HorizontalBracingBay(const PlatformCadGrid& grid);
+// The bay centres of the X's: row bay A \ 2 left to right, then column bay B \ 2 top
+// down, the bay where the two bands cross left out.
+std::vector<CadPoint3> PlatformCad_HorizontalBracingPoints(const PlatformCadGrid& grid);
+// The pair (left, right) at every one of those points, each with its own rotation.
+std::vector<PlatformCadReference> PlatformCad_HorizontalBracingReferences(
+    const PlatformCadGrid& grid, const std::vector<PlatformCadReference>& pair);
+
+// The column-bracing patterns (单选框_交叉, 单选框_人形, 单选框_八字) and the two blocks
+// of each: 竖 (柱间支撑竖, in the planes of the column lines, inserted along y) and
+// 横 (柱间支撑横, in the planes of the row lines, inserted along x).
+enum class PlatformCadBracePattern { Cross, InvertedV, Splayed };
+enum class PlatformCadBracePlane { Column, Row };
+PlatformCadColumnBraceSize PlatformCad_ColumnBraceSize(const PlatformCadGrid& grid, PlatformCadBracePattern pattern,
+                                                       PlatformCadBracePlane plane);
+// Every reference of the block of that name in the pattern, in insertion order.
+std::vector<PlatformCadReference> PlatformCad_ColumnBraceReferences(const PlatformCadGrid& grid,
+                                                                    PlatformCadBracePattern pattern,
+                                                                    PlatformCadBracePlane plane,
+                                                                    const std::string& name);
