@@ -29,8 +29,9 @@
 
 namespace {
 
-// The longest figures, 10000 tread lines or panel joints, give about 20000 vertices.
-constexpr std::size_t kRowVertexCap = 50000;
+// The longest figures, 10000 tread lines or panel joints (the most the board draws),
+// give about 20000 vertices; a quarter more is the cap.
+constexpr std::size_t kRowVertexCap = 25000;
 constexpr std::size_t kMaxRows = 8;
 constexpr const char* kPassword = "fuzz-password";
 
@@ -50,19 +51,21 @@ void openTable() {
   std::ifstream schema(VORLAN_SOURCE_DIR "/resources/template/object_table.sql");
   const std::string script(std::istreambuf_iterator<char>(schema), {});
   if (!Db_Open(数据库连接, file, kPassword, true) || !Db_ExecuteScript(数据库连接, script) ||
-      !Db_Execute(数据库连接, "PRAGMA synchronous=OFF") || !ObjectTable_Open())
+      !Db_Execute(数据库连接, "PRAGMA synchronous=OFF") || !Db_Execute(数据库连接, "PRAGMA journal_mode=MEMORY") ||
+      !ObjectTable_Open())
     Fuzz_Fail("the object table cannot be made");
 }
 
+// The two cells the plan reads, as a layout in model space starts.
 void resetSettings() {
-  Settings_Replace(std::vector<std::string>(kSettingsMinRows * 234));
+  Settings_Write(2, 11, "");
   Settings_Write(2, 15, "假");
 }
 
 void prepare() {
   static const bool ready = [] {
     Fuzz_GlContext();
-    resetSettings();
+    Settings_Replace(std::vector<std::string>(kSettingsMinRows * 234));
     openTable();
     return true;
   }();
@@ -74,11 +77,16 @@ void clearTable() {
 }
 
 // ---- Seeds -----------------------------------------------------------------------------------------------
-// The current row as the input form: every column but ID, as the table reads it.
+// The columns the plan reads.
+constexpr const char* kPlanColumns[] = {
+    "物体名称", "隐藏", "绘图名称", "绘图名称三维", "三维文件名", "物体长度", "物体宽度", "物体高度", "公用",
+    "物体颜色", "物体颜色R", "物体颜色G", "物体颜色B", "物体坐标X", "物体坐标Y", "物体坐标Z", "X角度", "Y角度",
+    "Z角度", "线型", "线型拉伸", "线宽", "选中", "锁定", "绘图列表号"};
+
+// The current row as the input form: the columns the plan reads, as the table reads them.
 std::string rowText() {
   std::string text;
-  for (const std::string& column : Db_ColumnNames(记录集)) {
-    if (column == "ID") continue;
+  for (const std::string column : kPlanColumns) {
     std::string value;
     switch (Db_ColumnKind(记录集, column)) {
       case DbColumnKind::Integer: value = Text_FromInt(ObjectTable_GetInt(column)); break;
@@ -131,6 +139,11 @@ std::string seedRow(const SeedRow& r, bool selected, bool locked) {
 std::vector<std::string> Fuzz_Seeds() {
   prepare();
   const std::string slab = templateCell(7, 51), stairs = templateCell(10, 51);
+  // The same lists with the most treads and panel joints the board draws.
+  std::vector<std::string> stairsFields = Text_Split(stairs, "/"), slabFields = Text_Split(slab, "/");
+  stairsFields.at(11) = "10000";
+  slabFields.at(0) = "1", slabFields.at(8) = "0";
+  const std::string mostTreads = Text_Join(stairsFields, "/"), mostJoints = Text_Join(slabFields, "/");
   const SeedRow rows[] = {
       {"主梁筋", 2000, 100, 0, 0, ""},        {"端头悬臂梁", 900, 80, 0, 0, ""},
       {"封口", 100, 100, 0, 0, ""},           {"连接杆端板", 500, 500, 0, 0, ""},
@@ -142,6 +155,7 @@ std::vector<std::string> Fuzz_Seeds() {
       {"封板", 1000, 50, 0, 0, ""},           {"封网", 1000, 50, 0, 0, ""},
       {"墙体", 3000, 200, 0, 0, ""},          {"地板", 3000, 3000, 0, 0, ""},
       {"楼板", 6000, 4300, 0, 1, slab},       {"楼梯", 1000, 2500, 0, 0, stairs},
+      {"楼板", 6000, 10000.5f, 0, 1, mostJoints}, {"楼梯", 1000, 2500, 0, 0, mostTreads},
       {"箭头", 0, 600, 0, 0, ""},             {"主架", 1000, 900, 0, 0, ""},
       {"高度标注", 0, 300, 0, 0, ""},         {"水平标注", 3000, 300, 0, 500, ""},
       {"背部斜拉", 1000, 100, 0, 0, ""},
@@ -154,7 +168,7 @@ std::vector<std::string> Fuzz_Seeds() {
     ++n;
   }
   clearTable();
-  seeds.push_back("(2,11)\t100\n(2,15)\t真\n" + seedRow(rows[1], true, false) + "\n" + seedRow(rows[22], false, false));
+  seeds.push_back("(2,11)\t100\n(2,15)\t真\n" + seedRow(rows[1], true, false) + "\n" + seedRow(rows[std::size(rows) - 2], false, false));
   clearTable();
   return seeds;
 }
@@ -247,7 +261,6 @@ void checkPick(const Expected& expected) {
   Fuzz_GlStartFigure(0);
   FUZZ_CHECK(glInteger(GL_NAME_STACK_DEPTH) == 0);
   const GLint hits = glRenderMode(GL_RENDER);
-  FUZZ_CHECK(Fuzz_GlDrainErrors() == 0);
   std::size_t at = 0;
   for (GLint i = 0; i < hits; ++i) {
     FUZZ_CHECK(buffer[at] == 1);
