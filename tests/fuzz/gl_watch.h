@@ -15,6 +15,8 @@
 #include <dlfcn.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "fuzz.h"
 #include "port/gl/gl.h"
@@ -24,6 +26,7 @@ struct GlWatch {
   std::size_t vertices = 0;          // since the last Fuzz_GlStartFigure
   std::size_t cap = 0;               // vertices a figure may issue; 0 for no cap
   std::size_t outsideErrors = 0;     // errors raised outside glBegin ... glEnd
+  std::vector<double>* origins = nullptr;  // when set: the x translation of the model-view at each glBegin
 };
 
 inline GlWatch& Fuzz_GlWatch() {
@@ -58,6 +61,11 @@ extern "C" void glBegin(GLenum mode) {
   GlWatch& watch = Fuzz_GlWatch();
   if (watch.open) Fuzz_Fail("glBegin inside glBegin ... glEnd");
   watch.outsideErrors += Fuzz_GlDrainErrors();
+  if (watch.origins) {
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    watch.origins->push_back(m[12]);
+  }
   realBegin(mode);
   watch.open = true;
 }

@@ -1,10 +1,12 @@
 // The stroke font's text and number layout on any bytes, on a real offscreen GL
-// context. What must hold: a text draws, cell by cell, exactly the glyphs of its
-// ASCII letters and digits (every byte of a wider character is an empty cell, so a
-// trail byte never draws a letter); a number draws exactly the digit and point
-// glyphs of its decimal text; no GL call between glBegin and glEnd fails; the
-// model-view matrix ends where it began, to the rounding of its single-precision
-// translations.
+// context. What must hold: a text of well-formed UTF-8 is a row of cells, one per
+// byte of its GB18030 form, 0.7 x size apart and centred as the board centres it,
+// each drawing exactly the glyph of its ASCII letter or digit (every byte of a wider
+// character is an empty cell, so a trail byte never draws a letter); any other text
+// draws no more than its ASCII bytes; a number is the row of the digit and point
+// glyphs of its decimal text, moved by 0.35 x cell (2,11); no GL call between
+// glBegin and glEnd fails; the model-view matrix ends where it began, to the
+// rounding of its single-precision translations.
 //
 // An input is the size (4 bytes, an int), the number (4 bytes, a float), the value
 // of settings cell (2,11) (4 bytes, a float) and the text (the rest). Seeds are the
@@ -66,43 +68,91 @@ bool wellFormed(std::string_view text) {
   return true;
 }
 
-// The vertices that draw(c, size) issues for one character at the origin.
-std::size_t vertices(void (*draw)(char, int), char c, int size) {
+// What one character drawn alone at the origin issues.
+struct CellDrawing {
+  std::size_t vertices = 0, primitives = 0;
+};
+
+using DrawCell = void (*)(char, int);
+
+CellDrawing drawAlone(DrawCell draw, char c, int size) {
+  std::vector<double> origins;
+  Fuzz_GlWatch().origins = &origins;
   Fuzz_GlStartFigure(kCellVertexCap);
   draw(c, size);
-  const std::size_t n = Fuzz_GlWatch().vertices;
+  const CellDrawing cell{Fuzz_GlWatch().vertices, origins.size()};
   Fuzz_GlStartFigure(0);
-  return n;
+  Fuzz_GlWatch().origins = nullptr;
+  return cell;
 }
 
-// The vertices of the cells of bytes drawn one by one, ASCII bytes only.
-std::size_t cellVertices(void (*draw)(char, int), std::string_view bytes, int size) {
-  std::map<char, std::size_t> known;
-  std::size_t sum = 0;
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) continue;
-    auto it = known.find(c);
-    if (it == known.end()) it = known.emplace(c, vertices(draw, c, size)).first;
-    sum += it->second;
-  }
-  return sum;
-}
+// A row as drawn: its vertices and the x of the origin at each glBegin.
+struct RowDrawing {
+  std::size_t vertices = 0;
+  std::vector<double> origins;
+};
 
-// Draws, counts the vertices and checks that the translation of the model-view
-// matrix comes back to 0 within the rounding of cells + 2 translations of at most
-// reach each.
-std::size_t drawAndCount(const std::function<void()>& draw, std::size_t cells, double reach) {
+// Draws the row from the identity and checks that the translation of the
+// model-view matrix comes back to 0 within the rounding of its single-precision
+// translations (cells + 2 of them, the farthest at reach).
+RowDrawing drawRow(const std::function<void()>& draw, std::size_t cells, double reach) {
   glLoadIdentity();
+  RowDrawing row;
+  Fuzz_GlWatch().origins = &row.origins;
   Fuzz_GlStartFigure(kCellVertexCap * (cells + 1));
   draw();
-  const std::size_t n = Fuzz_GlWatch().vertices;
+  row.vertices = Fuzz_GlWatch().vertices;
   Fuzz_GlStartFigure(0);
+  Fuzz_GlWatch().origins = nullptr;
   FUZZ_CHECK(!Fuzz_GlWatch().open);
   GLdouble m[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, m);
   const double tolerance = (2.0 * static_cast<double>(cells) + 4) * reach * 1.2e-7 + 1e-30;
   FUZZ_CHECK(std::fabs(m[12]) <= tolerance && m[13] == 0 && m[14] == 0);
-  return n;
+  return row;
+}
+
+// The cells of a row: a character each, 0 for an empty cell.
+std::vector<char> textCellsOf(std::string_view text) {
+  std::vector<char> cells;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (n == 1) cells.push_back(text[i]);
+    else cells.insert(cells.end(), Text_Gb18030Length(text.substr(i, n)), '\0');
+    i += n;
+  }
+  return cells;
+}
+
+// The row must be the cells drawn one by one, cell i at x = start + advance x i:
+// the same vertices and each glBegin of a cell's glyph at its place.
+void checkRow(const RowDrawing& row, const std::vector<char>& cells, DrawCell draw, int size, double start) {
+  std::map<char, CellDrawing> known;
+  std::size_t vertices = 0, at = 0;
+  const double advance = 0.7 * size;
+  const double reach = std::fabs(start) + std::fabs(advance) * static_cast<double>(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    auto it = known.find(cells[i]);
+    if (it == known.end()) it = known.emplace(cells[i], drawAlone(draw, cells[i], size)).first;
+    vertices += it->second.vertices;
+    const double x = start + advance * static_cast<double>(i);
+    const double tolerance = (static_cast<double>(i) + 3) * reach * 1.2e-7 + 1e-9;
+    for (std::size_t k = 0; k < it->second.primitives; ++k, ++at) {
+      FUZZ_CHECK(at < row.origins.size());
+      FUZZ_CHECK(std::fabs(row.origins[at] - x) <= tolerance);
+    }
+  }
+  FUZZ_CHECK(at == row.origins.size());
+  FUZZ_CHECK(row.vertices == vertices);
+}
+
+// The ASCII bytes drawn alone: a text of bytes that are no UTF-8 draws no more.
+std::size_t asciiVertices(std::string_view text, int size) {
+  std::size_t sum = 0;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x80) sum += drawAlone(Font_DrawGlyph, c, size).vertices;
+  return sum;
 }
 
 }  // namespace
@@ -122,21 +172,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double advance = std::fabs(0.7 * in.size);
 
   // A byte gives at most four cells (an undecodable one a question mark).
-  const std::size_t textCells = 4 * in.text.size();
-  const double textReach = advance * static_cast<double>(textCells + 1);
-  const std::size_t drawn = drawAndCount([&] { Font_DrawText(in.text, in.size); }, textCells, textReach);
-  const std::size_t glyphs = cellVertices(Font_DrawGlyph, in.text, in.size);
-  if (wellFormed(in.text)) FUZZ_CHECK(drawn == glyphs);
-  else FUZZ_CHECK(drawn <= glyphs);
+  const std::size_t mostCells = 4 * in.text.size();
+  const RowDrawing text = drawRow([&] { Font_DrawText(in.text, in.size); }, mostCells,
+                                  advance * static_cast<double>(mostCells + 1));
+  if (wellFormed(in.text)) {
+    const std::vector<char> cells = textCellsOf(in.text);
+    const double w = std::trunc(0.7 * in.size * (static_cast<double>(cells.size()) - 1));
+    checkRow(text, cells, Font_DrawGlyph, in.size, -w / 2);
+  } else {
+    FUZZ_CHECK(text.vertices <= asciiVertices(in.text, in.size));
+  }
 
   const std::string digits = Text_FromFloat(in.number);
   BoardFontCells cells;
   cells.cell2_11 = in.cell2_11;
   const double origin[3] = {0, 0, 0};
-  const double numberReach = advance * static_cast<double>(digits.size() + 1) + std::fabs(0.35 * in.cell2_11);
-  const std::size_t number =
-      drawAndCount([&] { Font_DrawNumber(in.number, in.size, origin, cells); }, digits.size(), numberReach);
-  FUZZ_CHECK(number == cellVertices(Font_DrawDigit, digits, in.size));
+  const double shift = static_cast<double>(in.cell2_11 / 2.0f) * 0.7;
+  const RowDrawing number =
+      drawRow([&] { Font_DrawNumber(in.number, in.size, origin, cells); }, digits.size(),
+              advance * static_cast<double>(digits.size() + 1) + std::fabs(shift));
+  const double w = std::trunc(0.7 * in.size * static_cast<double>(digits.size()));
+  checkRow(number, std::vector<char>(digits.begin(), digits.end()), Font_DrawDigit, in.size, -w / 2 + shift);
   FUZZ_CHECK(Fuzz_GlDrainErrors() == 0);
   return 0;
 }
