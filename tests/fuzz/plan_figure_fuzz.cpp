@@ -10,8 +10,9 @@
 // An input is rows separated by an empty line; each line of a row is a column name,
 // a tab and the value as text (converted to the column's type as the table converts
 // it). The lines "(2,11)" and "(2,15)" write those settings cells, which the plan
-// reads. Seeds are rows of every kind of the plan written by the table's writers,
-// with the slab and stairs parameter lists of the template.
+// reads. The rack frame outline lists of the rows are compiled first, as the scene
+// refresh compiles them. Seeds are rows of every kind of the plan written by the
+// table's writers, with the slab and stairs parameter lists of the template.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -33,6 +34,9 @@ namespace {
 // give about 20000 vertices; a quarter more is the cap.
 constexpr std::size_t kRowVertexCap = 25000;
 constexpr std::size_t kMaxRows = 8;
+// The frame outline lists: their labels draw at most a few hundred vertices a byte.
+constexpr std::size_t kOutlineVertexCap = 100000;
+constexpr std::size_t kOutlineVerticesPerByte = 1000;
 constexpr const char* kPassword = "fuzz-password";
 
 // Rows drawn in the frame: the board starts each row's pick names with glInitNames.
@@ -77,8 +81,8 @@ void clearTable() {
 }
 
 // ---- Seeds -----------------------------------------------------------------------------------------------
-// The columns the plan reads.
-constexpr const char* kPlanColumns[] = {
+// The columns the plan and the frame outlines read.
+constexpr const char* kPlanColumns[] = {"货架名称",
     "物体名称", "隐藏", "绘图名称", "绘图名称三维", "三维文件名", "物体长度", "物体宽度", "物体高度", "公用",
     "物体颜色", "物体颜色R", "物体颜色G", "物体颜色B", "物体坐标X", "物体坐标Y", "物体坐标Z", "X角度", "Y角度",
     "Z角度", "线型", "线型拉伸", "线宽", "选中", "锁定", "绘图列表号"};
@@ -106,6 +110,7 @@ struct SeedRow {
   std::string file3;
   const char* name2 = "";
   const char* name3 = "";
+  const char* rack = "";  // 货架名称
 };
 
 std::string seedRow(const SeedRow& r, bool selected, bool locked) {
@@ -118,6 +123,7 @@ std::string seedRow(const SeedRow& r, bool selected, bool locked) {
   ObjectTable_SetField("三维文件名", r.file3);
   ObjectTable_SetField("绘图名称", r.name2);
   ObjectTable_SetField("绘图名称三维", r.name3);
+  ObjectTable_SetField("货架名称", r.rack);
   ObjectTable_SetField("物体坐标X", 1500.0);
   ObjectTable_SetField("物体坐标Y", -800.0);
   ObjectTable_SetField("Y角度", 30.0);
@@ -156,7 +162,8 @@ std::vector<std::string> Fuzz_Seeds() {
       {"墙体", 3000, 200, 0, 0, ""},          {"地板", 3000, 3000, 0, 0, ""},
       {"楼板", 6000, 4300, 0, 1, slab},       {"楼梯", 1000, 2500, 0, 0, stairs},
       {"楼板", 6000, 10000.5f, 0, 1, mostJoints}, {"楼梯", 1000, 2500, 0, 0, mostTreads},
-      {"箭头", 0, 600, 0, 0, ""},             {"主架", 1000, 900, 0, 0, ""},
+      {"箭头", 0, 600, 0, 0, ""},             {"主架", 2700, 1000, 0, 90, "HV-1.HV", "", "A-01", "A"},
+      {"副架", 2700, 1000, 0, 90, "HV-2.HV", "", "rack 2", "A"},
       {"高度标注", 0, 300, 0, 0, ""},         {"水平标注", 3000, 300, 0, 500, ""},
       {"背部斜拉", 1000, 100, 0, 0, ""},
   };
@@ -285,6 +292,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fuzz_GlDrainErrors();
   glLoadIdentity();
   const GLint modelViewDepth = glInteger(GL_MODELVIEW_STACK_DEPTH);
+  // The rack frame outlines of the rows, compiled as the scene refresh compiles them.
+  Fuzz_GlStartFigure(kOutlineVertexCap + kOutlineVerticesPerByte * size);
+  Board_BuildFrameOutlineLists();
+  FUZZ_CHECK(!Fuzz_GlWatch().open);
   rowsDrawn = 0;
   Board_DrawPlan();
   Fuzz_GlStartFigure(0);
@@ -299,5 +310,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(SelectionLockedIds == expected.locked);
   glLoadIdentity();
   checkPick(expected);
+  glDeleteLists(static_cast<GLuint>(Board_RackFileList(0)), 10 * (kMaxRows + 1));
   return 0;
 }
