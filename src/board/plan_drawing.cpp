@@ -92,7 +92,8 @@ void subFrame(BoardPlanRow& r, bool) { callFrameList(r, 2); }
 void heightMark(BoardPlanRow& r, bool) { Board_DrawPlanHeightMark(r.W); }
 void dimension(BoardPlanRow& r, bool) {
   BoardFontCells cells;
-  cells.cell2_11 = static_cast<float>(Settings_ReadNumber(2, 11));
+  // Read as a float itself: a number beyond single precision reads as 0.
+  cells.cell2_11 = Text_ToFloat(Settings_Read(2, 11));
   Board_DrawDimension(r.L, r.W, 0.6f, 1, r.U, cells);
 }
 
@@ -238,6 +239,10 @@ void drawRow(bool layoutPage) {
   glPushName(0);
   glLoadName(static_cast<GLuint>(id));
   glColor4d(c.r, c.g, c.b, 1);
+  // The row's frame is left by popping the matrix, not by the opposite turn and
+  // translation: a position beyond single precision (or the rounding of a far one)
+  // would otherwise leave every later row of the frame off its place or undrawn.
+  glPushMatrix();
   glTranslated(x, y, z);
   glRotated(turn, 0, 0, 1);
   if (pattern != 111) {
@@ -248,8 +253,7 @@ void drawRow(bool layoutPage) {
   Board_DrawPlanFigure(row, layoutPage);
   if (ObjectTable_GetBool("选中")) drawGrips(id, row, ObjectTable_GetBool("锁定"));
   glDisable(GL_LINE_STIPPLE);
-  glRotated(-turn, 0, 0, 1);
-  glTranslated(-x, -y, -z);
+  glPopMatrix();
   glPopName();
 }
 

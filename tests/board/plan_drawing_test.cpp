@@ -110,6 +110,32 @@ TEST_F(PlanTest, ColoursZeroAndWhiteContrastWithTheBackground) {
   EXPECT_EQ(colourAt(red[0], red[1]), kRed);
 }
 
+// A stored position or settings cell beyond single precision: the rows after it are
+// still drawn and picked in their places, and the frame ends on the camera's matrix.
+TEST_F(PlanTest, AValueBeyondSinglePrecisionLeavesTheLaterRowsInPlace) {
+  const struct {
+    const char* name;
+    const char* kind;
+    double x;
+    const char* cell2_11;
+  } cases[] = {
+      {"a wall at x = 1e39", "墙体", 1e39, "0"},
+      {"a wall at x = 3e38", "墙体", 3e38, "0"},
+      {"a dimension with cell (2,11) = 1e39", "水平标注", 0, "1e39"},
+  };
+  for (const auto& c : cases) {
+    ObjectTable_RunSql("DELETE FROM 物体库");
+    ObjectTable_Open();
+    Settings_Write(2, 11, c.cell2_11);
+    addRow({c.kind, c.x, 0, 3000, 300});
+    const auto wall = addRow({"墙体", 2000, 0, 1000, 1000});
+    Board_RefreshScene();
+    const auto p = pixelOf(2000, 0);
+    EXPECT_EQ(colourAt(p[0], p[1]), kRed) << c.name;
+    EXPECT_EQ(namesAt(2000, 0), std::vector<int>{static_cast<int>(wall)}) << c.name;
+  }
+}
+
 // ---- The kind table, through the figure of one row -------------------------------------------------
 
 struct FigureCase {
