@@ -168,7 +168,7 @@ void AddMark(Extents& ext, const TextMark& m) {
 }
 
 // The outlines of a block drawn at a depth of references, counted as the painter
-// draws them (each block at each depth once) and stopped past kMaxDrawingOutlines.
+// draws them (each block at each depth once) and stopped past MaxDrawingOutlines.
 struct OutlineCounter {
   const DocumentData& doc;
   std::map<std::pair<const BlockData*, int>, std::size_t> counted;
@@ -179,14 +179,14 @@ struct OutlineCounter {
     std::size_t n = 0;
     for (const auto& e : b.entities) {
       n += entity(*e, depth);
-      if (n > kMaxDrawingOutlines) break;
+      if (n > MaxDrawingOutlines) break;
     }
     return counted[key] = n;
   }
   std::size_t entity(const EntityData& e, int depth) {
     if (e.kind == EntityKind::BlockRef) {
       auto inserted = Model_FindBlock(doc, e.blockName);
-      return inserted && depth < kMaxBlockDepth ? block(*inserted, depth + 1) : 0;
+      return 1 + (inserted && depth < kMaxBlockDepth ? block(*inserted, depth + 1) : 0);
     }
     DrawingPicture picture;
     Geometry_AddEntity(doc, e, picture);
@@ -198,9 +198,9 @@ struct OutlineCounter {
 
 bool Geometry_TooLargeToDraw(const DocumentData& doc) {
   OutlineCounter counter{doc, {}};
-  if (counter.block(*doc.modelSpace, 0) > kMaxDrawingOutlines) return true;
+  if (counter.block(*doc.modelSpace, 0) > MaxDrawingOutlines) return true;
   for (const auto& b : doc.blocks)
-    if (counter.block(*b, 0) > kMaxDrawingOutlines) return true;
+    if (counter.block(*b, 0) > MaxDrawingOutlines) return true;
   return false;
 }
 

@@ -222,11 +222,13 @@ Extents Geometry_EntityExtents(const DocumentData& doc, const EntityData& e);
 // The most outlines the picture of the model space or of one block of a drawing file
 // may have, block references expanded as they are drawn: a few blocks that insert one
 // another many times over reach any size from a small file. A segment is one outline,
-// a text mark kTextMarkOutlines (it takes about as long to paint as that many segments).
-inline constexpr std::size_t kMaxDrawingOutlines = 100'000;
+// a text mark kTextMarkOutlines (it takes about as long to paint as that many segments),
+// a block reference one (it is walked even when its block draws nothing). The fuzz
+// harnesses lower the limit so that one input stays well inside their time limit.
+inline std::size_t MaxDrawingOutlines = 4'000'000;
 inline constexpr std::size_t kTextMarkOutlines = 10;
 // True when the model space or a block of the drawing (a drawing without rings) has
-// more than kMaxDrawingOutlines outlines.
+// more than MaxDrawingOutlines outlines.
 bool Geometry_TooLargeToDraw(const DocumentData& doc);
 Extents Geometry_PictureExtents(const DrawingPicture& picture);
 // Entities of the model space inside (window) or touching (crossing) a rectangle.

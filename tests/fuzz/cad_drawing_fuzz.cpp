@@ -11,6 +11,7 @@
 
 #include "fuzz.h"
 #include "port/cadapp/cadapp.h"
+#include "port/cadapp/model.h"
 #include "temp_file.h"
 
 using namespace cadapp;
@@ -28,6 +29,9 @@ struct Running {
   Application app = running.application();
   QWidget* window = nullptr;
   Running() {
+    // A drawing just under the limit paints in about a second under the sanitizers,
+    // well inside the time one input may take.
+    MaxDrawingOutlines = 100'000;
     app.visible(true);
     window = CadApp_Window(app);
     if (window) window->resize(160, 120);

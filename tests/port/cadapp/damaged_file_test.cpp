@@ -96,6 +96,8 @@ TEST_F(DamagedFileFixture, FilesWithValuesTheDrawingCannotTakeAreRefusedWhole) {
                                                            BlockDef("C", Insert("A")))},
       {"blocks inserting one another eight times over, sixteen deep (8^16 lines)",
        Dxf(Insert("B0"), EightfoldBlocks("B", 16, "POST") + kPost)},
+      {"blocks inserting one another eight times over down to an empty block (8^16 references)",
+       Dxf(Insert("B0"), EightfoldBlocks("B", 16, "EMPTY") + BlockDef("EMPTY", ""))},
       {"DIMSCALE not a number", Dxf(Line("0", "0"), "", G(0, "DIMSTYLE") + G(2, "X40") + G(40, "nan"))},
       {"DIMTXT beyond 1e15", Dxf(Line("0", "0"), "", G(0, "DIMSTYLE") + G(2, "X40") + G(140, "2e15"))},
       {"text style height infinite", Dxf(Line("0", "0"), "", G(0, "STYLE") + G(2, "S") + G(40, "inf"))},
@@ -206,14 +208,15 @@ TEST_F(DamagedFileFixture, ABlockTakesNoReferenceThatWouldMakeItInsertItself) {
 }
 
 TEST_F(DamagedFileFixture, AFileWhoseBlocksWouldExpandBeyondWhatCanBeDrawnIsNotTaken) {
-  // The drawing's blocks insert a block "扇" it lacks 8^8 times; the file 扇.dxf of
-  // eight lines is sound by itself, but as the block 扇 it would make 8^9 lines.
+  // The drawing's blocks insert a block "扇" it lacks 8^7 times (within what can be
+  // drawn); the file 扇.dxf of eight lines is sound by itself, but as the block 扇 it
+  // would make 8^8 lines.
   std::string fan = run.file("扇.dxf");
   std::string lines;
   for (int k = 0; k < 8; ++k) lines += Line(std::to_string(k), "0");
   Test_WriteFile(fan, Dxf(lines));
   std::string holder = run.file("扇架.dxf");
-  Test_WriteFile(holder, Dxf(Line("0", "0"), EightfoldBlocks("L", 8, "扇")));
+  Test_WriteFile(holder, Dxf(Line("0", "0"), EightfoldBlocks("L", 7, "扇")));
   CadReadResult read = CadApp_OpenDrawing(app, holder);
   ASSERT_EQ(read.error, "");
   Document d = read.document;
