@@ -443,4 +443,68 @@ TEST_F(WholePlatformTest, ARackPlatformBuildsTheTallColumnInsteadOfTheRibsAndPla
   EXPECT_EQ(read["errors"].toInt(), 0);
 }
 
+// Both buttons check what they read before anything is drawn or counted: a grid, a beam,
+// a guardrail and a bracing box that holds no number, and a copied text that would cut
+// a block's comment, each refused with the part commands' message, shown once.
+TEST_F(WholePlatformTest, BothButtonsRefuseABoxWithoutANumberOrATextThatWouldCutACommentBeforeAnything) {
+  struct Case {
+    const char* box;
+    const char* text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"编辑框_主梁跨数", "12a", std::string("主梁跨数") + kTextBadNumberMessage},
+      {"编辑框_梁梁间隙", "12a", std::string("梁梁间隙") + kTextBadNumberMessage},
+      {"编辑框_护柱间距", "12a", std::string("护柱间距") + kTextBadNumberMessage},
+      {"编辑框_水平支撑距左边", "12a", std::string("水平支撑距左边") + kTextBadNumberMessage},
+      {"编辑框_水平支撑图号", "HB#2", "“水平支撑图号”中不能含有字符“#”，请修改后再输入。"},
+  };
+  startCad();
+  smallPlatform(0, "1", "1");
+  Platform_SetChecked("选择框_水平支撑", true);
+  click("按钮_插入平台CAD总");  // the drawing the layout would lay out into again
+  const std::size_t inserts = readActive()["inserts"].toArray().size();
+  ASSERT_GT(inserts, 0u);
+  auto counters = [] {
+    std::vector<double> all = {static_cast<double>(PlatformCadColumnBracingCounter), PlatformCadGuardrailCounter};
+    for (int* counter : kCounters) all.push_back(*counter);
+    return all;
+  };
+  const std::vector<double> before = counters();
+  const int drawingsBefore = drawings();
+  for (const Case& c : cases)
+    for (const char* button : {"按钮_插入平台CAD总", "按钮_插入平台CAD"}) {
+      const std::string kept = Platform_Text(c.box);
+      Platform_SetText(c.box, c.text);
+      scripted.ui.events.clear();
+      scripted.ui.answerMessage(UiAnswer::Ok);
+      click(button);
+      EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{c.message}) << button << " " << c.box;
+      EXPECT_TRUE(balloons().empty()) << button << " " << c.box;  // no "插入完毕"
+      Platform_SetText(c.box, kept);
+    }
+  EXPECT_EQ(drawings(), drawingsBefore);
+  EXPECT_EQ(counters(), before);
+  EXPECT_EQ(readActive()["inserts"].toArray().size(), inserts);
+}
+
+// Only what the button's work makes is read: a switched-off bracing, the ribs of a rack
+// platform and the part pages the layout alone never builds pass unchecked.
+TEST_F(WholePlatformTest, ThePartsTheWorkDoesNotMakeAreNotChecked) {
+  smallPlatform(0, "1", "1");
+  const std::string bracing = std::string("柱间支撑距左边") + kTextBadNumberMessage;
+  Platform_SetText("编辑框_柱间支撑距左边", "12a");
+  EXPECT_EQ(PlatformCad_CheckWholePlatform(true), "");
+  Platform_SetChecked("选择框_柱间支撑", true);
+  EXPECT_EQ(PlatformCad_CheckWholePlatform(true), bracing);
+  EXPECT_EQ(PlatformCad_CheckWholePlatform(false), bracing);
+  Platform_SetChecked("选择框_柱间支撑", false);
+
+  Platform_SetText("编辑框_顶筋小立边", "abc");
+  EXPECT_EQ(PlatformCad_CheckWholePlatform(true), std::string("顶筋小立边") + kTextBadNumberMessage);
+  EXPECT_EQ(PlatformCad_CheckWholePlatform(false), "");  // the layout builds no rib
+  Platform_SetChecked("单选框_货架平台", true);
+  EXPECT_EQ(PlatformCad_CheckWholePlatform(true), "");
+}
+
 }  // namespace

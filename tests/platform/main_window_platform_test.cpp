@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QOpenGLWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -503,6 +504,39 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonDrawsTheGuardrailsAndTheHorizon
     if (v.toObject()["name"].toString() == QString::fromUtf8("角铁柱间支撑竖_1"))
       rotations.push_back(std::round(v.toObject()["rotation"].toDouble()));
   EXPECT_EQ(rotations, (std::vector<double>{90, 270, 90, 270}));
+}
+
+}  // namespace
+
+namespace {
+
+// A box of the beam layout typed over with a non-number: 平台CAD总 shows the message of
+// the part commands once and the CAD application gets no drawing of the platform.
+TEST_F(MainWindowPlatform, TheWholePlatformButtonRefusesABoxWithoutANumberAndDrawsNothing) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  const std::string expected = std::string("主次梁间隙") + kTextBadNumberMessage;
+  std::vector<std::string> messages;
+  const std::vector<Step> steps = {choose("平台"), platformShown(), firstColumnSection(),
+                                   typeInto("编辑框_主次梁间隙", "12a"), press("按钮_插入平台CAD总"),
+                                   [&](Editor&) { return !messages.empty(); }};
+  ModuleHost_RunSteps(
+      host, steps,
+      [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          auto* box = qobject_cast<QMessageBox*>(w);
+          if (!box || !box->isVisible() || box->text().toStdString() != expected) continue;
+          messages.push_back(box->text().toStdString());
+          box->button(QMessageBox::Ok)->click();
+        }
+        answerDialogs();
+      },
+      200);
+  cad.close(cad.application);
+  EXPECT_EQ(messages, std::vector<std::string>{expected});
+  for (const char* block : {"次梁连接板_1", "平台立柱"})
+    EXPECT_EQ(ModuleHost_DrawingWith(folder, block), "") << block;
 }
 
 }  // namespace

@@ -3,32 +3,17 @@
 #include "cad/layers_styles.h"
 #include "cad/session.h"
 #include "cadparts/drawing_steps.h"
-#include "common/text.h"
 #include "platform/cad/platform_cad.h"
 #include "port/ui/ui.h"
 #include "shell/balloon.h"
 
 double PlatformCad_Size(std::string_view box) { return Platform_Float(box); }
 
-namespace {
-
-// The one number check of each box: empty (0) or a number; else its name and the message.
-std::string checkBoxes(const std::vector<std::string>& boxes) {
-  for (const std::string& box : boxes) {
-    const std::string text = Platform_Text(box);
-    double value = 0;
-    if (!text.empty() && !Text_ParseNumber(text, value)) return box.substr(box.find('_') + 1) + kTextBadNumberMessage;
-  }
-  return "";
-}
-
-}  // namespace
-
 void PlatformCad_RunCommand(const PlatformCadCommand& command) {
   // Before anything changes: a box that holds no number, a copied text that would cut
   // the block's comment.
   for (const std::string& refusal :
-       {PlatformCad_CheckNumbers(command.record), checkBoxes(command.numberBoxes),
+       {PlatformCad_CheckNumbers(command.record), PlatformCad_CheckNumberBoxes(command.numberBoxes),
         PlatformCad_CheckRecordTexts(command.record), command.refuse ? command.refuse() : std::string()}) {
     if (refusal.empty()) continue;
     Ui_MessageBox(refusal);

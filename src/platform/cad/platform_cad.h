@@ -85,6 +85,9 @@ std::string PlatformCad_CheckRecordTexts(PlatformCadRecordKind kind);
 // The one number check of the boxes the kind reads as numbers: each empty (0) or a
 // number; else the box's name and kTextBadNumberMessage. "" when all pass.
 std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind);
+// The same check of the boxes given by their control names: the first that holds
+// neither nothing nor a number gives its name after "编辑框_" and kTextBadNumberMessage.
+std::string PlatformCad_CheckNumberBoxes(const std::vector<std::string>& boxes);
 
 // ---- The builder frame (block_frame.cpp) -----------------------------------------------------
 // One block at base point (0, 0, 0): the record first, then the closed outline and

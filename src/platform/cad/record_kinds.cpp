@@ -293,16 +293,22 @@ const char* const kNumberPageFields[] = {"截面宽",   "截面高",   "长",   
 
 }  // namespace
 
+std::string PlatformCad_CheckNumberBoxes(const std::vector<std::string>& boxes) {
+  for (const std::string& box : boxes) {
+    const std::string text = Platform_Text(box);
+    double value = 0;
+    if (!text.empty() && !Text_ParseNumber(text, value)) return box.substr(box.find('_') + 1) + kTextBadNumberMessage;
+  }
+  return "";
+}
+
 std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind) {
   // Their numbers come from the stored records.
   if (kind == Kind::GuardPost || kind == Kind::Guardrail) return "";
   const std::string page = rowOf(kind).page;
-  std::vector<std::string> fields(std::begin(kNumberPageFields), std::end(kNumberPageFields));
+  std::vector<const char*> fields(std::begin(kNumberPageFields), std::end(kNumberPageFields));
   if (kind == Kind::TopRib || kind == Kind::BottomRib) fields.push_back("小立边");
-  for (const std::string& field : fields) {
-    const std::string text = PlatformRecord_Text(page, field.c_str());
-    double value = 0;
-    if (!text.empty() && !Text_ParseNumber(text, value)) return page + field + kTextBadNumberMessage;
-  }
-  return "";
+  std::vector<std::string> boxes;
+  for (const char* field : fields) boxes.push_back(PlatformRecord_Box(page, field));
+  return PlatformCad_CheckNumberBoxes(boxes);
 }

@@ -160,6 +160,15 @@ const std::vector<WholePlatformBuild>& builds() {
   return table;
 }
 
+// The number and copied-text checks, then the rail rows: the message shown once.
+bool refused(bool fullBuild) {
+  if (const std::string refusal = PlatformCad_CheckWholePlatform(fullBuild); !refusal.empty()) {
+    Ui_MessageBox(refusal);
+    return true;
+  }
+  return PlatformCad_RefuseWholePlatformGuardrails();
+}
+
 void insert(const PlatformCadReference& reference, double scaleZ = 1) {
   Cad_InsertBlock({reference.point.x, reference.point.y, reference.point.z, reference.blockName.c_str(), 1, 1, scaleZ,
                    reference.rotation, CadLongInsertPassword.c_str()});
@@ -273,7 +282,7 @@ void PlatformCad_DrawWholePlatform(double x0, double y0) {
 }
 
 void PlatformCad_InsertWholePlatform() {
-  if (PlatformCad_RefuseWholePlatformGuardrails()) return;
+  if (refused(true)) return;
   Cad_Connect();
   // No application answered: the attach step has shown its tip, and nothing is counted.
   if (CadApplication.handle.empty()) return;
@@ -293,6 +302,6 @@ void PlatformCad_InsertWholePlatform() {
 }
 
 void PlatformCad_InsertPlatformLayout() {
-  if (PlatformCad_RefuseWholePlatformGuardrails()) return;
+  if (refused(false)) return;
   PlatformCad_DrawWholePlatform(0, 0);
 }

@@ -34,6 +34,12 @@ void PlatformCad_ProbeObjectNumbers();
 // The 16 blocks of the full build under the current counters.
 void PlatformCad_BuildWholePlatformBlocks();
 
+// Before anything is drawn or counted (whole_platform_checks.cpp): the number check of
+// every box the full build (fullBuild) or the layout alone reads as a number and of the
+// records of the parts it makes, then the copied texts of those records; the first
+// refusal's message, "" when all pass. A switched-off guardrail or bracing is not read.
+std::string PlatformCad_CheckWholePlatform(bool fullBuild);
+
 void PlatformCad_DrawWholePlatform(double x0, double y0);
 void PlatformCad_InsertWholePlatform();   // 按钮_插入平台CAD总
 void PlatformCad_InsertPlatformLayout();  // 按钮_插入平台CAD
