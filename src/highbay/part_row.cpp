@@ -130,7 +130,9 @@ AsrsPartCall AsrsPart_Call(double x, double y, double z, double zAngle, int ribN
 std::string AsrsPart_BuildParamList(const AsrsParamForm& form, const AsrsCatalogueEntry& entry,
                                     const AsrsPartCall& call) {
   // The fields joined as they come, without a list of them first.
+  constexpr std::size_t kTypicalLength = 96;
   std::string out;
+  out.reserve(kTypicalLength);
   bool first = true;
   const auto addField = [&](std::string_view field) {
     if (!first) out.append(kParamListSeparator);
