@@ -5,6 +5,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,11 +47,21 @@ struct DbNameHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// A name looked up before, by where its text stood (Db_ColumnIndex).
+struct DbRecentName {
+  const char* data = nullptr;
+  std::size_t size = 0;
+  int column = -1;
+};
+
 struct DbTable {
   std::string name;
   std::string quoted;
   std::vector<DbColumn> columns;
   std::unordered_map<std::string, int, DbNameHash, std::equal_to<>> index;
+  // Writers name the same columns with the same texts row after row: the last names
+  // looked up, by the address of their text, each hit checked against the column's name.
+  mutable std::array<DbRecentName, 64> recentNames;
   int idColumn = -1;
   bool idIsRowid = false;       // ID is the INTEGER PRIMARY KEY: a reported rowid is an ID
   bool hasUniqueIndex = false;  // REPLACE may remove rows of other IDs without a report

@@ -183,11 +183,15 @@ const DbColumn* readColumn(const DbRecordSet& set, std::string_view name, std::s
   return &set.table->columns[c];
 }
 
-// The column to write on the current row, with the row marked pending.
-DbColumn* writeColumn(DbRecordSet& set, std::string_view name, std::size_t& row) {
+int columnOf(const DbRecordSet& set, std::string_view name) {
+  return set.table ? Db_ColumnIndex(*set.table, name) : -1;
+}
+
+// The column to write on the current row (c its index, columnOf the name), with the
+// row marked pending.
+DbColumn* writeColumn(DbRecordSet& set, int c, std::string_view name, std::size_t& row) {
   if (!onRow(set)) return nullptr;
   DbTable& table = *set.table;
-  const int c = Db_ColumnIndex(table, name);
   if (c < 0 || c == table.idColumn || c >= 64) {
     if (set.connection) Db_SetError(*set.connection, "no column " + std::string(name) + " to write");
     return nullptr;
@@ -217,12 +221,15 @@ std::string maskKey(const char* what, const DbTable& table, std::uint64_t mask) 
 
 bool saveAdded(DbConnection& connection, DbTable& table, std::size_t row, std::uint64_t mask) {
   const std::string key = maskKey("insert:", table, mask);
-  std::string names = table.columns[table.idColumn].quoted, slots = "?";
-  if (!connection.statements.count(key))
+  // The text is needed only to prepare the statement the first time.
+  std::string sql;
+  if (!connection.statements.count(key)) {
+    std::string names = table.columns[table.idColumn].quoted, slots = "?";
     for (std::size_t c = 0; c < table.columns.size(); ++c)
       if (mask >> c & 1) names += "," + table.columns[c].quoted, slots += ",?";
-  sqlite3_stmt* statement =
-      Db_CachedStatement(connection, key, "insert into " + table.quoted + " (" + names + ") values (" + slots + ")");
+    sql = "insert into " + table.quoted + " (" + names + ") values (" + slots + ")";
+  }
+  sqlite3_stmt* statement = Db_CachedStatement(connection, key, sql);
   if (!statement) return false;
   int slot = 1;
   Db_BindCell(statement, slot++, table.columns[table.idColumn], row);
@@ -290,8 +297,15 @@ bool filterOf(const DbRecordSet& set, DbCriterion& criterion) {
 
 // ---- Shared inside port/db ------------------------------------------------------------
 int Db_ColumnIndex(const DbTable& table, std::string_view column) {
+  const auto at = reinterpret_cast<std::uintptr_t>(column.data());
+  DbRecentName& recent = table.recentNames[(at ^ at >> 6 ^ at >> 12) % table.recentNames.size()];
+  if (recent.data == column.data() && recent.size == column.size() && recent.column >= 0 &&
+      static_cast<std::size_t>(recent.column) < table.columns.size() && table.columns[recent.column].name == column)
+    return recent.column;
   auto found = table.index.find(column);
-  return found == table.index.end() ? -1 : found->second;
+  if (found == table.index.end()) return -1;
+  recent = {column.data(), column.size(), found->second};
+  return found->second;
 }
 
 std::shared_ptr<DbTable> Db_LoadTable(DbConnection& connection, std::string_view name) {
@@ -596,40 +610,52 @@ std::int64_t Db_GetInt(const DbRecordSet& set, std::string_view name) {
 float Db_GetFloat(const DbRecordSet& set, std::string_view name) { return static_cast<float>(Db_GetDouble(set, name)); }
 bool Db_GetBool(const DbRecordSet& set, std::string_view name) { return Db_GetDouble(set, name) != 0; }
 
-bool Db_SetDouble(DbRecordSet& set, std::string_view name, double value) {
+namespace {
+
+// The writes below look the column up once and pass its index on.
+bool setNumber(DbRecordSet& set, int c, std::string_view name, double value) {
   std::size_t row;
-  DbColumn* column = writeColumn(set, name, row);
+  DbColumn* column = writeColumn(set, c, name, row);
   return column && Db_SetCellNumber(*column, row, value);
+}
+
+bool setText(DbRecordSet& set, int c, std::string_view name, std::string_view value) {
+  if (c >= 0 && set.table->columns[c].kind != DbColumnKind::Text) {
+    double number = Text_ToDouble(value);
+    if (set.table->columns[c].kind == DbColumnKind::Bool) number = Text_IsTrue(value) || number != 0;
+    return setNumber(set, c, name, number);
+  }
+  std::size_t row;
+  DbColumn* column = writeColumn(set, c, name, row);
+  return column && Db_SetCellText(*column, row, value);
+}
+
+}  // namespace
+
+bool Db_SetDouble(DbRecordSet& set, std::string_view name, double value) {
+  return setNumber(set, columnOf(set, name), name, value);
 }
 
 bool Db_SetInt(DbRecordSet& set, std::string_view name, std::int64_t value) {
   std::size_t row;
-  DbColumn* column = writeColumn(set, name, row);
+  DbColumn* column = writeColumn(set, columnOf(set, name), name, row);
   return column && Db_SetCellInt(*column, row, value);
 }
 
 bool Db_SetFloat(DbRecordSet& set, std::string_view name, float value) {
-  const int c = set.table ? Db_ColumnIndex(*set.table, name) : -1;
-  if (c >= 0 && set.table->columns[c].kind == DbColumnKind::Text) return Db_SetText(set, name, Text_FromFloat(value));
-  return Db_SetDouble(set, name, value);
+  const int c = columnOf(set, name);
+  if (c >= 0 && set.table->columns[c].kind == DbColumnKind::Text) return setText(set, c, name, Text_FromFloat(value));
+  return setNumber(set, c, name, value);
 }
 
 bool Db_SetBool(DbRecordSet& set, std::string_view name, bool value) {
-  const int c = set.table ? Db_ColumnIndex(*set.table, name) : -1;
-  if (c >= 0 && set.table->columns[c].kind == DbColumnKind::Text) return Db_SetText(set, name, Text_FromBool(value));
-  return Db_SetDouble(set, name, value ? 1 : 0);
+  const int c = columnOf(set, name);
+  if (c >= 0 && set.table->columns[c].kind == DbColumnKind::Text) return setText(set, c, name, Text_FromBool(value));
+  return setNumber(set, c, name, value ? 1 : 0);
 }
 
 bool Db_SetText(DbRecordSet& set, std::string_view name, std::string_view value) {
-  std::size_t row;
-  const int c = set.table ? Db_ColumnIndex(*set.table, name) : -1;
-  if (c >= 0 && set.table->columns[c].kind != DbColumnKind::Text) {
-    double number = Text_ToDouble(value);
-    if (set.table->columns[c].kind == DbColumnKind::Bool) number = Text_IsTrue(value) || number != 0;
-    return Db_SetDouble(set, name, number);
-  }
-  DbColumn* column = writeColumn(set, name, row);
-  return column && Db_SetCellText(*column, row, value);
+  return setText(set, columnOf(set, name), name, value);
 }
 
 std::vector<std::string> Db_ColumnNames(const DbRecordSet& set) {
@@ -640,6 +666,6 @@ std::vector<std::string> Db_ColumnNames(const DbRecordSet& set) {
 }
 
 DbColumnKind Db_ColumnKind(const DbRecordSet& set, std::string_view name) {
-  const int c = set.table ? Db_ColumnIndex(*set.table, name) : -1;
+  const int c = columnOf(set, name);
   return c < 0 ? DbColumnKind::Text : set.table->columns[c].kind;
 }

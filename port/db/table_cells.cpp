@@ -200,16 +200,17 @@ bool Db_SetCellFromStatement(DbColumn& column, std::size_t row, sqlite3_stmt* st
 }
 
 bool Db_AppendDefaultCell(DbColumn& column) {
+  if (column.kind == DbColumnKind::Text) {
+    const auto* s = std::get_if<std::string>(&column.defaultValue);
+    return appendText(column, s ? std::string_view(*s) : std::string_view());
+  }
   const double number = defaultNumber(column.defaultValue);
   switch (column.kind) {
     case DbColumnKind::Integer: append(column, column.ints, std::int64_t{std::llround(number)}); break;
     case DbColumnKind::Bool: append(column, column.flags, flagOf(number)); break;
     case DbColumnKind::Float: append(column, column.floats, static_cast<float>(number)); break;
     case DbColumnKind::Double: append(column, column.doubles, number); break;
-    case DbColumnKind::Text: {
-      const auto* s = std::get_if<std::string>(&column.defaultValue);
-      return appendText(column, s ? std::string_view(*s) : std::string_view());
-    }
+    case DbColumnKind::Text: break;
   }
   return true;
 }

@@ -1,5 +1,7 @@
 // The high-bay half of the part catalogue: 37 items in rows 1 to 37 of the settings
 // table, columns 209 to 215.
+#include <unordered_map>
+
 #include "common/text.h"
 #include "document/settings_table.h"
 #include "highbay/highbay.h"
@@ -15,11 +17,40 @@ const char* const kAsrsItemNames[kAsrsItemCount] = {
     "一体单牛腿", "一体双牛腿",
 };
 
-AsrsCatalogueEntry AsrsCatalogue_ReadEntry(int item) {
+namespace {
+
+using EntryCells = std::array<std::string, 3>;  // G, P and S as the settings table holds them
+
+EntryCells entryCells(int item) {
   const int row = item + 1;
-  return {Text_Split(Settings_Read(row, kAsrsGeometryColumn), "/"),
-          Text_Split(Settings_Read(row, kAsrsPricingColumn), "/"),
-          Text_Split(Settings_Read(row, kAsrsSupplementColumn), "/")};
+  return {Settings_Read(row, kAsrsGeometryColumn), Settings_Read(row, kAsrsPricingColumn),
+          Settings_Read(row, kAsrsSupplementColumn)};
+}
+
+AsrsCatalogueEntry splitEntry(const EntryCells& cells) {
+  return {Text_Split(cells[0], "/"), Text_Split(cells[1], "/"), Text_Split(cells[2], "/")};
+}
+
+struct KeptItem {
+  EntryCells cells;
+  AsrsKeptEntry kept;
+};
+
+}  // namespace
+
+AsrsCatalogueEntry AsrsCatalogue_ReadEntry(int item) { return splitEntry(entryCells(item)); }
+
+AsrsKeptEntry AsrsCatalogue_KeptEntry(int item) {
+  static std::unordered_map<int, KeptItem> items;
+  static std::uint64_t splits = 0;
+  EntryCells cells = entryCells(item);
+  KeptItem& k = items[item];
+  if (!k.kept.entry || k.cells != cells) {
+    k.kept.entry = std::make_shared<const AsrsCatalogueEntry>(splitEntry(cells));
+    k.kept.number = ++splits;
+    k.cells = std::move(cells);
+  }
+  return k.kept;
 }
 
 const std::string& Asrs_Text(const std::vector<std::string>& list, std::size_t k) { return Text_Field(list, k); }

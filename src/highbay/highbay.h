@@ -5,6 +5,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,15 @@ struct AsrsCatalogueEntry {
 };
 // Item 0 to 36. A field past the end of a list reads as the empty text (0 as a number).
 AsrsCatalogueEntry AsrsCatalogue_ReadEntry(int item);
+// The same entry for the writers, which read one per row: its three cells are read at
+// every call, but split again only when one of them changed since the item's last
+// call. Each split has a number of its own, so that what is derived from an entry
+// alone can be kept by that number.
+struct AsrsKeptEntry {
+  std::shared_ptr<const AsrsCatalogueEntry> entry;
+  std::uint64_t number = 0;
+};
+AsrsKeptEntry AsrsCatalogue_KeptEntry(int item);
 // Field k (0-based) of a list: its text, as a single-precision or double-precision
 // number (0 when it is no number).
 const std::string& Asrs_Text(const std::vector<std::string>& list, std::size_t k);

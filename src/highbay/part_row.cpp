@@ -1,6 +1,10 @@
 // The engine of the high-bay part writers: one descriptor in, one priced row of 物体库 out.
 #include "highbay/part_row.h"
 
+#include <bit>
+#include <cstdint>
+#include <map>
+
 #include "common/cost.h"
 #include "common/text.h"
 #include "document/object_table.h"
@@ -10,6 +14,7 @@ namespace {
 
 constexpr int kSolidLine = 111;
 constexpr const char* kBoxShape = "长方体";
+constexpr std::size_t kKeptCostLists = 4096;
 
 const std::vector<std::string>& listOf(const AsrsCatalogueEntry& entry, AsrsSource source) {
   switch (source) {
@@ -97,6 +102,18 @@ void writeColour(const AsrsCatalogueEntry& entry) {
   for (int i = 0; i < 3; ++i) ObjectTable_SetField(byteColumns[i], ((colour >> (8 * i)) & 255) / 255.0);
 }
 
+// The cost list of a row. Pricing depends on the entry and the cost length X2 alone,
+// and the rows of one part kind mostly share both: a list priced once is kept by the
+// entry's number and the bits of X2 (a bounded number of them).
+const std::string& costListOf(const AsrsPartDescriptor& part, const AsrsKeptEntry& kept, const AsrsPartCall& call) {
+  static std::map<std::pair<std::uint64_t, std::uint32_t>, std::string> priced;
+  const float x2 = fieldFloat(part.costLength, *kept.entry, call);
+  const std::pair key{kept.number, std::bit_cast<std::uint32_t>(x2)};
+  if (auto found = priced.find(key); found != priced.end()) return found->second;
+  if (priced.size() >= kKeptCostLists) priced.clear();
+  return priced.emplace(key, AsrsPart_ComputeCostList(part, *kept.entry, call)).first->second;
+}
+
 }  // namespace
 
 AsrsPartCall AsrsPart_Call(double x, double y, double z, double zAngle, int ribNo, int linkNo) {
@@ -112,13 +129,22 @@ AsrsPartCall AsrsPart_Call(double x, double y, double z, double zAngle, int ribN
 
 std::string AsrsPart_BuildParamList(const AsrsParamForm& form, const AsrsCatalogueEntry& entry,
                                     const AsrsPartCall& call) {
-  std::vector<std::string> fields;
-  for (const AsrsField& f : form.head) fields.push_back(fieldText(f, entry, call));
-  for (int k = 0; k <= 8; ++k) fields.push_back(Asrs_Text(entry.pricing, k));
-  for (const AsrsField& f : form.tail) fields.push_back(fieldText(f, entry, call));
-  fields.push_back(Asrs_Text(entry.geometry, 10));
-  for (const AsrsField& f : form.extra) fields.push_back(fieldText(f, entry, call));
-  return Text_Join(fields, kParamListSeparator);
+  // The fields joined as they come, without a list of them first.
+  constexpr std::size_t kTypicalLength = 96;
+  std::string out;
+  out.reserve(kTypicalLength);
+  bool first = true;
+  const auto addField = [&](std::string_view field) {
+    if (!first) out.append(kParamListSeparator);
+    first = false;
+    out.append(field);
+  };
+  for (const AsrsField& f : form.head) addField(fieldText(f, entry, call));
+  for (int k = 0; k <= 8; ++k) addField(Asrs_Text(entry.pricing, k));
+  for (const AsrsField& f : form.tail) addField(fieldText(f, entry, call));
+  addField(Asrs_Text(entry.geometry, 10));
+  for (const AsrsField& f : form.extra) addField(fieldText(f, entry, call));
+  return out;
 }
 
 std::string AsrsPart_ComputeCostList(const AsrsPartDescriptor& part, const AsrsCatalogueEntry& entry,
@@ -131,7 +157,8 @@ std::string AsrsPart_ComputeCostList(const AsrsPartDescriptor& part, const AsrsC
 }
 
 std::string AsrsPart_AppendRow(const AsrsPartDescriptor& part, AsrsPartCall call) {
-  const AsrsCatalogueEntry entry = AsrsCatalogue_ReadEntry(part.item);
+  const AsrsKeptEntry kept = AsrsCatalogue_KeptEntry(part.item);
+  const AsrsCatalogueEntry& entry = *kept.entry;
   part.place(entry, call);
   const std::string paramList = AsrsPart_BuildParamList(part.paramList, entry, call);
   ObjectTable_AddRow();
@@ -140,7 +167,7 @@ std::string AsrsPart_AppendRow(const AsrsPartDescriptor& part, AsrsPartCall call
   writePosition(call);
   writeColour(entry);
   ObjectTable_SetField("公用", commonValue(part, entry, call));
-  ObjectTable_SetField("绘图名称二维", AsrsPart_ComputeCostList(part, entry, call));
+  ObjectTable_SetField("绘图名称二维", costListOf(part, kept, call));
   ObjectTable_SetField("三维文件名", paramList);
   ObjectTable_SetField("图号", Asrs_Text(entry.pricing, 11));
   return part.result.source == AsrsSource::None ? std::string() : fieldText(part.result, entry, call);

@@ -490,6 +490,28 @@ TEST_F(HighbayWriters, TheHangerBeamIsWeighedByItsLength) {
   EXPECT_EQ(Text_Split(ObjectTable_GetText("三维文件名"), "/").at(1), "3000");
 }
 
+// Rows of one kind follow every change of its catalogue cells, also between two rows
+// of the same length, and a change taken back prices as before.
+TEST_F(HighbayWriters, RowsFollowAChangedEntry) {
+  const auto writeBeam = [](const char* steelPrice, const char* unfoldedWidth) {
+    Highbay_WriteEntry(0, {std::string("100/60/40/999/") + unfoldedWidth + "/3/0/0/0/0/2/0/",
+                           std::string(steelPrice) + "/20/3/0.5/1.2/0.3/0.5/13/10/255/含税/T0/", ""});
+    AsrsPart_AddHangerBeam(0, 0, 3000, 90, 1, 1);
+    return std::pair{ObjectTable_GetText("绘图名称二维"), ObjectTable_GetText("三维文件名")};
+  };
+  const auto first = writeBeam("5000", "200");
+  const auto dearer = writeBeam("6000", "200");
+  const auto wider = writeBeam("5000", "300");
+  const auto again = writeBeam("5000", "200");
+  const std::array<float, kAsrsCostPriceCount> dearerPrices = {6000, 20, 3, 0.5f, 1.2f, 0.3f, 0.5f, 13, 10};
+  EXPECT_EQ(dearer.first, Cost_ComputeAsrsCostList(200, 3000, 3, 2, dearerPrices, "含税"));
+  EXPECT_NE(dearer.first, first.first);
+  EXPECT_EQ(Text_Split(dearer.second, "/").at(5), "6000");
+  EXPECT_EQ(wider.first, Cost_ComputeAsrsCostList(300, 3000, 3, 2, kPriceValues, "含税"));
+  EXPECT_EQ(Text_Split(wider.second, "/").at(0), "300");
+  EXPECT_EQ(again, first);
+}
+
 // The colour P[9]: red in the lowest byte, blue in the third.
 TEST_F(HighbayWriters, TheColourSplitsIntoItsBytes) {
   struct ColourCase {
