@@ -9,6 +9,11 @@
 
 double PlatformCad_Size(std::string_view box) { return Platform_Float(box); }
 
+void PlatformCad_InsertReference(const PlatformCadReference& reference, double scaleZ) {
+  Cad_InsertBlock({reference.point.x, reference.point.y, reference.point.z, reference.blockName.c_str(), 1, 1, scaleZ,
+                   reference.rotation, CadLongInsertPassword.c_str()});
+}
+
 void PlatformCad_RunCommand(const PlatformCadCommand& command) {
   // Before anything changes: a box that holds no number, a copied text that would cut
   // the block's comment.
@@ -28,8 +33,6 @@ void PlatformCad_RunCommand(const PlatformCadCommand& command) {
   Cad_Connect();  // the holders follow the new drawing
   const std::string n = command.counter ? PlatformCad_RaiseCounter(*command.counter)
                                         : PlatformCad_RaiseCounter(*command.floatCounter);
-  for (const PlatformCadReference& reference : command.build(n))
-    Cad_InsertBlock({reference.point.x, reference.point.y, reference.point.z, reference.blockName.c_str(), 1, 1, 1,
-                     reference.rotation, CadLongInsertPassword.c_str()});
+  for (const PlatformCadReference& reference : command.build(n)) PlatformCad_InsertReference(reference);
   if (command.showsBalloon) Balloon_Show(kPlatformCadFinished);
 }

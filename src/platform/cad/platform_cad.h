@@ -238,6 +238,8 @@ struct PlatformCadReference {
   CadPoint3 point{0, 0, 0};
   double rotation = 0;  // radians
 };
+// Cad_InsertBlock of the reference: scales 1, 1 and scaleZ, the long insertion password.
+void PlatformCad_InsertReference(const PlatformCadReference& reference, double scaleZ = 1);
 // What a part command does beside its builder.
 struct PlatformCadCommand {
   PlatformCadRecordKind record;

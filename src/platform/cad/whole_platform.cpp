@@ -169,11 +169,6 @@ bool refused(bool fullBuild) {
   return PlatformCad_RefuseWholePlatformGuardrails();
 }
 
-void insert(const PlatformCadReference& reference, double scaleZ = 1) {
-  Cad_InsertBlock({reference.point.x, reference.point.y, reference.point.z, reference.blockName.c_str(), 1, 1, scaleZ,
-                   reference.rotation, CadLongInsertPassword.c_str()});
-}
-
 }  // namespace
 
 void PlatformCad_BuildWholePlatformBlocks() {
@@ -263,7 +258,8 @@ std::vector<PlatformCadNodeReference> PlatformCad_NodeReferences(const PlatformC
 void PlatformCad_DrawWholePlatform(double x0, double y0) {
   const PlatformCadGrid grid = PlatformCad_ReadGrid(x0, y0);
   PlatformCad_ProbeObjectNumbers();
-  for (const PlatformCadReference& reference : PlatformCad_LegendReferences(grid)) insert(reference);
+  for (const PlatformCadReference& reference : PlatformCad_LegendReferences(grid))
+    PlatformCad_InsertReference(reference);
   const PlatformCadBeamInputs beams = PlatformCad_ReadBeamInputs();
   // Without a main-beam section the beams have no place: told once, the rest is laid out.
   const bool beamSection = (grid.direction == 0 || grid.direction == 1) && beams.sec >= 0;
@@ -271,11 +267,11 @@ void PlatformCad_DrawWholePlatform(double x0, double y0) {
   for (int i = 1; i <= grid.B; ++i)
     for (int j = 1; j <= grid.A; ++j) {
       for (const PlatformCadNodeReference& reference : PlatformCad_NodeReferences(grid, i, j))
-        insert(reference.reference, reference.scaleZ);
+        PlatformCad_InsertReference(reference.reference, reference.scaleZ);
       if (!beamSection) continue;
       for (const PlatformCadReference& reference : grid.direction == 0 ? PlatformCad_BeamsAcross(grid, beams, i, j)
                                                                        : PlatformCad_BeamsAlong(grid, beams, i, j))
-        insert(reference);
+        PlatformCad_InsertReference(reference);
     }
   PlatformCad_DrawWholePlatformGuardrails(grid);
   PlatformCad_DrawBracing(grid);

@@ -1,8 +1,6 @@
 // The bracing section of the whole-platform layout: horizontal X bracing in the cross-
 // shaped band of bays through the middle of the platform, and column bracing in the
 // pattern chosen on the page 柱间支撑 (交叉, 人形 or 八字).
-#include "cad/blocks.h"
-#include "cad/session.h"
 #include "common/text.h"
 #include "platform/cad/whole_platform.h"
 
@@ -223,15 +221,6 @@ std::vector<PlatformCadReference> PlatformCad_ColumnBraceReferences(const Platfo
   return references;
 }
 
-namespace {
-
-void insert(const PlatformCadReference& reference) {
-  Cad_InsertBlock({reference.point.x, reference.point.y, reference.point.z, reference.blockName.c_str(), 1, 1, 1,
-                   reference.rotation, CadLongInsertPassword.c_str()});
-}
-
-}  // namespace
-
 void PlatformCad_DrawHorizontalBracing(const PlatformCadGrid& grid) {
   if (!Platform_Checked("选择框_水平支撑")) return;
   const PlatformCadHorizontalBay bay = PlatformCad_HorizontalBracingBay(grid);
@@ -240,7 +229,8 @@ void PlatformCad_DrawHorizontalBracing(const PlatformCadGrid& grid) {
     Platform_SetText("编辑框_水平支撑角度Z", Text_FromSingle(PlatformCad_BraceAngle(bay.dx, bay.dy)));
   const std::vector<PlatformCadReference> pair = PlatformCad_BuildHorizontalBracingPair(
       bay.dx, bay.dy, horizontalKind(), Text_FromInt(PlatformCadHorizontalBracingCounter));
-  for (const PlatformCadReference& reference : PlatformCad_HorizontalBracingReferences(grid, pair)) insert(reference);
+  for (const PlatformCadReference& reference : PlatformCad_HorizontalBracingReferences(grid, pair))
+    PlatformCad_InsertReference(reference);
 }
 
 void PlatformCad_DrawColumnBracing(const PlatformCadGrid& grid) {
@@ -252,7 +242,7 @@ void PlatformCad_DrawColumnBracing(const PlatformCadGrid& grid) {
     for (Plane plane : {Plane::Column, Plane::Row}) {
       const std::string name = PlatformCad_BuildColumnBrace(row.size(grid, plane), kind, partWordOf(plane), n);
       for (const PlatformCadReference& reference : PlatformCad_ColumnBraceReferences(grid, row.pattern, plane, name))
-        insert(reference);
+        PlatformCad_InsertReference(reference);
     }
   }
 }

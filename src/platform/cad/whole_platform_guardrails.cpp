@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/blocks.h"
-#include "cad/session.h"
 #include "common/text.h"
 #include "platform/cad/platform_cad.h"
 #include "platform/cad/whole_platform.h"
@@ -84,18 +82,12 @@ void addPair(std::vector<PlatformCadReference>& out, const EdgePair& pair, doubl
     }
 }
 
-void insert(const std::vector<PlatformCadReference>& references) {
-  for (const PlatformCadReference& r : references)
-    Cad_InsertBlock({r.point.x, r.point.y, r.point.z, r.blockName.c_str(), 1, 1, 1, r.rotation,
-                     CadLongInsertPassword.c_str()});
-}
-
 // Defines the plan's rails under n (a rail whose edges have no interval is not) and
 // inserts its references.
 void lay(const PlatformCadGuardrailPlan& plan, const std::string& n, int spare) {
   if (plan.longRail) PlatformCad_BuildTemplateRail(*plan.longRail, kLongRail, n, spare);
   if (plan.shortRail) PlatformCad_BuildTemplateRail(*plan.shortRail, kShortRail, n, spare);
-  insert(plan.references);
+  for (const PlatformCadReference& reference : plan.references) PlatformCad_InsertReference(reference);
 }
 
 void layOutline(PlatformCadOutlineLayout layout, double x0, double y0, float M, float C) {
