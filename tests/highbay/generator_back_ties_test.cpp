@@ -1,7 +1,10 @@
 // The pass over the back-tie bays on a real object database behind the faked page: the
 // top ties and horizontal bracing of each bay, the back bracing and the back-tie plates
 // of the unit's faces, and the reinforcing uprights or single ties of the outer faces.
+#include <cmath>
+
 #include "highbay/generator_fixture.h"
+#include "racks/rack_loading.h"
 
 namespace {
 
@@ -180,6 +183,54 @@ TEST_F(BackTies, ThePositionsFollowTheInsertionPoint) {
   for (std::size_t k = 0; k < xs[0].size(); ++k) EXPECT_NEAR(xs[1][k] - xs[0][k], 5000, 1e-3) << k;
 }
 
+// The call tables of one bay, double-deep, worked out from the inputs: L 2700, U 100
+// (P 2800), D 1000, A 1500, G 300, B 300, one unit, R = 3 × 2800 + 100 = 8500 from X 0,
+// the bay at 距左 4300 and the level 2000 less the drop 50 (z = 1950).
+//   X0 = −4250, Xb = 50; Yc = W/2 − 0.5 (W + B) = −150; HX = (2700 − 2 × 4) / 2 = 1346.
+//   Diagonals (Y unchanged by the writer): Yc ± (A/2 + D/2) = 1100, −1400 for the near
+//   rows, Yc ± (A/2 + 1.5D + G) = 2400, −2700 for the far ones, each side 1 then 0:
+//   side 1 the angle atan((1000 − 2 × 9) / (2700 − 2 × 4)) at z + 30 + 8, X角度 0;
+//   side 0 the angle negated at z − 38, X角度 180.
+//   Plates at Z = z, Y = Y0 − r with side 1 and Y0 + r otherwise, r = AsrsPlateSideOffset
+//   (12 here) + G[2]/2 (20): near Y0 = Yc + A/2 + D (1600, side 1), Yc + A/2 (600, 0),
+//   Yc − A/2 − D (−1900, 0), Yc − A/2 (−900, 1); far Yc + A/2 + 2D + G (2900, 1),
+//   Yc + A/2 + D + G (1900, 0), Yc − A/2 − 2D − G (−3200, 0), Yc − A/2 − D − G (−2200,
+//   1); each first at Xb + HX, then at Xb − HX.
+TEST_F(BackTies, TheBracingOfADoubleDeepBayFollowsItsCallTables) {
+  bays(3);
+  doubleDeep();
+  texts["编辑框_深度间距"] = "300";
+  const float sideOffset = AsrsPlateSideOffset;
+  AsrsPlateSideOffset = 12;
+  readRun();
+  closeUnit(1);
+  AsrsPlateSideOffset = sideOffset;
+  ASSERT_DOUBLE_EQ(run.centreY(), -150);
+  const double angle = std::round(std::atan(982.0 / 2692.0) * 180 / 3.1415926535 * 10) / 10;
+  const std::vector<double> diagonalY = {1100, 1100, -1400, -1400, 2400, 2400, -2700, -2700};
+  EXPECT_EQ(column("水平斜拉", "物体坐标Y"), diagonalY);
+  EXPECT_EQ(column("水平斜拉", "物体坐标X"), std::vector<double>(8, 50));
+  const std::vector<double> zAngle = column("水平斜拉", "Z角度"), z = column("水平斜拉", "物体坐标Z");
+  const std::vector<double> xAngle = column("水平斜拉", "X角度");
+  ASSERT_EQ(zAngle.size(), 8u);
+  for (std::size_t k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const bool first = k % 2 == 0;
+    EXPECT_NEAR(zAngle[k], first ? angle : -angle, 1e-4);
+    EXPECT_EQ(z[k], first ? 1988 : 1912);
+    EXPECT_EQ(xAngle[k], first ? 0 : 180);
+  }
+  const double r = 12 + 20;
+  const std::vector<double> plateY = {1600 - r,  1600 - r,  600 + r,   600 + r,   -1900 + r, -1900 + r,
+                                      -900 - r,  -900 - r,  2900 - r,  2900 - r,  1900 + r,  1900 + r,
+                                      -3200 + r, -3200 + r, -2200 - r, -2200 - r};
+  EXPECT_EQ(column("水平支承连接板", "物体坐标Y"), plateY);
+  std::vector<double> plateX;
+  for (int k = 0; k < 8; ++k) plateX.insert(plateX.end(), {50 + 1346, 50 - 1346});
+  EXPECT_EQ(column("水平支承连接板", "物体坐标X"), plateX);
+  EXPECT_EQ(column("水平支承连接板", "物体坐标Z"), std::vector<double>(16, 1950));
+}
+
 // ---- Back bracing and back-tie plates ------------------------------------------------------------
 
 // Face 前 then 后: 6 diagonals and 4 cross ties each; two boundaries × 4 levels × 2 faces.
@@ -293,6 +344,52 @@ TEST_F(BackTies, ReinforcedFacesOfThreeTiers) {
   for (int k = 0; k < 4; ++k) all.insert(all.end(), face.begin(), face.end());  // 2 boundaries × 2 faces
   EXPECT_EQ(only(names(), kOuterParts), all);
   EXPECT_EQ(hiddenFlags("单连杆"), (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1}));
+}
+
+// Tiers 1 and 2 (bases 100 and 2100, 1900 high), one side-rod level 1500, one unit, the
+// first boundary in list order 4300 + 1400 = 5700 (X = −4250 + 5700 = 1450). Yf = Yc +
+// A/2 + D = −150 + 750 + 1000 = 1600, Yb = −1900; Vo 200. The calls of the +Y face, with
+// the writers' rules for the row's Y (G 100/60, S[0] 20; foot list width 150, 公用 20;
+// tie N = 160 − 60 = 100):
+//   tie (Yf, 1500, 90): Yf + N/2 = 1650; upright (Yf, 100, 180): Yf + Vo − 30 = 1770;
+//   foot (Yf, 100, 0): Yf + Vo − 75 + 20 = 1745; foot sleeve (Yf + Vo, 100, 180): 1800 −
+//   30 + 5 = 1775; base plate (Yf + Vo, Z 0, 0): 1800 − 50 + 20 = 1770; upright plate
+//   (Yf + Vo, 2100, 0): 1770; upright (Yf, 2100, 180) 1770; foot (Yf, 2100, 0) 1745;
+//   upright sleeve (Yf + Vo, 2100, 180) 1775.
+// The −Y face mirrors each Y about its line (Yb, Yb − Vo = −2100) with side 0, and turns
+// nothing: Z角度 0 for the uprights and sleeves too, the ties 90.
+TEST_F(BackTies, TheOuterFaceCallsTakeTheirLinesAndAngles) {
+  bays(3);
+  tiers(2);
+  sideRods({"1500"});
+  readRun();
+  ASSERT_EQ(run.AsrsBackTieBoundaries.front(), 5700);
+  closeUnit(1);
+  struct Expected {
+    const char* name;
+    double y, z, zAngle;
+  };
+  const Expected plusY[] = {{"单连杆", 1650, 1500, 90},    {"立柱", 1770, 100, 180},     {"立柱脚垫", 1745, 100, 0},
+                            {"脚垫套", 1775, 100, 180},    {"调节底板", 1770, 0, 0},     {"立柱连接板", 1770, 2100, 0},
+                            {"立柱", 1770, 2100, 180},     {"立柱脚垫", 1745, 2100, 0},  {"立柱连接套", 1775, 2100, 180}};
+  const Expected minusY[] = {{"单连杆", -1950, 1500, 90},  {"立柱", -2070, 100, 0},      {"立柱脚垫", -2045, 100, 0},
+                             {"脚垫套", -2075, 100, 0},    {"调节底板", -2070, 0, 0},    {"立柱连接板", -2070, 2100, 0},
+                             {"立柱", -2070, 2100, 0},     {"立柱脚垫", -2045, 2100, 0}, {"立柱连接套", -2075, 2100, 0}};
+  // The table holds the back bracing first; the outer faces of boundary 5700 are the
+  // first 18 rows of their kinds, +Y then −Y.
+  ObjectTable_Open();
+  while (!ObjectTable_AtEnd() && ObjectTable_GetText("物体名称") != "单连杆") ObjectTable_Next();
+  for (const auto* face : {plusY, minusY})
+    for (std::size_t k = 0; k < 9; ++k, ObjectTable_Next()) {
+      const Expected& e = face[k];
+      SCOPED_TRACE(std::string(e.name) + " " + std::to_string(k));
+      ASSERT_FALSE(ObjectTable_AtEnd());
+      EXPECT_EQ(ObjectTable_GetText("物体名称"), e.name);
+      EXPECT_NEAR(ObjectTable_GetDouble("物体坐标X"), 1450, 1e-6);
+      EXPECT_NEAR(ObjectTable_GetDouble("物体坐标Y"), e.y, 1e-4);
+      EXPECT_NEAR(ObjectTable_GetDouble("物体坐标Z"), e.z, 1e-6);
+      EXPECT_NEAR(ObjectTable_GetDouble("Z角度"), e.zAngle, 1e-6);
+    }
 }
 
 TEST_F(BackTies, TierOneOnlyAndTiersOneAndTwo) {
