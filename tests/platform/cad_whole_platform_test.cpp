@@ -423,6 +423,81 @@ TEST_F(WholePlatformTest, ShortGuardRecordsReadTheirMissingFieldsEmpty) {
   EXPECT_EQ(ReferencesOf(read, tall).size(), 4u);
 }
 
+// The guard-post record and the guardrail template hold their numbers in single
+// precision, as the guard-post command reads them: a rail height of 1099.99999999 is
+// 1100 in single precision (its neighbours lie 2^-13 apart), so the tall column's extra
+// length is whole(whole(1100) + 50) = 1150, the long post whole(1100 + 300 + 50) = 1450
+// (flush) and the short one whole(1100 + 200 + 50) = 1350, where double precision gives
+// 1149, 1449 and 1349; the post outline is ±40.3 / 2 by ±30.1 / 2 in single precision.
+TEST_F(WholePlatformTest, TheGuardRecordsAreReadInSinglePrecision) {
+  startCad();
+  smallPlatform(0, "1", "1");
+  Platform_SetChecked("单选框_货架平台", true);
+  Platform_SetIndex("选择列表框_立柱", 0);
+  Platform_SetText("编辑框_主梁截面高", "300");
+  Platform_SetText("编辑框_次梁截面高", "200");
+  Platform_SetText("编辑框_主梁标高", "2800");
+  Platform_SetText("编辑框_次梁标高", "2700");
+  std::vector<std::string> post(25, "0");
+  post[0] = "40.3", post[1] = "30.1", post[5] = "3", post[23] = "方管", post[24] = "1";
+  Settings_Write(kPlatformCadGuardPostRow, kPlatformCadGuardPostColumn, Text_Join(post, "/"));
+  Settings_Write(kPlatformCadGuardrailRow, kPlatformCadGuardrailColumn, std::string(23, '/') + "1099.99999999");
+  Settings_Write(kPlatformCadDeckHeightRow, kPlatformCadDeckHeightColumn, "50");
+  click("按钮_插入平台CAD总");
+  const QJsonObject read = readActive();
+  const std::string tall = Platform_ItemText("选择列表框_立柱") + "平台立柱高_1";
+  EXPECT_EQ(descriptionOf(read, tall), commentOf(PlatformCad_ComposeColumnRecord(1150), tall));
+  EXPECT_EQ(descriptionOf(read, "方管护柱长_1"),
+            commentOf(PlatformCad_ComposeGuardPostRecord(1450, 2800), "方管护柱长_1"));
+  EXPECT_EQ(descriptionOf(read, "方管护柱短_1"),
+            commentOf(PlatformCad_ComposeGuardPostRecord(1350, 2700), "方管护柱短_1"));
+  const double w = static_cast<double>(40.3f) / 2, d = static_cast<double>(30.1f) / 2;
+  const QJsonArray entities = blockOf(read, "方管护柱长_1")["entities"].toArray();
+  ASSERT_FALSE(entities.isEmpty());
+  EXPECT_EQ(Points(entities[0].toObject()["points"]),
+            (std::vector<std::vector<double>>{{-w, -d}, {w, -d}, {w, d}, {-w, d}}));
+}
+
+// The top and bottom ribs' second size is the rib length plus the small upright edge,
+// a sum of two single-precision numbers widened: 1200.7 + 25.3 is 1226 exactly in single
+// precision (1225.99995... when the two are widened first), so the outline is ±50 by ±613.
+TEST_F(WholePlatformTest, TheRibLengthAndEdgeAddInSinglePrecision) {
+  startCad();
+  smallPlatform(0, "1", "1");
+  for (const char* rib : {"顶筋", "底筋"}) {
+    Platform_SetText(std::string("编辑框_") + rib + "截面宽", "100");
+    Platform_SetText(std::string("编辑框_") + rib + "长", "1200.7");
+    Platform_SetText(std::string("编辑框_") + rib + "小立边", "25.3");
+  }
+  click("按钮_插入平台CAD总");
+  const QJsonObject read = readActive();
+  for (const char* rib : {"顶筋_1", "底筋_1"}) {
+    const QJsonArray entities = blockOf(read, rib)["entities"].toArray();
+    ASSERT_FALSE(entities.isEmpty()) << rib;
+    EXPECT_EQ(Points(entities[0].toObject()["points"]),
+              (std::vector<std::vector<double>>{{-50, -613}, {50, -613}, {50, 613}, {-50, 613}}))
+        << rib;
+  }
+}
+
+// Direction 1, stacked, H型钢: the right bay's inner beams stand at x(i) + esL / 2 − mW / 2
+// + g / 2, added in that order. B 4 (x −4500 .. 4500): the right bay is i = 3 at x 1500;
+// A 2, n 2: m = 2, s = (2060 − 60) / 2 = 1000, N = 1, y = 1000 − 1000 + tW/2 − sW/2 = 70.
+// With mW 80.1 and esL 1950.7, 1500 + 975.35 − 40.05 is 2435.2999999999997 in double
+// precision, where 1500 − 40.05 + 975.35 would give 2435.3.
+TEST_F(WholePlatformTest, AlongTheRightBaysInnerBeamsAddTheEdgeLengthBeforeTheWidth) {
+  smallPlatform(1, "1", "3");
+  Platform_SetChecked("单选框_次梁叠接", true);
+  Platform_SetText("编辑框_主梁截面宽", "80.1");
+  Platform_SetText("编辑框_边次梁长度", "1950.7");
+  PlatformOverallLength = 2060;
+  const double x = 1500 + 1950.7 / 2 - 80.1 / 2;
+  std::vector<Ref> right;  // the inner beams right of x(3)
+  for (const Ref& r : beamLoop())
+    if (r.y == 70 && r.x > 1500) right.push_back(r);
+  EXPECT_EQ(right, (std::vector<Ref>{{"H型钢长次梁_0", x + 2, 70, kPi}}));
+}
+
 TEST_F(WholePlatformTest, ARackPlatformBuildsTheTallColumnInsteadOfTheRibsAndPlates) {
   startCad();
   smallPlatform(0, "2", "2");

@@ -60,8 +60,10 @@ std::function<void()> plate(PlateBuilder builder, const char* a, const char* b, 
 std::function<void()> rib(RibBuilder builder, const char* a, const char* length, const char* edge, const char* t,
                           const char* picker, int* counter, const char* partWord) {
   return [=] {
-    builder(size(a), size(length) + size(edge), static_cast<float>(size(t)), "", PlatformCad_ColourIndexOf(picker),
-            counterText(*counter), partWord, 0, 0, static_cast<float>(size(edge)));
+    const float e = static_cast<float>(size(edge));
+    const double b = static_cast<float>(size(length)) + e;  // single-precision sum, widened
+    builder(size(a), b, static_cast<float>(size(t)), "", PlatformCad_ColourIndexOf(picker), counterText(*counter),
+            partWord, 0, 0, e);
   };
 }
 std::function<void()> column(int extraLengthOfRack, const char* partWord) {
@@ -91,13 +93,14 @@ std::function<void()> secondaryBeam(const char* length, const char* partWord) {
   };
 }
 
-// The guard-post section record P, the guardrail template G and the deck height; a
-// record shorter than read gives empty fields (0).
+// The guard-post section record P, the guardrail template G and the deck height, their
+// numbers in single precision as the guard-post command reads them; a record shorter
+// than read gives empty fields (0).
 struct GuardInputs {
   std::vector<std::string> p = PlatformCad_GuardPostSection(), g = PlatformCad_GuardrailTemplate();
-  double deck = Text_ToDouble(Settings_Read(kPlatformCadDeckHeightRow, kPlatformCadDeckHeightColumn));
-  double field(const std::vector<std::string>& fields, std::size_t i) const {
-    return i < fields.size() ? Text_ToDouble(fields[i]) : 0;
+  float deck = Text_ToFloat(Settings_Read(kPlatformCadDeckHeightRow, kPlatformCadDeckHeightColumn));
+  float field(const std::vector<std::string>& fields, std::size_t i) const {
+    return i < fields.size() ? Text_ToFloat(fields[i]) : 0;
   }
   std::string text(const std::vector<std::string>& fields, std::size_t i) const {
     return i < fields.size() ? fields[i] : std::string();
@@ -106,22 +109,19 @@ struct GuardInputs {
 std::function<void()> guardPost(bool longPost, const char* partWord) {
   return [=] {
     const GuardInputs in;
-    double length = in.field(in.g, 23) + in.deck;
-    if (longPost) {
-      length += size("编辑框_主梁截面高");
-      if (!Platform_Checked("单选框_次梁平接")) length += size("编辑框_次梁截面高");
-    } else {
-      length += size("编辑框_次梁截面高");
-    }
+    // G field 23 + the beam height + the deck, the long post stacked on both beams.
+    const char* beamHeight = longPost ? "编辑框_主梁截面高" : "编辑框_次梁截面高";
+    double length = static_cast<double>(in.field(in.g, 23)) + size(beamHeight) + in.deck;
+    if (longPost && !Platform_Checked("单选框_次梁平接")) length += size("编辑框_次梁截面高");
     PlatformCad_BuildGuardPostBlock(in.field(in.p, 0), in.field(in.p, 1), static_cast<float>(in.field(in.p, 5)),
                                     in.text(in.p, 23), PlatformCad_ColourIndexOf("颜色选择器_护柱颜色"),
-                                    counterText(PlatformCadGuardPostCounter), partWord, wholeOf(in.field(in.p, 24)),
+                                    counterText(PlatformCadGuardPostCounter), partWord, wholeOf(Text_ToDouble(in.text(in.p, 24))),
                                     wholeOf(length), static_cast<float>(size(longPost ? "编辑框_主梁标高" : "编辑框_次梁标高")));
   };
 }
 int rackColumnExtraLength() {
   const GuardInputs in;
-  return wholeOf(wholeOf(in.field(in.g, 23)) + in.deck);
+  return wholeOf(wholeOf(in.field(in.g, 23)) + static_cast<double>(in.deck));
 }
 
 const std::vector<WholePlatformBuild>& builds() {

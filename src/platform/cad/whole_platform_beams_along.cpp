@@ -68,7 +68,8 @@ struct Node {
     if (in.sec == 3) cx = xi + mW + (b == Bay::Middle ? sL : esL) / 2;
     else if (in.sec != 0) cx = b == Bay::Left ? xi - colH / 2 + mW + esL / 2 : xi + colH / 2 + (b == Bay::Middle ? sL : esL) / 2;
     else if (in.flush) cx = xi + mW / 2 + (b == Bay::Middle ? sL : esL) / 2;
-    else cx = b == Bay::Middle ? xi + sL / 2 : xi - mW / 2 + esL / 2;
+    else if (b == Bay::Middle) cx = xi + sL / 2;
+    else cx = b == Bay::Left ? xi - mW / 2 + esL / 2 : xi + esL / 2 - mW / 2;
     const char* part = "中次梁";
     if (b != Bay::Middle && (in.rack || !in.flush)) part = "长次梁";
     const double d = (in.rack && b == Bay::Left ? in.colW : in.tW) / 2;
