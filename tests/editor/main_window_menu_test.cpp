@@ -447,7 +447,7 @@ TEST_F(MainWindowMenu, EveryItemOfTheMenuDoesItsWork) {
   std::vector<std::string> items;
   std::size_t next = 0;
   bool preparing = true, closing = false;
-  int ticks = 0, drawn = 0, waited = 0;
+  int ticks = 0, drawn = 0, waited = 0, activating = 0;
   const auto drive = [&] {
     ++ticks;
     if (closing || modalOpen()) return;
@@ -470,6 +470,13 @@ TEST_F(MainWindowMenu, EveryItemOfTheMenuDoesItsWork) {
     }
     const MenuRow& row = rows[next];
     if (preparing) {
+      // The grids take their focus, and so the 表格 commands their grid, only in the
+      // active window; a loaded display may not have activated it yet.
+      if (!s.window->isActiveWindow() && ++activating < 200) {
+        s.window->activateWindow();
+        return;
+      }
+      activating = 0;
       item = row.item;
       QAction* action = s.action(row.item);
       if (!action) {
