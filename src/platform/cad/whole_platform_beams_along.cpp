@@ -1,21 +1,119 @@
 // The beams of a node when the main beams run along y (组合框_主梁方向 at 竖向): the
 // main beams of the span below the node, the inner secondary beams of the bay right of
 // it (placed from the top row) and that bay's beam on the top and bottom rows.
+// Every rule is a table below; the code looks a row up and places what it says.
 #include <cmath>
 
-#include "platform/cad/whole_platform_beams.h"
+#include "platform/cad/whole_platform_beam_terms.h"
 
 namespace {
 
-enum class Bay { Left, Right, Middle };
+using Sum = PlatformCadBeamSum;
+using Cls = PlatformCadSectionClass;
+
+// ---- Step 1: the edge column lines move to the beam's face: x by section (0–3) × line
+// (left line i = 1, right line i = B).
+const PlatformCadEdgeShift kEdgeLineShift[4] = {
+    /* 0 H型钢  */ {{{+1, kBeamX}}, {{+1, kBeamX}}},
+    /* 1 抱焊梁 */ {{{+1, kBeamX}, {-.5, kBeamColH}, {+.5, kBeamMW}}, {{+1, kBeamX}, {+.5, kBeamColH}, {-.5, kBeamMW}}},
+    /* 2 矩形   */ {{{+1, kBeamX}, {-.5, kBeamColH}, {+.5, kBeamMW}}, {{+1, kBeamX}, {+.5, kBeamColH}, {-.5, kBeamMW}}},
+    /* 3 C型    */ {{{+1, kBeamX}, {+.5, kBeamMW}}, {{+1, kBeamX}, {-.5, kBeamMW}}},
+};
+
+// ---- Step 2: the main beams of the span below the node, a quarter turn each.
+enum Span { kTopSpan, kBottomSpan, kMiddleSpan };
+// y by span × joint (bg/2 taken off last).
+const PlatformCadJointRow kMainBeam[3] = {
+    /* top    */ {"主梁边", {{+1, kBeamY}, {-.5, kBeamColW}, {-.5, kBeamEL}, {-.5, kBeamBg}},
+                  {{+1, kBeamY}, {+.5, kBeamTW}, {-.5, kBeamEL}, {-.5, kBeamBg}}},
+    /* bottom */ {"主梁边", {{+1, kBeamY}, {-.5, kBeamColW}, {-.5, kBeamEL}, {-.5, kBeamBg}},
+                  {{+1, kBeamY}, {-.5, kBeamEL}, {-.5, kBeamBg}}},
+    /* middle */ {"主梁中", {{+1, kBeamY}, {-.5, kBeamColW}, {-.5, kBeamEL}, {-.5, kBeamBg}},
+                  {{+1, kBeamY}, {-.5, kBeamML}, {-.5, kBeamBg}}},
+};
+// x of each beam by section class × line (0 an edge line, 1 an inner line).
+struct MainXs {
+  int count;
+  Sum x[2];
+};
+const MainXs kMainX[3][2] = {
+    /* H   */ {{1, {{{+1, kBeamX}}, {{+1, kBeamX}}}}, {1, {{{+1, kBeamX}}, {{+1, kBeamX}}}}},
+    /* Box */ {{1, {{{+1, kBeamX}}, {{+1, kBeamX}}}},
+               {2, {{{+1, kBeamX}, {+.5, kBeamColH}, {-.5, kBeamMW}}, {{+1, kBeamX}, {-.5, kBeamColH}, {+.5, kBeamMW}}}}},
+    /* C   */ {{1, {{{+1, kBeamX}}, {{+1, kBeamX}}}}, {2, {{{+1, kBeamX}, {+.5, kBeamMW}}, {{+1, kBeamX}, {-.5, kBeamMW}}}}},
+};
+
+// ---- Steps 3 and 4: the top row fills the bay right of the node along the whole run.
+enum Bay { kLeftBay, kRightBay, kMiddleBay };
+// x by section class × flush (0 stacked, 1 flush) × bay (g/2 added last).
+const Sum kInnerX[3][2][3] = {
+    /* H */ {{{{+1, kBeamXi}, {-.5, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+.5, kBeamESL}, {-.5, kBeamMW}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+.5, kBeamSL}, {+.5, kBeamG}}},
+             {{{+1, kBeamXi}, {+.5, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+.5, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+.5, kBeamMW}, {+.5, kBeamSL}, {+.5, kBeamG}}}},
+    /* Box */ {{{{+1, kBeamXi}, {-.5, kBeamColH}, {+1, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+                {{+1, kBeamXi}, {+.5, kBeamColH}, {+.5, kBeamESL}, {+.5, kBeamG}},
+                {{+1, kBeamXi}, {+.5, kBeamColH}, {+.5, kBeamSL}, {+.5, kBeamG}}},
+               {{{+1, kBeamXi}, {-.5, kBeamColH}, {+1, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+                {{+1, kBeamXi}, {+.5, kBeamColH}, {+.5, kBeamESL}, {+.5, kBeamG}},
+                {{+1, kBeamXi}, {+.5, kBeamColH}, {+.5, kBeamSL}, {+.5, kBeamG}}}},
+    /* C */ {{{{+1, kBeamXi}, {+1, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+1, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+1, kBeamMW}, {+.5, kBeamSL}, {+.5, kBeamG}}},
+             {{{+1, kBeamXi}, {+1, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+1, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+              {{+1, kBeamXi}, {+1, kBeamMW}, {+.5, kBeamSL}, {+.5, kBeamG}}}},
+};
+// y of the k-th beam: the left bay of a rack platform from the column's face, else
+// from the top plate's (0 otherwise, 1 rack and left bay).
+const Sum kInnerY[2] = {
+    {{+1, kBeamYTop}, {-1, kBeamStep}, {+.5, kBeamTW}, {-.5, kBeamSW}},
+    {{+1, kBeamYTop}, {-1, kBeamStep}, {+.5, kBeamColW}, {-.5, kBeamSW}},
+};
+// part word by bay (0 left or right, 1 middle) × rack × flush.
+const char* const kInnerPart[2][2][2] = {
+    /* edge bay   */ {{"长次梁", "中次梁"}, {"长次梁", "长次梁"}},
+    /* middle bay */ {{"中次梁", "中次梁"}, {"中次梁", "中次梁"}},
+};
+
+// ---- Step 5: the bay's beam on the top and on the bottom row. Here the right bay
+// (i = B − 1) is told first, also when it is the left one.
+enum Row { kTopRow, kBottomRow };
+// x: on a 矩形 or 抱焊梁, a C型 beam and a flush H型钢 one row whatever the bay and row;
+// on a stacked H型钢 beam by bay × row (g/2 added last).
+const Sum kEdgeXBox = {{+1, kBeamXi}, {+.5, kBeamColH}, {+.5, kBeamSL}, {+.5, kBeamG}};
+const Sum kEdgeXC = {{+1, kBeamXi}, {+1, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}};
+const Sum kEdgeXFlushH = {{+1, kBeamXi}, {+.5, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}};
+const Sum kEdgeXStackedH[3][2] = {
+    /* left   */ {{{+1, kBeamXi}, {-.5, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}},
+                  {{+1, kBeamXi}, {-.5, kBeamMW}, {+.5, kBeamESL}, {+.5, kBeamG}}},
+    /* right  */ {{{+1, kBeamXi}, {+.5, kBeamESL}, {+.5, kBeamG}}, {{+1, kBeamXi}, {+.5, kBeamESL}, {+.5, kBeamG}}},
+    /* middle */ {{{+1, kBeamXi}, {+.5, kBeamESL}, {-.25, kBeamMW}, {+.5, kBeamG}},
+                  {{+1, kBeamXi}, {+.5, kBeamH}, {+.5, kBeamG}}},
+};
+// y by row × joint (0 side, 1 top).
+const Sum kEdgeY[2][2] = {
+    /* top    */ {{{+1, kBeamY}, {+.5, kBeamColW}, {-.5, kBeamSW}}, {{+1, kBeamY}, {+.5, kBeamTW}, {-.5, kBeamSW}}},
+    /* bottom */ {{{+1, kBeamYi}, {-.5, kBeamWholeColW}, {+.5, kBeamSW}},
+                  {{+1, kBeamYi}, {-.5, kBeamWholeTw}, {+.5, kBeamSW}}},
+};
+// part word by rack × joint × stacked × bay (0 left or right, 1 middle).
+const char* const kEdgePart[2][2][2][2] = {
+    /* no rack */ {/* side joint */ {{"中次梁", "中次梁"}, {"中次梁", "中次梁"}},
+                   /* top joint  */ {/* not stacked */ {"中次梁", "中次梁"}, /* stacked */ {"长次梁", "中次梁"}}},
+    /* rack    */ {{{"边次梁", "边次梁"}, {"边次梁", "边次梁"}}, {{"边次梁", "边次梁"}, {"边次梁", "边次梁"}}},
+};
 
 struct Node {
   const PlatformCadGrid& grid;
   const PlatformCadBeamInputs& in;
   int i, j;
-  double x, y, yi;
+  PlatformCadBeamValues v;
   std::vector<PlatformCadReference> out;
 
+  int cls() const { return static_cast<int>(PlatformCad_SectionClass(in.sec)); }
   void main(const char* part, double px, double py) {
     out.push_back({PlatformCad_BlockName(in.mainName, part, in.mainCounter), {px, py, 0}, kPlatformCadQuarterTurn});
   }
@@ -23,85 +121,51 @@ struct Node {
     out.push_back(
         {PlatformCad_BlockName(in.secondaryName, part, in.secondaryCounter), {px, py, 0}, kPlatformCadHalfTurn});
   }
-  bool sec12() const { return in.sec == 1 || in.sec == 2; }
-  Bay bay() const { return i == 1 ? Bay::Left : (grid.B > 2 && i == grid.B - 1 ? Bay::Right : Bay::Middle); }
 
-  // Step 1: the edge column lines move to the beam's face.
   void adjustEdgeLines() {
-    if (sec12()) {
-      if (i == 1) x = x - in.colH / 2 + in.mW / 2;
-      if (i == grid.B) x = x + in.colH / 2 - in.mW / 2;
-    } else if (in.sec == 3) {
-      if (i == 1) x = x + in.mW / 2;
-      if (i == grid.B) x = x - in.mW / 2;
-    }
+    if (in.sec < 0 || in.sec > 3) return;
+    if (i == 1) v[kBeamX] = kEdgeLineShift[in.sec].first(v);
+    if (i == grid.B) v[kBeamX] = kEdgeLineShift[in.sec].last(v);
   }
 
   void mainBeams() {
     if (j >= grid.A) return;
-    const bool top = j == 1, bottom = !top && grid.A > 2 && j == grid.A - 1;
-    const char* part = top || bottom ? "主梁边" : "主梁中";
-    double yb = y - in.colW / 2 - in.eL / 2;  // the side joint, every span
-    if (in.topJoint) yb = top ? y + in.tW / 2 - in.eL / 2 : bottom ? y - in.eL / 2 : y - in.mL / 2;
-    const double py = yb - static_cast<double>(in.bg) / 2;
-    const bool edgeLine = i == 1 || i == grid.B;
-    if (in.sec == 0 || edgeLine) {
-      main(part, x, py);
-    } else if (in.sec == 3) {
-      main(part, x + in.mW / 2, py);
-      main(part, x - in.mW / 2, py);
-    } else {
-      main(part, x + in.colH / 2 - in.mW / 2, py);
-      main(part, x - in.colH / 2 + in.mW / 2, py);
-    }
+    const Span span = j == 1 ? kTopSpan : (grid.A > 2 && j == grid.A - 1 ? kBottomSpan : kMiddleSpan);
+    const PlatformCadJointRow& s = kMainBeam[span];
+    const double py = (in.topJoint ? s.topJoint : s.sideJoint)(v);
+    const MainXs& xs = kMainX[cls()][!(i == 1 || i == grid.B)];
+    for (int k = 0; k < xs.count; ++k) main(s.part, xs.x[k](v), py);
   }
 
-  // Steps 3 and 4: the top row fills its bay along the whole run.
   void innerSecondaryBeams() {
     const float m = static_cast<float>(static_cast<long long>(in.n * (grid.A - 1)));
     const float s = (in.RL - in.sWSingle) / m;
     const long long count = static_cast<long long>(m) - 1;
     if (j != 1 || i >= grid.B || grid.A <= 1) return;
-    const double xi = grid.x(i), mW = in.mW, esL = in.esL, sL = in.sL, colH = in.colH;
-    const Bay b = bay();
-    double cx = 0;
-    if (in.sec == 3) cx = xi + mW + (b == Bay::Middle ? sL : esL) / 2;
-    else if (in.sec != 0) cx = b == Bay::Left ? xi - colH / 2 + mW + esL / 2 : xi + colH / 2 + (b == Bay::Middle ? sL : esL) / 2;
-    else if (in.flush) cx = xi + mW / 2 + (b == Bay::Middle ? sL : esL) / 2;
-    else if (b == Bay::Middle) cx = xi + sL / 2;
-    else cx = b == Bay::Left ? xi - mW / 2 + esL / 2 : xi + esL / 2 - mW / 2;
-    const char* part = "中次梁";
-    if (b != Bay::Middle && (in.rack || !in.flush)) part = "长次梁";
-    const double d = (in.rack && b == Bay::Left ? in.colW : in.tW) / 2;
-    const double yTop = std::trunc(grid.y(1));
-    for (long long k = 1; k <= count; ++k)
-      secondary(part, cx + static_cast<double>(in.g) / 2,
-                yTop - static_cast<double>(static_cast<float>(k) * s) + d - in.sW / 2);
+    const Bay bay = i == 1 ? kLeftBay : (grid.B > 2 && i == grid.B - 1 ? kRightBay : kMiddleBay);
+    const double cx = kInnerX[cls()][in.flush][bay](v);
+    const char* part = kInnerPart[bay == kMiddleBay][in.rack][in.flush];
+    const Sum& y = kInnerY[in.rack && bay == kLeftBay];
+    for (long long k = 1; k <= count; ++k) {
+      v[kBeamStep] = static_cast<float>(k) * s;
+      secondary(part, cx, y(v));
+    }
   }
 
-  // Step 5: the bay's beam on the top and on the bottom row.
-  double edgePosition(bool topRow) const {
-    const double xi = grid.x(i), mW = in.mW, esL = in.esL, sL = in.sL, colH = in.colH;
-    if (in.sec == 3) return xi + mW + esL / 2;
-    if (in.sec != 0) return xi + colH / 2 + sL / 2;
-    if (in.flush) return xi + mW / 2 + esL / 2;
-    if (i == grid.B - 1) return xi + esL / 2;  // the right bay, also when it is the left one
-    if (i == 1) return xi - mW / 2 + esL / 2;
-    return topRow ? xi + esL / 2 - mW / 4 : xi + grid.H / 2.0;
-  }
-  void edgeRow(bool topRow) {
-    const char* part = "中次梁";
-    if (in.rack) part = "边次梁";
-    else if (in.topJoint && in.stacked && (i == 1 || i == grid.B - 1)) part = "长次梁";
-    double py = 0;
-    if (topRow) py = y + (in.topJoint ? in.tW : in.colW) / 2 - in.sW / 2;
-    else py = yi - (in.topJoint ? in.wholeTw : in.wholeColW) / 2 + in.sW / 2;
-    secondary(part, edgePosition(topRow) + static_cast<double>(in.g) / 2, py);
+  void edgeRow(Row row) {
+    const Bay bay = i == grid.B - 1 ? kRightBay : i == 1 ? kLeftBay : kMiddleBay;
+    const Cls c = PlatformCad_SectionClass(in.sec);
+    const Sum& x = c == Cls::Box ? kEdgeXBox
+                   : c == Cls::C ? kEdgeXC
+                   : in.flush    ? kEdgeXFlushH
+                                 : kEdgeXStackedH[bay][row];
+    const char* part = kEdgePart[in.rack][in.topJoint][in.stacked][bay == kMiddleBay];
+    secondary(part, x(v), kEdgeY[row][in.topJoint](v));
   }
   void edgeRows() {
     if (i >= grid.B) return;
-    if (j == 1) edgeRow(true);
-    if (j == grid.A) edgeRow(false);
+    if (j == 1) edgeRow(kTopRow);
+    if (j == grid.A) edgeRow(kBottomRow);
   }
 };
 
@@ -109,8 +173,10 @@ struct Node {
 
 std::vector<PlatformCadReference> PlatformCad_BeamsAlong(const PlatformCadGrid& grid, const PlatformCadBeamInputs& in,
                                                         int i, int j) {
+  Node node{grid, in, i, j, PlatformCad_BeamValues(grid, in), {}};
   const double yj = grid.y(j);
-  Node node{grid, in, i, j, grid.x(i), yj, std::trunc(yj), {}};
+  node.v[kBeamX] = grid.x(i), node.v[kBeamY] = yj, node.v[kBeamYi] = std::trunc(yj);
+  node.v[kBeamXi] = grid.x(i), node.v[kBeamYTop] = std::trunc(grid.y(1));
   node.adjustEdgeLines();
   node.mainBeams();
   node.innerSecondaryBeams();
