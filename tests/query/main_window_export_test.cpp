@@ -27,21 +27,13 @@ using Step = HostStep;
 
 // 五金俯 draws a bolt, 查询 picks it in the CAD window, 统计 counts it.
 std::vector<Step> boltQueriedAndCounted() {
-  return {
-      [](HostEditor& e) {
-        e.choose("护栏");
-        return true;
-      },
-      HostPanel_ShowPage("高级选择夹1", 6),
-      HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
-      HostPanel_Press("按钮_写入五金俯"),
-      HostPanel_ShowPage("高级选择夹1", 7),
-      HostPanel_ClickLater("按钮_查询"),
-      QueryHost_PickAllInTheCadWindow(),
-      [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格2")) == 2; },
-      HostPanel_ShowPage("高级选择夹_产品", 0),
-      HostPanel_Press("按钮_统计"),
-  };
+  std::vector<Step> steps = QueryHost_BoltDrawnAndQueried();
+  steps.insert(steps.end(), {
+                                [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格2")) == 2; },
+                                HostPanel_ShowPage("高级选择夹_产品", 0),
+                                HostPanel_Press("按钮_统计"),
+                            });
+  return steps;
 }
 
 TEST(MainWindowExport, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) {

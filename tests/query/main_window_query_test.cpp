@@ -45,19 +45,10 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
 
   const std::string bolt = "五金,螺栓_1,M10*60,Q235,镀锌色,大螺母型,";
   bool statisticsShown = false;
-  ModuleHost_RunSteps(
-      host,
+  std::vector<HostStep> steps = QueryHost_BoltDrawnAndQueried();
+  steps.insert(
+      steps.end(),
       {
-          [](HostEditor& e) {
-            e.choose("护栏");
-            return true;
-          },
-          HostPanel_ShowPage("高级选择夹1", 6),
-          HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
-          HostPanel_Press("按钮_写入五金俯"),
-          HostPanel_ShowPage("高级选择夹1", 7),
-          HostPanel_ClickLater("按钮_查询"),
-          QueryHost_PickAllInTheCadWindow(),
           gridRowReads("高级表格2", 1, {"1", "螺栓_1", "1", bolt}),
           gridRowReads("高级表格1", 1, {"1", "螺栓_1", "0", bolt}, {0, 1, 5, 6}),
           [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格1")) == 2; },
@@ -78,8 +69,8 @@ TEST(MainWindowQuery, QueryAndStatisticsFillTheGridsFromTheCadDrawing) {
           },
           HostPanel_Press("按钮8"),
           [](HostEditor&) { return Grid_RowCount(*QueryHost_Grid("高级表格1")) == 1; },
-      },
-      ModuleHost_AnswerSaveQuestionsNo, 200);
+      });
+  ModuleHost_RunSteps(host, steps, ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_TRUE(statisticsShown);
   cad.close(cad.application);
 }

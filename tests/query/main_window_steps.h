@@ -52,3 +52,19 @@ inline HostStep QueryHost_PickAllInTheCadWindow() {
     return true;
   };
 }
+
+// 五金俯 draws a bolt, 查询 picks it in the CAD window: two rows in 高级表格2.
+inline std::vector<HostStep> QueryHost_BoltDrawnAndQueried() {
+  return {
+      [](HostEditor& e) {
+        e.choose("护栏");
+        return true;
+      },
+      HostPanel_ShowPage("高级选择夹1", 6),
+      HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
+      HostPanel_Press("按钮_写入五金俯"),
+      HostPanel_ShowPage("高级选择夹1", 7),
+      HostPanel_ClickLater("按钮_查询"),
+      QueryHost_PickAllInTheCadWindow(),
+  };
+}
