@@ -42,10 +42,10 @@ class PlatformCadBeamSum {
 // The window's quantities; the node's are set by the rule set.
 inline PlatformCadBeamValues PlatformCad_BeamValues(const PlatformCadGrid& grid, const PlatformCadBeamInputs& in) {
   PlatformCadBeamValues v{};
-  v[kBeamColH] = in.colH, v[kBeamColW] = in.colW, v[kBeamMW] = in.mW, v[kBeamTW] = in.tW;
-  v[kBeamEL] = in.eL, v[kBeamML] = in.mL, v[kBeamSW] = in.sW, v[kBeamSL] = in.sL, v[kBeamESL] = in.esL;
-  v[kBeamBg] = in.bg, v[kBeamG] = in.g, v[kBeamH] = grid.H, v[kBeamV] = grid.V;
-  v[kBeamWholeTw] = in.wholeTw, v[kBeamWholeColW] = in.wholeColW;
+  v[kBeamColH] = in.ch, v[kBeamColW] = in.cw, v[kBeamMW] = in.mw, v[kBeamTW] = in.tw;
+  v[kBeamEL] = in.el, v[kBeamML] = in.ml, v[kBeamSW] = in.sw, v[kBeamSL] = in.sl, v[kBeamESL] = in.esl;
+  v[kBeamBg] = in.bg, v[kBeamG] = in.gap, v[kBeamH] = grid.H, v[kBeamV] = grid.V;
+  v[kBeamWholeTw] = in.wholeTw, v[kBeamWholeColW] = in.wholeCw;
   return v;
 }
 

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "platform/cad/whole_platform.h"
+#include "platform/generator_internal.h"
 
-// The window inputs the beam sections read; widths and lengths in mm.
-struct PlatformCadBeamInputs {
-  int sec = -1;        // 组合框_主梁截面: 0 H型钢, 1 抱焊梁, 2 矩形, 3 C型
-  bool topJoint = false;  // 选择列表框_立柱连接 at 0 (顶  接); anything else the side joint
-  bool flush = false, stacked = false, rack = false;
-  double colW = 0, colH = 0, mW = 0, tW = 0, eL = 0, mL = 0, sW = 0, sL = 0, esL = 0;
-  double wholeTw = 0, wholeColW = 0;  // the boxes read as whole numbers
-  float bg = 0, g = 0, sWSingle = 0, RL = 0;
-  long long n = 0;
+// The window inputs the beam sections read, widths and lengths in mm: the beam boxes the
+// board layout reads too, and what the drawing reads besides.
+struct PlatformCadBeamInputs : PlatformBeamInputs {
+  bool stacked = false, rack = false;
+  float bg = 0, sWSingle = 0, RL = 0;
   std::string mainName, secondaryName;  // prefix only: the section's item text
   std::string mainCounter, secondaryCounter;
 };

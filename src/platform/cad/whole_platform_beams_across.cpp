@@ -161,7 +161,7 @@ struct Node {
     const Sum& row = c == Cls::Box ? kEdgeYBox : c == Cls::C ? kEdgeYC : kEdgeYH[in.flush][span][side];
     const double e = static_cast<float>(row(v));
     const char* part = kEdgePart[in.rack][in.topJoint][in.flush][span == kMiddleSpan];
-    secondary(part, kEdgeX[side][in.topJoint](v), e - static_cast<double>(in.g) / 2);
+    secondary(part, kEdgeX[side][in.topJoint](v), e - static_cast<double>(in.gap) / 2);
   }
 
   void secondaryBeams() {
