@@ -512,6 +512,36 @@ namespace {
 
 // A box of the beam layout typed over with a non-number: 平台CAD总 shows the message of
 // the part commands once and the CAD application gets no drawing of the platform.
+// 插入平台CAD after 平台CAD总 lays the platform out once more in that drawing, against
+// the blocks of the build: the legend twice, no block defined again.
+TEST_F(MainWindowPlatform, TheLayoutButtonLaysThePlatformOutAgainInTheCurrentDrawing) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  const std::string legend = Text_Utf8ToGbk("次梁连接板_1");
+  auto legendMentions = [&](const std::string& drawing) {
+    const std::string text = Test_ReadFile(drawing);
+    int n = 0;
+    for (std::size_t at = text.find(legend); at != std::string::npos; at = text.find(legend, at + 1)) ++n;
+    return n;
+  };
+  std::string drawing;
+  int afterBuild = 0;
+  runEditor({choose("平台"), platformShown(), firstColumnSection(), press("按钮_插入平台CAD总"),
+             [&](Editor&) {
+               drawing = ModuleHost_DrawingWith(folder, "次梁连接板_1");
+               afterBuild = drawing.empty() ? 0 : legendMentions(drawing);
+               return afterBuild > 0;
+             },
+             press("按钮_插入平台CAD"), [&](Editor&) { return legendMentions(drawing) > afterBuild; }});
+  cad.close(cad.application);
+  ASSERT_FALSE(drawing.empty());
+  const QJsonObject read = CadParts_ReadWithEzdxf(drawing);
+  EXPECT_EQ(read["errors"].toInt(), 0);
+  EXPECT_EQ(referenceCounts(read)["次梁连接板_1"], 2);
+  EXPECT_FALSE(read["blocks"].toObject().contains(QString::fromUtf8("次梁连接板_2")));
+}
+
 TEST_F(MainWindowPlatform, TheWholePlatformButtonRefusesABoxWithoutANumberAndDrawsNothing) {
   const std::string folder = run.file("CAD图纸");
   const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
