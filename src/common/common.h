@@ -2,3 +2,4 @@
 #pragma once
 #include "common/text.h"
 #include "common/cost.h"
+#include "common/work_limits.h"

@@ -1,0 +1,32 @@
+// The most work one command may do, and the refusal that names the box past it.
+// Each command estimates its work from its inputs with the same formulas its loops
+// use, before the first row, reference or entity, and is refused with
+// Work_TooMuchMessage when the estimate passes its limit. The limits are set per
+// command from its measured cost so that the largest accepted work finishes within
+// about a minute and 2 GB; a fuzz harness lowers them to stay inside its own time.
+#pragma once
+#include <string>
+#include <string_view>
+
+struct WorkLimits {
+  // Object rows written in one undo step.
+  double platformRows = 200'000;        // the board tool 钢结构平台
+  double stairsRows = 200'000;          // the stairs board tool
+  double fourSchemeRows = 200'000;      // the board tool 四方案
+  double highbayRows = 400'000;         // 画立库
+  double componentRows = 200'000;       // board tools of 其它模型
+  // Block references and entities put into one CAD drawing.
+  double platformCadReferences = 400'000;    // the platform CAD buttons, 平台CAD总, 插入平台cad
+  double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD
+  double frameReferences = 400'000;          // the frame writers (写到CAD, 画立库主架/副架)
+  double componentReferences = 400'000;      // 其它模型 → 插入CAD and the component insertions
+};
+inline WorkLimits Work_Limits;
+
+// True when an estimate (finite, not negative) is within limit; a non-finite or
+// negative estimate is never within it.
+bool Work_WithinLimit(double estimate, double limit);
+
+// The refusal of a command whose work would pass its limit: names the caption of the
+// box whose value makes it so (for example "护柱最大间距").
+std::string Work_TooMuchMessage(std::string_view caption);
