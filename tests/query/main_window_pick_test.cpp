@@ -107,8 +107,7 @@ struct MainWindowPick : ::testing::Test {
     ASSERT_EQ(host.load(run.path), "");
     cad = ModuleHost_StartCad(run.path, run.file("CAD图纸"));
     ASSERT_TRUE(cad.application && cad.close);
-    steps = QueryHost_BoltDrawnAndQueried();
-    steps.pop_back();  // the scripted pick: the user picks in the tests
+    steps = QueryHost_BoltDrawnAndQueryClicked();
   }
   void TearDown() override {
     if (cad.close) cad.close(cad.application);
