@@ -29,6 +29,9 @@ void Cad_Attach() {
     CadApplication = {running, true};
     return;
   }
+  // An application that has quit since it answered is let go: the commands stop as
+  // with none, instead of drawing into its drawings that are gone and telling of success.
+  if (CadApplication.handle.empty()) CadApplication = {};
   Balloon_Show(kCadNotRunningTip);
 }
 

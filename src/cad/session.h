@@ -8,9 +8,9 @@
 #include "port/cadapp/cadapp.h"
 
 // ---- Holders ---------------------------------------------------------------------------------
-// The application holder stays filled once an application has answered, also after
-// that application has quit: a command then runs on with empty drawing holders and
-// draws nothing, and no tip tells of a missing application.
+// The application holder stays filled once an application has answered, as long as
+// that application runs: once it has quit and none answers, the next attach empties
+// the holder, so the command stops as with no application at all.
 struct CadApplicationHolder {
   cadapp::Application handle;
   bool held = false;
@@ -39,7 +39,8 @@ inline constexpr const char* kCadLongInsertPasswordDefault = "807392";
 inline constexpr const char* kCadShortInsertPasswordDefault = "958";
 
 // ---- Attaching ----------------------------------------------------------------------------------
-// The first running application of kCadClassNames, made visible; a tip when none answers.
+// The first running application of kCadClassNames, made visible; a tip when none
+// answers, and the held application let go when it has quit.
 void Cad_Attach();
 // Cad_Attach, then every holder refreshed from the application's active drawing.
 void Cad_Connect();

@@ -1,5 +1,7 @@
 // Attaching to the CAD application, the documents, system variables and the
 // holders' refresh rules.
+#include <algorithm>
+
 #include "cad_fixture.h"
 
 namespace {
@@ -37,16 +39,16 @@ TEST_F(CadSession, TheFirstClassNameThatAnswersIsTakenAndMadeVisible) {
   EXPECT_TRUE(CadApplication.handle == app18->application());
 }
 
-TEST_F(CadSession, AfterTheApplicationQuitsTheWritersCallsAreQuiet) {
+TEST_F(CadSession, AfterTheApplicationQuitsTheSessionLetsItGoAndTheWritersCallsAreQuiet) {
   auto app = start("Autocad.Application.16");
   Cad_Connect();
   std::string drawing = CadActiveDocument.FullName();
   app->Close();  // writes the drawing a last time
   std::string written = Test_ReadFile(drawing);
   ASSERT_FALSE(written.empty());
-  Cad_Connect();  // the attach finds nothing, the held application goes on
+  Cad_Connect();  // the attach finds nothing and lets the application that quit go
   EXPECT_EQ(balloons(), std::vector<std::string>{kCadNotRunningTip});
-  EXPECT_FALSE(CadApplication.empty());
+  EXPECT_TRUE(CadApplication.empty());
   EXPECT_TRUE(CadActiveDocument.empty());
   Cad_NewDrawing();
   Cad_SetVariable(0, "DIMSCALE", 50);
@@ -59,10 +61,35 @@ TEST_F(CadSession, AfterTheApplicationQuitsTheWritersCallsAreQuiet) {
   Cad_AddText("文字", {0, 0, 0}, 5, 0, 0, 1, 0, "");
   Cad_CreateSelectionSet("123456");
   EXPECT_EQ(Cad_DeleteSelectionSet("123456"), 1);
-  EXPECT_EQ(balloons().size(), 1u);  // no tip from any writer's call
+  // A call that selects the drawing tells of the missing application, as with none at all.
+  const std::vector<std::string> tips = balloons();
+  for (const std::string& tip : tips) EXPECT_TRUE(tip == kCadNotRunningTip || tip == kCadNoApplicationTip) << tip;
+  EXPECT_EQ(std::count(tips.begin(), tips.end(), kCadNotRunningTip), 1);
   EXPECT_TRUE(CadLastBlockRef.empty());
   EXPECT_TRUE(CadLastText.empty());
   EXPECT_EQ(Test_ReadFile(drawing), written);
+}
+
+TEST_F(CadSession, AnApplicationStartedAgainIsTheOneTheNewDrawingsGoTo) {
+  auto app = start("Autocad.Application.16");
+  Cad_Connect();
+  app->Close();
+  for (bool connectedBetween : {false, true}) {
+    SCOPED_TRACE(connectedBetween);
+    if (connectedBetween) Cad_Connect();  // with none running
+    auto again = start("Autocad.Application.16");
+    Cad_Connect();
+    ASSERT_TRUE(CadApplication.handle == again->application());
+    Cad_NewDrawing();
+    Cad_Connect();
+    EXPECT_EQ(again->application().Documents().Count(), 2);
+    EXPECT_TRUE(CadActiveDocument == again->application().Documents().Item(1));
+    Cad_InsertBlock({0, 0, 0, "立柱", 1, 1, 1, 0, "958"});  // reaches the new drawing's model space
+    Cad_AddRectangleBlock(10, 10, "矩形", 1);
+    Cad_InsertBlock({0, 0, 0, "矩形", 1, 1, 1, 0, "958"});
+    EXPECT_EQ(again->application().Documents().Item(1).ModelSpace().Count(), 1);
+    again->Close();
+  }
 }
 
 TEST_F(CadSession, NoOpenDrawingEmptiesTheDocumentButKeepsTheModelSpace) {
