@@ -19,7 +19,7 @@ struct WorkLimits {
   double platformCadReferences = 400'000;    // the platform CAD buttons, 平台CAD总, 插入平台cad
   double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD
   double frameReferences = 400'000;          // the frame writers (写到CAD, 画立库主架/副架)
-  double componentReferences = 400'000;      // 其它模型 → 插入CAD and the component insertions
+  double componentReferences = 1'600'000;    // 其它模型 → 插入CAD and the component insertions
 };
 inline WorkLimits Work_Limits;
 
