@@ -52,12 +52,13 @@ const std::vector<std::string_view> kAllSeparators = {kCommentRecordSeparator, k
 // refused by the page's own check).
 const std::vector<std::string_view> kRecordSeparator = {kCommentRecordSeparator};
 
-// The number and the custom name go into the block and layer names and the comment.
-std::vector<DrawingBoundText> boundTexts() {
+// The number goes into the block and layer names and the comment, the custom name
+// into the comment and, for a kind named after it, into the block name.
+std::vector<DrawingBoundText> boundTexts(const ComponentKindRow& row) {
   const std::vector<std::string_view>* names = &Drawing_ComponentNameCharacters();
   return {
       {kNumberBox, "编号", names},
-      {kCustomNameBox, "自定名称", names},
+      {kCustomNameBox, "自定名称", row.customModelName ? names : &kAllSeparators},
       {"编辑框_客户名称", "客户名称", &kAllSeparators},
       {"编辑框_方案业务", "方案业务", &kAllSeparators},
       {"编辑框_方案设计", "方案设计", &kAllSeparators},
@@ -313,7 +314,7 @@ void Component_InsertModelBlocks() {
   ComponentPage page = Component_ReadPageControls();
   if (refuse(checkNumbers(kind, page))) return;
   const double repeats = patternRepeats(kind);
-  if (refuse(checkRepeats(repeats)) || refuse(Drawing_CheckBoundTexts(boundTexts()))) return;
+  if (refuse(checkRepeats(repeats)) || refuse(Drawing_CheckBoundTexts(boundTexts(row)))) return;
   const std::vector<Piece> pieces = kindPieces(kind);
   const double references = referenceCount(pieces, repeats, foot);
   if (!Work_WithinLimit(references, Work_Limits.componentReferences)) {

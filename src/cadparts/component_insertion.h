@@ -40,8 +40,8 @@ ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& n
 // Refused before anything is saved: no kind chosen (or 组合框_模型 not on the list's
 // index), a crash rail without a saved foot pad, a number box that holds no number, a
 // guardrail layer count that is no whole number from 1 on, a text bound for the
-// comment holding "#", "," or "/", a number or custom name holding a character no
-// block name takes or "#", more references than Work_Limits.componentReferences.
+// comment holding "#", "," or "/", a number (or the custom name of 非标组件) holding
+// a character no block name takes or "#", more references than Work_Limits.componentReferences.
 // Ended after the model is saved when there is no drawing to draw into, or when the
 // drawing already defines a block name of the kind; the scale counter and the drawing
 // stay as they were. 插入完毕 only when every block and reference was made.
