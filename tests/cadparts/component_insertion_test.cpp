@@ -241,8 +241,17 @@ TEST_F(ComponentInsertion, RefusedBeforeAnythingIsSaved) {
     const std::vector<std::string> cells = {Settings_Read(c.kind + 1, 52), Settings_Read(c.kind + 1, 53),
                                             Settings_Read(1, 52), Settings_Read(c.kind + 14, 60)};
     const int blocks = doc().Blocks().Count(), entities = doc().ModelSpace().Count();
+    auto boxTexts = [] {
+      std::vector<std::string> texts;
+      for (const char* box : {"编辑框_编号", "编辑框_自定名称", "编辑框_护栏层数", "编辑框_组件长", "编辑框_截面宽"})
+        texts.push_back(Panel_ControlText(box));
+      texts.push_back(std::to_string(Panel_ControlValue("颜色选择器_附件")));
+      return texts;
+    };
+    const std::vector<std::string> boxes = boxTexts();
     scripted.ui.events.clear();
     click("按钮_插入CAD");
+    EXPECT_EQ(boxTexts(), boxes);
     ASSERT_EQ(scripted.ui.events.size(), 1u);
     EXPECT_EQ(scripted.ui.events[0].kind, "message");
     EXPECT_EQ(scripted.ui.events[0].text, c.message);
