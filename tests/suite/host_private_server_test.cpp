@@ -1,6 +1,7 @@
 // The host program and its private database server across runs: a host killed
 // outright (SIGKILL) leaves its server behind, and the next host stops that one
-// before it starts its own; a host ended by a signal it can catch stops its server.
+// before it starts its own; a host whose main window is closed, or that ends by a
+// signal it can catch, stops its server.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,6 +21,10 @@
 #include "port/sys/sys.h"
 #include "support/proddb/test_server.h"
 #include "support/support.h"
+
+// Xlib last: its macros (None, True, Status) stay out of the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -55,6 +60,59 @@ bool waitFor(const std::function<bool()>& done, int seconds) {
        std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(100)))
     if (done()) return true;
   return done();
+}
+
+// A window property of 8 or 32 bit items, as bytes; empty when the window has none.
+std::string windowProperty(Display* display, Window window, Atom property, Atom type) {
+  Atom actual = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string bytes;
+  if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual, &format, &items, &after, &data) ==
+          Success &&
+      data) {
+    const std::size_t size = format == 32 ? items * sizeof(long) : format == 8 ? items : 0;
+    bytes.assign(reinterpret_cast<const char*>(data), size);
+  }
+  if (data) XFree(data);
+  return bytes;
+}
+
+// Closes the shown window of the process whose title begins with "Vorlan" (the main
+// window) as a window manager does on its close button: WM_DELETE_WINDOW. True when sent.
+bool closeMainWindowOf(long pid) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const Atom netPid = XInternAtom(display, "_NET_WM_PID", False), name = XInternAtom(display, "_NET_WM_NAME", False),
+             utf8 = XInternAtom(display, "UTF8_STRING", False),
+             protocols = XInternAtom(display, "WM_PROTOCOLS", False),
+             deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  bool sent = false;
+  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && !sent; ++i) {
+      const std::string owner = windowProperty(display, children[i], netPid, XA_CARDINAL);
+      if (owner.size() < sizeof(long) || *reinterpret_cast<const long*>(owner.data()) != pid) continue;
+      XWindowAttributes attributes{};
+      XGetWindowAttributes(display, children[i], &attributes);
+      if (attributes.map_state != IsViewable || windowProperty(display, children[i], name, utf8).rfind("Vorlan", 0) != 0)
+        continue;
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = children[i];
+      event.xclient.message_type = protocols;
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+      event.xclient.data.l[1] = CurrentTime;
+      sent = XSendEvent(display, children[i], False, NoEventMask, &event) != 0;
+    }
+  }
+  if (children) XFree(children);
+  XFlush(display);
+  XCloseDisplay(display);
+  return sent;
 }
 
 struct HostRun {
@@ -96,7 +154,7 @@ struct HostRun {
 
 }  // namespace
 
-TEST(HostPrivateServer, AServerLeftByAKilledHostIsStoppedByTheNextAndACaughtSignalStopsTheHostsOwn) {
+TEST(HostPrivateServer, AServerLeftByAKilledHostIsStoppedByTheNextAndTheHostsEndStopsItsOwn) {
   HostRun host;
   const long first = host.start();
   const std::vector<long> firstServers = host.servers();
@@ -111,15 +169,15 @@ TEST(HostPrivateServer, AServerLeftByAKilledHostIsStoppedByTheNextAndACaughtSign
   ASSERT_EQ(secondServers.size(), 1u) << "one server runs";
   EXPECT_NE(secondServers, firstServers);
 
-  // Ended by SIGTERM, the host stops its server before it goes.
-  kill(static_cast<pid_t>(second), SIGTERM);
+  // Its main window closed, the host ends and its server with it.
+  EXPECT_TRUE(waitFor([&] { return closeMainWindowOf(second); }, 30));
   EXPECT_TRUE(waitFor([&] { return !Sys_ProgramRunning(second); }, 60));
   EXPECT_TRUE(host.servers().empty());
   std::string error;
   EXPECT_EQ(ProdDb_ConnectSocket(host.socket, ProdDb_PrivateServerUser(), "", "", error), 0);
 
-  // The other ending signals a user or the session sends.
-  for (int signal : {SIGINT, SIGHUP, SIGQUIT}) {
+  // Ended by a signal that it catches, the host stops its server before it goes.
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     const long pid = host.start();
     EXPECT_EQ(host.servers().size(), 1u);
