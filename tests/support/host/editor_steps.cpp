@@ -213,8 +213,14 @@ HostStep HostPanel_PickFile(const char* name) {
 }
 
 HostStep HostEditor_CommitByAnEmptyRectangle() {
-  return [](HostEditor& e) {
-    e.choose("矩形");
+  // 矩形 is chosen as the user chooses it, on the next tick: the drag waits for it, so
+  // that it never runs the tool still armed before.
+  return [chosen = false](HostEditor& e) mutable {
+    if (!chosen) {
+      e.choose("矩形");
+      chosen = true;
+      return false;
+    }
     const QPoint c = QPoint(e.board->width() / 2, e.board->height() / 2) + QPoint(-100, -100);
     QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
     QTest::mouseMove(e.board, c + QPoint(0, 100));
