@@ -23,20 +23,6 @@ namespace {
 
 using Step = HostStep;
 
-Step choose(const char* caption) {
-  return [caption](HostEditor& e) {
-    e.choose(caption);
-    return true;
-  };
-}
-
-Step releaseOnBoard() {
-  return [](HostEditor& e) {
-    e.dragOnBoard({0, 0}, {20, 20});
-    return true;
-  };
-}
-
 // The board's picture, and whether it later shows another (it repaints when it will):
 // the drawn warehouse shows on the board before Ctrl+Z and is gone after it.
 Step grabBoard(QImage& into) {
@@ -101,18 +87,11 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
   std::vector<std::string> drawn, groups, afterUndo;
   QImage empty;
   ProgressSeen progress;
-  const std::vector<Step> steps = {
-      choose("货架"),
-      HostPanel_PickFile("重型货架样板.HV"),
-      HostPanel_Press("按钮_选择货架"),
-      HostPanel_Press("按钮_加入立库一层"),
-      HostPanel_ShowPage("高级选择夹1", 8),
-      HostPanel_ShowPage("高级选择夹_立库设计", 8),
-      HostPanel_Press("按钮_全部计算"),
-      HostPanel_Press("按钮_画立库"),
+  std::vector<Step> steps = HostSteps_ArmHeavySampleWarehouse();
+  steps.insert(steps.end(), {
       grabBoard(empty),
       watchProgress(progress),
-      releaseOnBoard(),
+      HostEditor_ReleaseOnBoard(),
       progressAfterTheRun(progress),
       boardDiffersFrom(empty, true),
       [](HostEditor& e) {
@@ -127,14 +106,14 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
       },
       // Armed and released again; the next undo step commits the rows for the reader.
       HostPanel_Press("按钮_画立库"),
-      releaseOnBoard(),
+      HostEditor_ReleaseOnBoard(),
       HostEditor_CommitByAnEmptyRectangle(),
       [&](HostEditor&) {
         drawn = ModuleHost_CommittedTexts(database, "物体名称");
         groups = ModuleHost_CommittedTexts(database, "群组");
         return drawn.size() > before.size();
       },
-  };
+  });
   ModuleHost_RunSteps(host, steps, [] { ModuleHost_AnswerSaveQuestionsNo(); }, 200);
   std::string kinds;
   for (const std::string& k : drawn) if (kinds.find(k) == std::string::npos) kinds += k + " ";

@@ -222,3 +222,26 @@ HostStep HostEditor_CommitByAnEmptyRectangle() {
     return true;
   };
 }
+
+std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse() {
+  return {
+      [](HostEditor& e) {
+        e.choose("货架");
+        return true;
+      },
+      HostPanel_PickFile("重型货架样板.HV"),
+      HostPanel_Press("按钮_选择货架"),
+      HostPanel_Press("按钮_加入立库一层"),
+      HostPanel_ShowPage("高级选择夹1", 8),
+      HostPanel_ShowPage("高级选择夹_立库设计", 8),
+      HostPanel_Press("按钮_全部计算"),
+      HostPanel_Press("按钮_画立库"),
+  };
+}
+
+HostStep HostEditor_ReleaseOnBoard() {
+  return [](HostEditor& e) {
+    e.dragOnBoard({0, 0}, {20, 20});
+    return true;
+  };
+}

@@ -61,6 +61,12 @@ HostStep HostPanel_PickFile(const char* name);
 // A drag of the tool 矩形 without width: it writes nothing and begins the next undo
 // step, which commits the rows before it for the file's reader.
 HostStep HostEditor_CommitByAnEmptyRectangle();
+// The heavy sample rack picked on the page 货架 and loaded as tier 1, the page
+// 立库设计 calculated and 画立库 armed (the working folder must be the run folder's
+// 货架数据); a drag on the board then draws the whole warehouse.
+std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse();
+// The drag that releases an armed generator tool: a small one at the board's centre.
+HostStep HostEditor_ReleaseOnBoard();
 
 // The suite's CAD application started through the loaded module of the run folder, as
 // the host starts it, keeping its drawings in the folder; closed with the closer.
