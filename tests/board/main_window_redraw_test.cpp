@@ -55,33 +55,22 @@ Step countFrame(std::vector<Frame>& frames, std::string after) {
   };
 }
 
-Step chooseMenu(const char* caption) {
-  return [caption](HostEditor& e) {
-    e.choose(caption);
-    return true;
-  };
-}
-
 // A few ticks for a chosen view to be shown.
 Step ticks(int n) {
   return [n, left = n](HostEditor&) mutable { return --left <= 0 && (left = n, true); };
 }
 
-TEST(MainWindowRedraw, AWholeWarehouseStaysDrawnThroughWheelNotchesIn3DAndInThePlan) {
-  TempRunFolder run(true);
-  ModuleHost host;
-  ModuleHost_WriteTemplate(run.path, [] {});
-  Test_WriteFile(run.file("窗口底图.ini"),
-                 "[工作目录]\n文件夹=" + run.file("货架数据") + "\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
-  ASSERT_EQ(host.load(run.path), "");
+using MainWindowRedraw = HostSampleRackTest;
+
+TEST_F(MainWindowRedraw, AWholeWarehouseStaysDrawnThroughWheelNotchesIn3DAndInThePlan) {
   std::vector<Frame> frames;
   std::vector<Step> steps = HostSteps_ArmHeavySampleWarehouse();
-  steps.insert(steps.end(), {HostEditor_ReleaseOnBoard(), ticks(5), countFrame(frames, "画立库"), chooseMenu("效果图"), ticks(5), countFrame(frames, "效果图")});
+  steps.insert(steps.end(), {HostEditor_ReleaseOnBoard(), ticks(5), countFrame(frames, "画立库"), HostEditor_Choose("效果图"), ticks(5), countFrame(frames, "效果图")});
   for (int notch = 1; notch <= 10; ++notch) {
     steps.push_back(wheelNotch());
     steps.push_back(countFrame(frames, "3D notch " + std::to_string(notch)));
   }
-  steps.insert(steps.end(), {chooseMenu("二维平面"), ticks(5), countFrame(frames, "二维平面"), wheelNotch(),
+  steps.insert(steps.end(), {HostEditor_Choose("二维平面"), ticks(5), countFrame(frames, "二维平面"), wheelNotch(),
                              countFrame(frames, "plan notch")});
   ModuleHost_RunSteps(host, steps, [] { ModuleHost_AnswerSaveQuestionsNo(); }, 200);
   ASSERT_EQ(frames.size(), 14u);

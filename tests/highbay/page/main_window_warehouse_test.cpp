@@ -64,17 +64,8 @@ Step progressAfterTheRun(ProgressSeen& seen) {
   };
 }
 
-struct MainWindowWarehouse : ::testing::Test {
-  void SetUp() override {
-    ModuleHost_WriteTemplate(run.path, [] {});
-    // The working folder is the run folder's 货架数据, so the rack page lists the samples.
-    Test_WriteFile(run.file("窗口底图.ini"),
-                   "[工作目录]\n文件夹=" + run.file("货架数据") + "\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
-    ASSERT_EQ(host.load(run.path), "");
-  }
-  TempRunFolder run{true};
-  ModuleHost host;
-};
+// The working folder is the run folder's 货架数据, so the rack page lists the samples.
+using MainWindowWarehouse = HostSampleRackTest;
 
 long count(const std::vector<std::string>& kinds, const char* kind) {
   return std::count(kinds.begin(), kinds.end(), kind);

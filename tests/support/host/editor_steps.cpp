@@ -223,12 +223,21 @@ HostStep HostEditor_CommitByAnEmptyRectangle() {
   };
 }
 
+void ModuleHost_WriteSampleRackIni(const std::string& runFolder) {
+  Test_WriteFile(runFolder + "/窗口底图.ini",
+                 "[工作目录]\n文件夹=" + runFolder + "/货架数据\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
+}
+
+HostStep HostEditor_Choose(const char* caption) {
+  return [caption](HostEditor& e) {
+    e.choose(caption);
+    return true;
+  };
+}
+
 std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse() {
   return {
-      [](HostEditor& e) {
-        e.choose("货架");
-        return true;
-      },
+      HostEditor_Choose("货架"),
       HostPanel_PickFile("重型货架样板.HV"),
       HostPanel_Press("按钮_选择货架"),
       HostPanel_Press("按钮_加入立库一层"),
