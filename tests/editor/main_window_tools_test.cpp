@@ -1,16 +1,22 @@
 // Board tools of the built module's main window under a display, driven by pointer
 // and key events: the tool panel that 画立库 minimises comes back at Space and at its
-// menu items, and the zoom window fills the board with the dragged rectangle after a
-// pan.
+// menu items, the zoom window fills the board with the dragged rectangle after a
+// pan, and the drawing buttons of a component model find the drawing that a fresh
+// run folder ships for it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QOpenGLWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -155,6 +161,79 @@ TEST(MainWindowZoomWindow, AfterAPanTheDraggedRectangleFillsTheBoard) {
   EXPECT_NEAR(middle(zoomed).y(), board.height() / 2.0, 3);
   EXPECT_NEAR(zoomed.height(), board.height() / 2.0, 4);
   EXPECT_NEAR(zoomed.width(), board.height() / 2.0, 4);
+}
+
+// ---- The drawing buttons of the page 其它模型 --------------------------------------------------
+
+namespace fs = std::filesystem;
+
+struct DrawingButtons : ::testing::Test {
+  void SetUp() override {
+    // The associated program: a stand-in that notes what it is given.
+    const std::string bin = run.file("bin");
+    fs::create_directories(bin);
+    Test_WriteFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened + "'\n");
+    fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+    savedPath = std::getenv("PATH");
+    setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+    ModuleHost_WriteTemplate(run.path, [] {});
+    ASSERT_EQ(host.load(run.path), "");
+  }
+  void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
+  // The lines the associated program was given so far.
+  std::string openedFiles() const { return fs::exists(opened) ? Test_ReadFile(opened) : ""; }
+  TempRunFolder run{true};
+  ModuleHost host;
+  std::string opened = run.file("opened.txt");
+  std::string savedPath;
+};
+
+// The new drawing's name typed into the input box of 新建图纸; the save question
+// answered 否 wherever it comes.
+void answerNewDrawingName(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* input = qobject_cast<QInputDialog*>(w);
+    if (!input || !input->isVisible()) continue;
+    if (auto* edit = input->findChild<QLineEdit*>()) {
+      edit->clear();
+      QTest::keyClicks(edit, QString::fromUtf8(name));
+    }
+    input->accept();
+  }
+  ModuleHost_AnswerSaveQuestionsNo();
+}
+
+TEST_F(DrawingButtons, TheDefaultComponentModelOpensChecksAndCopiesItsShippedDrawing) {
+  std::string number, balloon;
+  const std::string folder = run.file("模板");
+  const std::vector<Step> steps = {
+      keyOnBoard(Qt::Key_Space),
+      HostPanel_ShowPage("高级选择夹1", 5),
+      // The model the page shows first, with the drawing number of its template.
+      [&](HostEditor&) {
+        auto* box = qobject_cast<QLineEdit*>(HostPanel_Control("编辑框_模型图号"));
+        number = box ? box->text().toStdString() : "";
+        return number.size() > 4 && number.substr(number.size() - 4) == ".dwg";
+      },
+      HostPanel_Press("按钮_查看图纸"),
+      [&](HostEditor&) { return !openedFiles().empty(); },
+      HostPanel_Press("按钮_是否有图纸"),
+      [&](HostEditor&) {
+        balloon = QToolTip::text().toStdString();
+        return QToolTip::isVisible();
+      },
+      HostPanel_ClickLater("按钮_新建图纸"),
+      [&](HostEditor&) { return openedFiles().find("HL-901") != std::string::npos; },
+  };
+  ModuleHost_RunSteps(host, steps, [] { answerNewDrawingName("HL-901"); });
+  ASSERT_FALSE(number.empty());
+  const std::string stem = number.substr(0, number.size() - 4);
+  EXPECT_EQ(openedFiles(), folder + "/" + stem + ".dxf\n" + folder + "/HL-901.dxf\n");
+  EXPECT_EQ(balloon, number + "图纸模板文件存在！");
+  // The copy is the shipped frame, which another reader takes as a drawing.
+  EXPECT_EQ(Test_ReadFile(folder + "/HL-901.dxf"), Test_ReadFile(folder + "/" + stem + ".dxf"));
+  EXPECT_EQ(Test_RunSystemPython("tests/editor/ezdxf_frame.py", folder + "/HL-901.dxf"),
+            "AC1015 ANSI_936 图框 标题栏 图号\n");
 }
 
 }  // namespace
