@@ -235,7 +235,7 @@ HostStep HostEditor_Choose(const char* caption) {
   };
 }
 
-std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse() {
+std::vector<HostStep> HostSteps_CalculateHeavySampleWarehouse() {
   return {
       HostEditor_Choose("货架"),
       HostPanel_PickFile("重型货架样板.HV"),
@@ -244,8 +244,13 @@ std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse() {
       HostPanel_ShowPage("高级选择夹1", 8),
       HostPanel_ShowPage("高级选择夹_立库设计", 8),
       HostPanel_Press("按钮_全部计算"),
-      HostPanel_Press("按钮_画立库"),
   };
+}
+
+std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse() {
+  std::vector<HostStep> steps = HostSteps_CalculateHeavySampleWarehouse();
+  steps.push_back(HostPanel_Press("按钮_画立库"));
+  return steps;
 }
 
 HostStep HostEditor_ReleaseOnBoard() {

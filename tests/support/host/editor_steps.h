@@ -78,9 +78,10 @@ struct HostSampleRackTest : ::testing::Test {
   TempRunFolder run{true};
   ModuleHost host;
 };
-// The heavy sample rack picked on the page 货架 and loaded as tier 1, the page
-// 立库设计 calculated and 画立库 armed (the working folder must be the run folder's
-// 货架数据); a drag on the board then draws the whole warehouse.
+// The heavy sample rack picked on the page 货架 and loaded as tier 1 and the page
+// 立库设计 calculated (the working folder must be the run folder's 货架数据).
+std::vector<HostStep> HostSteps_CalculateHeavySampleWarehouse();
+// Those steps and 画立库 armed; a drag on the board then draws the whole warehouse.
 std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse();
 // A menu item of the main window chosen, done at once.
 HostStep HostEditor_Choose(const char* caption);
