@@ -102,6 +102,16 @@ void ModuleHost_AnswerSaveQuestionsNo() {
   }
 }
 
+void ModuleHost_AnswerMessagesOk(std::vector<std::string>& shown) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box || !box->isVisible() || box->text().toStdString() == kDocSaveChangesQuestion) continue;
+    shown.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  }
+  ModuleHost_AnswerSaveQuestionsNo();
+}
+
 void ModuleHost_AnswerFileDialogs(std::deque<std::string>& paths) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* file = qobject_cast<QFileDialog*>(w);
