@@ -98,14 +98,14 @@ TEST_F(HardwareDrawing, WithoutACadApplicationNothingIsDrawnAndNothingIsDone) {
   EXPECT_EQ(text("编辑框_五金编号"), "1");
 }
 
-// An application that has quit after the first drawing: the attach step keeps it, the
-// new drawing never becomes active, and no tip says the drawing was inserted.
+// An application that has quit after the first drawing: the attach step lets it go,
+// the second drawing stops there, and no tip says the drawing was inserted.
 TEST_F(HardwareDrawing, NoDoneTipWhenNoDrawingBecameActive) {
   click("按钮_写入五金俯");
   app->Close();
   click("按钮_写入五金侧");
   EXPECT_EQ(tips(kHardwareDoneTip), 1);
-  EXPECT_EQ(tips(kCadNotRunningTip), 2);  // both attaches of the second drawing
+  EXPECT_EQ(tips(kCadNotRunningTip), 1);  // the one attach of the second drawing
   EXPECT_EQ(text("编辑框_五金编号"), "2");
 }
 
