@@ -257,9 +257,9 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
-// The set-up of each page of the tool panel when it becomes current. The process
-// groups of the production orders are not built yet: their slot stays empty (the
-// product grids' slot is the query page's, below).
+// The set-up of each page of the tool panel when it becomes current. The slots of
+// the product grids and of the process groups of the production orders are filled
+// by the query page's wiring, below.
 void wirePageChange() {
   PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
   PanelPageChangeHooks.refreshRackList = Rack_RefreshRackList;
