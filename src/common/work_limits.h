@@ -13,7 +13,10 @@ struct WorkLimits {
   double platformRows = 200'000;        // the board tool 钢结构平台
   double stairsRows = 200'000;          // the stairs board tool
   double fourSchemeRows = 200'000;      // the board tool 四方案
-  double highbayRows = 400'000;         // 画立库
+  // 画立库, by its estimate (two to three times the rows written in the tested designs):
+  // 108,000 rows took 1.6 s and 37 MB to generate, and the board's refresh and plan
+  // frame about 1 s per 100,000 rows, so the largest accepted run stays within a minute.
+  double highbayRows = 800'000;
   double componentRows = 200'000;       // board tools of 其它模型
   // Block references and entities put into one CAD drawing.
   double platformCadReferences = 400'000;    // the platform CAD buttons, 平台CAD总, 插入平台cad

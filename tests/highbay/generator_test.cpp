@@ -239,7 +239,18 @@ TEST_F(Generator, BadInputsAreRefusedByTheirCaptionAndChangeNothing) {
       {"negative aisle", box("编辑框_巷道宽度", "-1500"), "“巷道宽度”" + notPositive},
       {"zero units", box("编辑框_单元数量", "0"), std::string("“单元数量”") + kAsrsNoUnitMessage},
       {"units 1e9", box("编辑框_单元数量", "1000000000"), kAsrsTooManyUnitsMessage},
-      {"units past the work bound", box("编辑框_单元数量", "999"), Work_TooMuchMessage("单元数量")},
+      {"units past the work bound",
+       [](Generator& g) {
+         g.texts["编辑框_单元数量"] = "1000";
+         g.bays(100);
+       },
+       Work_TooMuchMessage("单元数量")},
+      {"bays past the work bound",
+       [](Generator& g) {
+         g.texts["编辑框_单元数量"] = "300";
+         g.bays(999);
+       },
+       Work_TooMuchMessage("货架总长")},
       {"negative rail extension", box("编辑框_天轨左伸", "-5"), "“天轨左伸”" + negative},
       {"negative end frame", box("编辑框_左架长", "-2000"), "“左架长”" + negative},
       {"left angle 90", box("编辑框_左角度", "90"), "左角度须大于0且小于90。"},
