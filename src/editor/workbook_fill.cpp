@@ -109,6 +109,13 @@ struct Sheet {
 
 int Workbook_RowNumber(const pugi::xml_node row) { return row.attribute("r").as_int(); }
 
+// A row without a number (the attribute may be left out) is taken as before.
+bool Workbook_RowOnSheet(const pugi::xml_node row) {
+  if (!row.attribute("r")) return true;
+  const long long number = row.attribute("r").as_llong();
+  return number >= 1 && number <= kWorkbookSheetRows;
+}
+
 bool Workbook_ReadSheet(Sheet& sheet, const std::vector<std::string>& shared) {
   sheet.data = sheet.doc.child("worksheet").child("sheetData");
   const pugi::xml_node header = sheet.data.child("row");
@@ -118,6 +125,7 @@ bool Workbook_ReadSheet(Sheet& sheet, const std::vector<std::string>& shared) {
   const auto id = sheet.columns.find("ID");
   if (id == sheet.columns.end()) return false;
   for (pugi::xml_node row = header; row; row = row.next_sibling("row")) {
+    if (!Workbook_RowOnSheet(row)) return false;
     sheet.lastRowNumber = std::max(sheet.lastRowNumber, Workbook_RowNumber(row));
     for (const pugi::xml_node c : row.children("c")) {
       const pugi::xml_node f = c.child("f");
@@ -213,6 +221,9 @@ WorkbookFillStatus Workbook_FillSheet(Sheet& sheet, const std::vector<WorkbookRo
       if (!sheet.columns.count(cell.column)) return WorkbookFillStatus::BadHeader;
     }
   }
+  long long missing = 0;
+  for (const WorkbookRow& row : rows) missing += !sheet.idRows.count(row.id);
+  if (sheet.lastRowNumber + missing > kWorkbookSheetRows) return WorkbookFillStatus::WriteFailed;
   const int lastNumber = sheet.lastRowNumber;
   for (const WorkbookRow& row : rows) {
     auto found = sheet.idRows.find(row.id);
@@ -332,7 +343,8 @@ std::string Workbook_ShiftFormulaRows(const std::string& formula, int delta) {
     const std::size_t digitsAt = j + fixedRow;
     std::size_t k = digitsAt;
     while (k < n && std::isdigit(static_cast<unsigned char>(formula[k]))) ++k;
-    const bool isReference = letters >= 1 && letters <= 3 && k > digitsAt &&
+    // More digits than the sheet's last row has make a name, not a reference.
+    const bool isReference = letters >= 1 && letters <= 3 && k > digitsAt && k - digitsAt <= 7 &&
                              (k == n || (!Workbook_IsNameChar(formula[k]) && formula[k] != '(' && formula[k] != '!'));
     if (!isReference) {
       std::size_t end = lettersAt;
@@ -341,9 +353,14 @@ std::string Workbook_ShiftFormulaRows(const std::string& formula, int delta) {
       i = end;
       continue;
     }
-    out.append(formula, i, digitsAt - i);
-    const long row = std::strtol(formula.c_str() + digitsAt, nullptr, 10);
-    out += std::to_string(fixedRow ? row : row + delta);
+    const long long row = std::strtoll(formula.c_str() + digitsAt, nullptr, 10);
+    const long long moved = fixedRow ? row : row + delta;
+    if (row >= 1 && row <= kWorkbookSheetRows && moved >= 1 && moved <= kWorkbookSheetRows) {
+      out.append(formula, i, digitsAt - i);
+      out += std::to_string(moved);
+    } else {
+      out += "#REF!";  // what a spreadsheet program writes for a reference moved off the sheet
+    }
     i = k;
   }
   return out;

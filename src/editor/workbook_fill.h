@@ -39,6 +39,11 @@ struct WorkbookFillResult {
 WorkbookFillResult Workbook_FillFirstSheet(const std::string& templatePath, const std::string& workbookPath,
                                            const std::vector<WorkbookRow>& rows);
 
+// The rows of a sheet. A template with a row beyond them cannot be read, and rows
+// that would be added past them are refused as a failed write.
+inline constexpr long long kWorkbookSheetRows = 1'048'576;
+
 // A formula moved by rows: relative row numbers of its cell references change by
-// delta, "$"-fixed rows, texts in quotes, function names and sheet names stay.
+// delta, "$"-fixed rows, texts in quotes, function names and sheet names stay. A
+// reference that would leave the sheet's rows becomes "#REF!".
 std::string Workbook_ShiftFormulaRows(const std::string& formula, int delta);

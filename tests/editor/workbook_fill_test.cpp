@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "common/text.h"
 #include "editor/editor_fixture.h"
@@ -173,6 +174,20 @@ TEST(WorkbookFormulas, RowsMoveButFixedRowsNamesAndTextsStay) {
       {"=ROUND(O3*单价!$B$2/1000,2)", "=ROUND(O5*单价!$B$2/1000,2)"},
   };
   for (const auto& [formula, moved] : cases) EXPECT_EQ(Workbook_ShiftFormulaRows(formula, 2), moved) << formula;
+}
+
+TEST(WorkbookFormulas, RowsBeyondTheSheetNeverOverflow) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"=A9223372036854775807+1", 3, "=A9223372036854775807+1"},  // more digits than a row: a name
+      {"=A1048575", 2, "=#REF!"},                                 // moved past the last row
+      {"=A1048574*2", 2, "=A1048576*2"},
+      {"=B$1048576+C2", 2, "=B$1048576+C4"},
+      {"=A0+B3", 2, "=#REF!+B5"},
+      {"=A2", -5, "=#REF!"},
+  };
+  for (const auto& [formula, delta, moved] : cases) {
+    EXPECT_EQ(Workbook_ShiftFormulaRows(formula, delta), moved) << formula;
+  }
 }
 
 }  // namespace
