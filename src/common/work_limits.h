@@ -12,12 +12,12 @@ struct WorkLimits {
   // Object rows written in one undo step.
   double platformRows = 200'000;        // the board tool 钢结构平台
   double stairsRows = 200'000;          // the stairs board tool
-  double fourSchemeRows = 200'000;      // the board tool 四方案
+  double fourSchemeRows = 400'000;      // the board tool 四方案: 458k rows wrote in 4 s at 1.2 GB
   double highbayRows = 400'000;         // 画立库
   double componentRows = 200'000;       // board tools of 其它模型
   // Block references and entities put into one CAD drawing.
   double platformCadReferences = 400'000;    // the platform CAD buttons, 平台CAD总, 插入平台cad
-  double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD
+  double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD: 350k in 2 s at 0.45 GB
   double frameReferences = 400'000;          // the frame writers (写到CAD, 画立库主架/副架)
   double componentReferences = 400'000;      // 其它模型 → 插入CAD and the component insertions
 };
