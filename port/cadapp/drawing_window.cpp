@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "port/cadapp/model.h"
 
@@ -61,12 +61,8 @@ class WaitingWindow : public QObject {
   ~WaitingWindow() override {
     if (waiting_) waiting_->removeEventFilter(this);
     if (lent_ && own_) own_->setTransientParent(nullptr);
-    if (closeAgain_ && waiting_) {
-      QPointer<QWidget> waiting = waiting_;
-      QTimer::singleShot(0, waiting_, [waiting] {
-        if (waiting) waiting->close();
-      });
-    }
+    // The timer goes with the window should the window go first.
+    if (closeAgain_ && waiting_) QTimer::singleShot(0, waiting_, [w = waiting_.data()] { w->close(); });
   }
   WaitingWindow(const WaitingWindow&) = delete;
   WaitingWindow& operator=(const WaitingWindow&) = delete;
