@@ -102,6 +102,16 @@ void ModuleHost_AnswerSaveQuestionsNo() {
   }
 }
 
+void ModuleHost_AnswerMessagesOk(std::vector<std::string>& shown) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box || !box->isVisible() || box->text().toStdString() == kDocSaveChangesQuestion) continue;
+    shown.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  }
+  ModuleHost_AnswerSaveQuestionsNo();
+}
+
 void ModuleHost_AnswerFileDialogs(std::deque<std::string>& paths) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* file = qobject_cast<QFileDialog*>(w);
@@ -213,12 +223,55 @@ HostStep HostPanel_PickFile(const char* name) {
 }
 
 HostStep HostEditor_CommitByAnEmptyRectangle() {
-  return [](HostEditor& e) {
-    e.choose("矩形");
+  // 矩形 is chosen as the user chooses it, on the next tick: the drag waits for it, so
+  // that it never runs the tool still armed before.
+  return [chosen = false](HostEditor& e) mutable {
+    if (!chosen) {
+      e.choose("矩形");
+      chosen = true;
+      return false;
+    }
     const QPoint c = QPoint(e.board->width() / 2, e.board->height() / 2) + QPoint(-100, -100);
     QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
     QTest::mouseMove(e.board, c + QPoint(0, 100));
     QTest::mouseRelease(e.board, Qt::LeftButton, Qt::NoModifier, c + QPoint(0, 200));
+    return true;
+  };
+}
+
+void ModuleHost_WriteSampleRackIni(const std::string& runFolder) {
+  Test_WriteFile(runFolder + "/窗口底图.ini",
+                 "[工作目录]\n文件夹=" + runFolder + "/货架数据\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
+}
+
+HostStep HostEditor_Choose(const char* caption) {
+  return [caption](HostEditor& e) {
+    e.choose(caption);
+    return true;
+  };
+}
+
+std::vector<HostStep> HostSteps_CalculateHeavySampleWarehouse() {
+  return {
+      HostEditor_Choose("货架"),
+      HostPanel_PickFile("重型货架样板.HV"),
+      HostPanel_Press("按钮_选择货架"),
+      HostPanel_Press("按钮_加入立库一层"),
+      HostPanel_ShowPage("高级选择夹1", 8),
+      HostPanel_ShowPage("高级选择夹_立库设计", 8),
+      HostPanel_Press("按钮_全部计算"),
+  };
+}
+
+std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse() {
+  std::vector<HostStep> steps = HostSteps_CalculateHeavySampleWarehouse();
+  steps.push_back(HostPanel_Press("按钮_画立库"));
+  return steps;
+}
+
+HostStep HostEditor_ReleaseOnBoard() {
+  return [](HostEditor& e) {
+    e.dragOnBoard({0, 0}, {20, 20});
     return true;
   };
 }
