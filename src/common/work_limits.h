@@ -10,7 +10,10 @@
 
 struct WorkLimits {
   // Object rows written in one undo step.
-  double platformRows = 200'000;        // the board tool 钢结构平台
+  // The board tool 钢结构平台: the generator wrote 57,000 rows a second on a loaded machine
+  // (23,944 rows in 0.42 s), so the largest accepted run writes in about 18 s and, with
+  // the board's refresh, stays well within a minute and a few hundred MB.
+  double platformRows = 1'000'000;
   double stairsRows = 200'000;          // the stairs board tool
   // Treads and posts one stairs calculation works out and previews (it runs at every keystroke).
   double stairsTreads = 2'000'000;
@@ -21,7 +24,9 @@ struct WorkLimits {
   double highbayRows = 800'000;
   double componentRows = 200'000;       // board tools of 其它模型
   // Block references and entities put into one CAD drawing.
-  double platformCadReferences = 400'000;    // the platform CAD buttons, 平台CAD总, 插入平台cad
+  // The platform CAD buttons, 平台CAD总, 插入平台cad: 19,529 references took 0.12 s and
+  // made a drawing of 3.3 MB, so the largest accepted drawing takes about 6 s.
+  double platformCadReferences = 1'000'000;
   double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD: 350k in 2 s at 0.45 GB
   double frameReferences = 400'000;          // the frame writers (写到CAD, 画立库主架/副架)
   // 其它模型 → 插入CAD and the component insertions: 1.6 million guardrail references
