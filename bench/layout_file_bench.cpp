@@ -200,7 +200,7 @@ void printPeaks(const char* self) {
   std::printf("database file %.1f MB; peak of an empty editor %.1f MB, of the open layout %.1f MB, of open and save %.1f MB\n",
               file / mb, empty / mb, open / mb, save / mb);
   std::printf("peak of the open layout above an empty editor / database file: %.2f (limit 3)\n", (open - empty) / file);
-  std::printf("peak of open and save above an empty editor / database file: %.2f\n", (save - empty) / file);
+  std::printf("peak of open and save above an empty editor / database file: %.2f (limit 3)\n", (save - empty) / file);
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
   const int result = Bench_Main(argc, argv,
                                 {{"layout open / decipher and raw select: %.2f (limit 2)\n",
                                   "BM_LayoutOpen/iterations:3", "BM_RawDecipherAndSelect/iterations:3"},
-                                 {"layout save / raw compact, encipher and write: %.2f\n",
+                                 {"layout save / raw compact, encipher and write: %.2f (limit 1.2)\n",
                                   "BM_LayoutSave/iterations:3", "BM_RawCompactAndWrite/iterations:3"}});
   printPeaks(argv[0]);
   return result;
