@@ -26,10 +26,13 @@ struct DbColumn {
   std::string quoted;  // "name" with inner quotes doubled, for statement texts
   DbColumnKind kind = DbColumnKind::Text;
   // The cells, by kind: Integer in ints, Bool in flags (0 or 1), Float in floats,
-  // Double in doubles, Text in texts and pool. While every cell is 0 (or the empty
-  // text) the column keeps only their count; the first other value stores them.
+  // Double in doubles, Text in texts and pool. While every cell holds the same value
+  // (0, the empty text, or the value of the first cell: many columns of a layout
+  // hold one value in every row) the column keeps only that value and the count of
+  // its cells; the first other value stores them all.
   bool stored = false;
-  std::size_t zeroCells = 0;
+  std::size_t uniformCells = 0;
+  unsigned char uniform[8] = {};  // the value of every cell while not stored, as its cell type
   std::size_t reserved = 0;  // rows expected, for the first store
   std::vector<std::int64_t> ints;
   std::vector<std::uint8_t> flags;

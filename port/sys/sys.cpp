@@ -254,7 +254,7 @@ bool Sys_SyncReplace(SysFileReplace& file) {
   if (file.temp.empty()) return false;
   if (file.fd < 0) return true;
   fchmod(file.fd, 0644);
-  const bool synced = ::fsync(file.fd) == 0;
+  const bool synced = !file.durable || ::fsync(file.fd) == 0;
   const bool closed = ::close(file.fd) == 0;
   file.fd = -1;
   if (synced && closed) return true;

@@ -67,6 +67,9 @@ bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents);
 // that goes away unfinished.
 inline constexpr const char* kSysTempMark = ".vorlan-tmp-";
 struct SysFileReplace {
+  // False for a file that need not reach the disk before it is used (a working
+  // copy of what another file holds): Sync then only closes it.
+  bool durable = true;
   int fd = -1;
   std::string temp;    // empty when nothing is being written
   std::string target;
@@ -77,7 +80,7 @@ struct SysFileReplace {
 };
 bool Sys_BeginReplace(SysFileReplace& file, std::string_view path);
 bool Sys_WritePart(SysFileReplace& file, std::string_view bytes);
-// Makes the written parts durable (fsync) and closes the temporary file; the target
+// Makes the written parts durable (fsync, unless not durable) and closes the temporary file; the target
 // is not touched yet. Finish calls it when it has not been called.
 bool Sys_SyncReplace(SysFileReplace& file);
 // Renames the temporary file over the target.

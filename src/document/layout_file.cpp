@@ -280,7 +280,10 @@ std::string Doc_ReadLayout(std::string_view path) {
   const std::string databasePath = std::string(path) + "db";
   const std::string writeFailed = readError(path) + "无法写出数据库文件：" + databasePath;
   Sys_RemoveLeftovers(databasePath);
+  // A copy of what the document holds: a crash loses nothing the document does not
+  // hold, and the database's own writes make the file durable when it changes.
   SysFileReplace database;
+  database.durable = false;
   if (!Sys_BeginReplace(database, databasePath) || !Sys_WritePart(database, content.database) ||
       !Sys_SyncReplace(database))
     return writeFailed;
