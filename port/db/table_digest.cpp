@@ -16,6 +16,7 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 std::uint64_t Db_TableDigest(const DbRecordSet& set) {
   if (!set.table) return 0;
   const DbTable& table = *set.table;
+  Db_LoadAllColumns(table);
   std::vector<std::uint64_t> rows(table.rowCount, 0x6A09E667F3BCC908ull);
   // Column by column: each column's cells lie together in memory.
   for (const DbColumn& column : table.columns) {

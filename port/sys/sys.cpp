@@ -303,8 +303,9 @@ bool Sys_ReadFileParts(std::string_view path, std::size_t partSize,
   return ok;
 }
 
-bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents) {
+bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents, bool durable) {
   SysFileReplace file;
+  file.durable = durable;
   return Sys_BeginReplace(file, path) && Sys_WritePart(file, contents) && Sys_FinishReplace(file);
 }
 

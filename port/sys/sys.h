@@ -59,8 +59,9 @@ bool Sys_ReadFile(std::string_view path, std::string& contents);
 bool Sys_ReadFileParts(std::string_view path, std::size_t partSize,
                        const std::function<bool(std::string_view)>& part);
 // Writes a temporary file beside path and renames it over path. False (and the old
-// file untouched) when anything fails.
-bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents);
+// file untouched) when anything fails. Not durable: the file is not forced to the
+// disk first (a file that lives only while the program works, or a copy).
+bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents, bool durable = true);
 // The same in parts: a temporary file beside path, named path + kSysTempMark + six
 // letters or digits, filled part by part and renamed over path at the end. Any
 // failure removes the temporary file and leaves path untouched; so does a writer

@@ -33,6 +33,9 @@ struct PageSheetFiles {
 constexpr PageSheetFiles kPageSheetFiles[3] = {{"1.egd", "4.egd"}, {"3.egd", "5.egd"}, {"2.egd", "6.egd"}};
 constexpr const char* kHardwareSaveFile = "4.egd";
 constexpr const char* kHardwareReadFile = "7.egd";
+// The sheet files live while a save or read works, or hold a copy of what the
+// document holds (7.egd): they need not reach the disk before they are used.
+constexpr bool kSheetFilesDurable = false;
 
 // The cells that a save or a read rewrite, and the camera: not a change of the layout.
 bool ignoredForChanges(int row, int column) {
@@ -54,7 +57,7 @@ std::size_t storedCellCount(std::string_view storedForm) { return Text_Split(sto
 void loadPageGrid(int index, const std::string& sheet, const Grid& parsed) {
   const std::string file = Sys_RunPath(kPageSheetFiles[index].readFile);
   Grid& grid = pageGrid(index);
-  if (!Sys_WriteFileAtomic(file, sheet) || !Grid_LoadSheet(grid, file)) grid = parsed;
+  if (!Sys_WriteFileAtomic(file, sheet, kSheetFilesDurable) || !Grid_LoadSheet(grid, file)) grid = parsed;
   Sys_RemoveFile(file);
   if (DocPageGrids[index]) DocPageGrids[index]->refresh();
 }
@@ -85,16 +88,17 @@ constexpr const char* kDatabaseSideFiles[] = {"-journal", "-wal", "-shm"};
 // that came with the document, else the template sheet of the folder 模板.
 bool saveHardwareSheet(const std::string& file) {
   if (Doc_IsLoaded(DocPlatformWindow) && DocPlatformWindow.saveHardwareGrid) return DocPlatformWindow.saveHardwareGrid(file);
-  if (!DocHardwareSheet.empty()) return Sys_WriteFileAtomic(file, DocHardwareSheet);
+  if (!DocHardwareSheet.empty()) return Sys_WriteFileAtomic(file, DocHardwareSheet, kSheetFilesDurable);
   std::string sheet;
-  return Sys_ReadFile(Sys_RunPath(kDocHardwareTemplateName), sheet) && Sys_WriteFileAtomic(file, sheet);
+  return Sys_ReadFile(Sys_RunPath(kDocHardwareTemplateName), sheet) && Sys_WriteFileAtomic(file, sheet, kSheetFilesDurable);
 }
 
 // Steps 5 to 8 of a save: the grid sheets through their save-side files.
 std::string collectSheets(LayoutContent& content) {
   for (int i = 0; i < 3; ++i) {
     const std::string file = Sys_RunPath(kPageSheetFiles[i].saveFile);
-    if (!Grid_SaveSheet(pageGrid(i), file) || !Sys_ReadFile(file, content.pageSheets[i]))
+    if (!Sys_WriteFileAtomic(file, Grid_SheetText(pageGrid(i)), kSheetFilesDurable) ||
+        !Sys_ReadFile(file, content.pageSheets[i]))
       return "无法写出表格文件：" + file;
   }
   const std::string hardware = Sys_RunPath(kHardwareSaveFile);
@@ -300,7 +304,7 @@ std::string Doc_ReadLayout(std::string_view path) {
   Settings_ReplaceFromStoredForm(content.settings);
   for (int i = 0; i < 3; ++i) loadPageGrid(i, content.pageSheets[i], parsed[i]);
   DocHardwareSheet = content.hardwareSheet;
-  Sys_WriteFileAtomic(Sys_RunPath(kHardwareReadFile), DocHardwareSheet);
+  Sys_WriteFileAtomic(Sys_RunPath(kHardwareReadFile), DocHardwareSheet, kSheetFilesDurable);
   Plugin_PublishCallbacks();
   Settings_Write(5, 51, HostParameterText ? HostParameterText : "");
   const double step = Settings_Read(4, 15) != kFalseText ? Settings_ReadNumber(6, 39) : Settings_ReadNumber(2, 39);
