@@ -6,20 +6,47 @@
 #include "port/cadapp/model.h"
 #include "port/sys/sys.h"
 
-namespace cadapp {
-
 namespace {
 
-// Names of the drawings as the CAD gives them to new drawings.
-std::string DrawingName(int number) { return "Drawing" + std::to_string(number); }
+struct Registration {
+  std::string className;
+  std::weak_ptr<cadapp::ApplicationData> app;
+};
+std::vector<Registration>& Registry() {
+  static std::vector<Registration> registry;
+  return registry;
+}
+
+// True when a drawing of a running application is kept in that file, written yet or not.
+bool PathOfOpenDrawing(const std::string& path) {
+  for (const auto& r : Registry())
+    if (auto app = r.app.lock())
+      for (const auto& doc : app->documents)
+        if (doc->path == path) return true;
+  return false;
+}
 
 }  // namespace
+
+namespace cadapp {
+
+// The first name "Drawing<N>" whose file is neither in the drawing folder nor the
+// file of an open drawing: a new drawing never takes the file of another one.
+void Model_NameNewDrawing(DocumentData& doc, const std::string& folder) {
+  for (int number = 1;; ++number) {
+    std::string name = "Drawing" + std::to_string(number);
+    std::string path = folder + "/" + name + ".dxf";
+    if (Sys_FileExists(path) || PathOfOpenDrawing(path) || path == doc.path) continue;
+    doc.name = name;
+    doc.path = path;
+    return;
+  }
+}
 
 std::shared_ptr<DocumentData> Model_NewDocument(const std::shared_ptr<ApplicationData>& app) {
   auto doc = std::make_shared<DocumentData>();
   doc->app = app;
-  doc->name = DrawingName(++app->drawingNumber);
-  doc->path = app->settings.drawingFolder + "/" + doc->name + ".dxf";
+  Model_NameNewDrawing(*doc, app->settings.drawingFolder);
   Model_AddDefaults(*doc);
   Model_Adopt(doc);
   return doc;
@@ -132,15 +159,6 @@ std::string CadApp_DefaultDrawingFolder(std::string_view workingFolder) {
 }
 
 namespace {
-
-struct Registration {
-  std::string className;
-  std::weak_ptr<cadapp::ApplicationData> app;
-};
-std::vector<Registration>& Registry() {
-  static std::vector<Registration> registry;
-  return registry;
-}
 
 // At the end of the process the drawings of the applications still running are
 // written: a host without an event loop that never quits its application loses nothing.

@@ -448,3 +448,5 @@ CadReadResult CadApp_OpenDrawing(const cadapp::Application& app, std::string_vie
 class QWidget;
 // The window of the application (created on the first call; needs a QApplication).
 QWidget* CadApp_Window(const cadapp::Application& app);
+// True while a drawing window waits for the user's pick.
+bool CadApp_PickRunning();

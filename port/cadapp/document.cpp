@@ -249,8 +249,15 @@ bool Document::Save() {
   if (!d) return false;
   d->savePending = false;
   auto slash = d->path.find_last_of('/');
-  if (slash != std::string::npos) Sys_MakeFolders(d->path.substr(0, slash));
-  if (Dxf_WriteDrawing(*d, d->path).empty()) return true;
+  std::string folder = slash == std::string::npos ? std::string(".") : d->path.substr(0, slash);
+  Sys_MakeFolders(folder);
+  // A file that appeared under a new drawing's name since it was named (another
+  // program's drawing) is left alone: the drawing takes the next free name.
+  if (!d->ownsFile && Sys_FileExists(d->path)) Model_NameNewDrawing(*d, folder);
+  if (Dxf_WriteDrawing(*d, d->path).empty()) {
+    d->ownsFile = true;
+    return true;
+  }
   d->savePending = true;  // written again at the next moment
   return false;
 }
@@ -338,6 +345,7 @@ CadReadResult CadApp_OpenDrawing(const cadapp::Application& app, std::string_vie
   if (name.size() > 4) name = name.substr(0, name.size() - 4);
   doc->name = name;
   doc->path = file;
+  doc->ownsFile = true;
   cadapp::Model_Adopt(doc);
   a->documents.push_back(doc);
   cadapp::Model_Activate(*a, doc);

@@ -6,10 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "port/cadapp/model.h"
 
@@ -27,6 +31,57 @@ QColor ScreenColor(int index) {
 }
 
 enum class PickMode { None, Select, OneEntity };
+
+// The picks waiting in drawing windows; one at a time.
+int PicksRunning = 0;
+
+QWidget* WidgetOfWindow(QWindow* window) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == window) return w;
+  return nullptr;
+}
+
+// While a pick runs, the window that waits for it (the editor's modal main window)
+// lets the drawing window take the pointer and keys: the drawing window becomes its
+// transient child for the pick. Closing the waiting window ends the pick first (as
+// cancelled); the close is made again once the pick has returned to its caller.
+class WaitingWindow : public QObject {
+ public:
+  WaitingWindow(QWidget* drawing, std::function<void()> cancel) : cancel_(std::move(cancel)) {
+    own_ = drawing->windowHandle();
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!own_ || !modal || modal == own_) return;
+    if (!own_->transientParent()) {
+      own_->setTransientParent(modal);
+      lent_ = true;
+    }
+    waiting_ = WidgetOfWindow(modal);
+    if (waiting_) waiting_->installEventFilter(this);
+  }
+  ~WaitingWindow() override {
+    if (waiting_) waiting_->removeEventFilter(this);
+    if (lent_ && own_) own_->setTransientParent(nullptr);
+    // The timer goes with the window should the window go first.
+    if (closeAgain_ && waiting_) QTimer::singleShot(0, waiting_, [w = waiting_.data()] { w->close(); });
+  }
+  WaitingWindow(const WaitingWindow&) = delete;
+  WaitingWindow& operator=(const WaitingWindow&) = delete;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    closeAgain_ = true;
+    cancel_();
+    return true;
+  }
+
+ private:
+  std::function<void()> cancel_;
+  QPointer<QWindow> own_;
+  QPointer<QWidget> waiting_;
+  bool lent_ = false, closeAgain_ = false;
+};
 
 class DrawingWindow : public QWidget {
  public:
@@ -59,13 +114,18 @@ class DrawingWindow : public QWidget {
     picked_.clear();
     mode_ = mode;
     show();
-    raise();
-    activateWindow();
-    setFocus();
-    QEventLoop loop;
-    loop_ = &loop;
-    loop.exec();
-    loop_ = nullptr;
+    ++PicksRunning;
+    {
+      WaitingWindow waiting(this, [this] { cancel(); });
+      raise();
+      activateWindow();
+      setFocus();
+      QEventLoop loop;
+      loop_ = &loop;
+      loop.exec();
+      loop_ = nullptr;
+    }
+    --PicksRunning;
     mode_ = PickMode::None;
     point = pickedPoint_;
     update();
@@ -146,8 +206,7 @@ class DrawingWindow : public QWidget {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
       finish();
     } else if (event->key() == Qt::Key_Escape) {
-      picked_.clear();
-      finish();
+      cancel();
     } else {
       QWidget::keyPressEvent(event);
     }
@@ -170,6 +229,10 @@ class DrawingWindow : public QWidget {
   }
   void finish() {
     if (loop_) loop_->quit();
+  }
+  void cancel() {
+    picked_.clear();
+    finish();
   }
 
   void drawText(QPainter& painter, const TextMark& m) {
@@ -294,7 +357,9 @@ void Window_Refresh(ApplicationData& app) {
   if (app.window) app.window->update();
 }
 
+// A pick asked for while another one waits gets nothing: picks never nest.
 bool Window_SelectOnScreen(ApplicationData& app, std::vector<std::weak_ptr<EntityData>>& picked) {
+  if (PicksRunning > 0) return true;
   if (!CanPickOnScreen(app)) return false;
   Vec3 point;
   picked = WindowOf(app)->pick(PickMode::Select, point);
@@ -302,6 +367,7 @@ bool Window_SelectOnScreen(ApplicationData& app, std::vector<std::weak_ptr<Entit
 }
 
 bool Window_GetEntity(ApplicationData& app, std::weak_ptr<EntityData>& picked, Vec3& point) {
+  if (PicksRunning > 0) return true;
   if (!CanPickOnScreen(app)) return false;
   auto list = WindowOf(app)->pick(PickMode::OneEntity, point);
   picked = list.empty() ? std::weak_ptr<EntityData>() : list.front();
@@ -309,6 +375,8 @@ bool Window_GetEntity(ApplicationData& app, std::weak_ptr<EntityData>& picked, V
 }
 
 }  // namespace cadapp
+
+bool CadApp_PickRunning() { return cadapp::PicksRunning > 0; }
 
 QWidget* CadApp_Window(const cadapp::Application& app) {
   auto a = app.data().lock();

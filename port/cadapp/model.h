@@ -112,6 +112,7 @@ struct DocumentData {
   std::string activeTextStyle = "Standard";
   std::string activeDimStyle = "Standard";
   bool savePending = false;
+  bool ownsFile = false;  // the file at path was read or written by this drawing
 };
 
 struct ApplicationData {
@@ -120,13 +121,14 @@ struct ApplicationData {
   bool visible = false;
   std::vector<std::shared_ptr<DocumentData>> documents;
   std::weak_ptr<DocumentData> active;
-  int drawingNumber = 0;
   std::deque<CadPickScript> picks;
   QWidget* window = nullptr;
 };
 
 // ---- Shared helpers of the folder ----------------------------------------------------------
 std::shared_ptr<DocumentData> Model_NewDocument(const std::shared_ptr<ApplicationData>& app);
+// Gives a new drawing the first free name of the folder (see application.cpp).
+void Model_NameNewDrawing(DocumentData& doc, const std::string& folder);
 void Model_AddDefaults(DocumentData& doc);
 // Points every layer, block and entity of the drawing at it (after reading or merging).
 void Model_Adopt(const std::shared_ptr<DocumentData>& doc);

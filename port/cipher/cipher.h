@@ -1,6 +1,7 @@
 // The ciphers of the module. Keys and pass phrases are settings passed in by the
 // caller; no key is written here.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ CipherResult Cipher_AesEncrypt(std::string_view plain, std::string_view key);
 CipherResult Cipher_AesDecrypt(std::string_view enciphered, std::string_view key);
 
 // ---- Data cipher with a pass phrase (layout documents, rack data files) ------------------
+// The key derivation's iteration count, written into every file and the only one read.
+// The fuzz harnesses that reach the readers behind the cipher lower it for speed.
+inline std::uint32_t CipherIterations = 100000;
 // AES-256-GCM under a key derived from the pass phrase (PBKDF2-HMAC-SHA256, random salt).
 // File form: "VRLC" | version (1 byte, 1) | iterations (4 bytes, big-endian) |
 //            salt (16) | nonce (12) | cipher text | tag (16)
@@ -36,7 +40,7 @@ bool Cipher_BeginData(CipherDataStream& stream, std::string_view passPhrase, std
 bool Cipher_AppendData(CipherDataStream& stream, std::string_view plain, std::string& out);
 bool Cipher_EndData(CipherDataStream& stream, std::string& out);
 // Refuses a wrong pass phrase, a damaged or truncated file, a foreign file and an
-// iteration count other than the writer's (100,000).
+// iteration count other than the writer's (CipherIterations).
 CipherResult Cipher_DecryptData(std::string_view enciphered, std::string_view passPhrase);
 
 // ---- Base64 (padded, no line breaks) --------------------------------------------------------

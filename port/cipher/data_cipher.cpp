@@ -12,7 +12,6 @@ namespace {
 
 constexpr char kMagic[4] = {'V', 'R', 'L', 'C'};
 constexpr unsigned char kVersion = 1;
-constexpr std::uint32_t kIterations = 100000;
 constexpr std::size_t kSaltSize = 16;
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
@@ -36,12 +35,12 @@ bool Cipher_BeginData(CipherDataStream& stream, std::string_view passPhrase, std
   char* header = out.data() + at;
   std::memcpy(header, kMagic, sizeof kMagic);
   header[4] = static_cast<char>(kVersion);
-  for (int i = 0; i < 4; ++i) header[5 + i] = static_cast<char>((kIterations >> (24 - 8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i) header[5 + i] = static_cast<char>((CipherIterations >> (24 - 8 * i)) & 0xFF);
   auto* salt = reinterpret_cast<unsigned char*>(header + 9);
   auto* nonce = salt + kSaltSize;
   if (RAND_bytes(salt, kSaltSize) != 1 || RAND_bytes(nonce, kNonceSize) != 1) return stream.error = "no random numbers", false;
   unsigned char key[32];
-  if (!deriveKey(passPhrase, salt, kIterations, key)) return stream.error = "key derivation failed", false;
+  if (!deriveKey(passPhrase, salt, CipherIterations, key)) return stream.error = "key derivation failed", false;
   std::shared_ptr<void> context(EVP_CIPHER_CTX_new(), [](void* c) { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(c)); });
   if (!context || EVP_EncryptInit_ex(static_cast<EVP_CIPHER_CTX*>(context.get()), EVP_aes_256_gcm(), nullptr, key,
                                      nonce) != 1)
@@ -100,7 +99,7 @@ CipherResult Cipher_DecryptData(std::string_view data, std::string_view passPhra
   for (int i = 0; i < 4; ++i) iterations = (iterations << 8) | static_cast<unsigned char>(data[5 + i]);
   // The count comes from the file: only the writer's own count is derived, so that a
   // damaged or foreign header never holds the reader up.
-  if (iterations != kIterations) return failure("unknown key derivation");
+  if (iterations != CipherIterations) return failure("unknown key derivation");
   const auto* salt = reinterpret_cast<const unsigned char*>(data.data() + 9);
   const auto* nonce = salt + kSaltSize;
   unsigned char key[32];

@@ -1,9 +1,15 @@
 // The private MariaDB server: a data folder of its own, a local socket and no
 // network listener, installed on first use and given the production schema.
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "port/proddb/proddb.h"
 #include "port/sys/sys.h"
@@ -19,12 +25,80 @@ constexpr int kAnswerStepMs = 50;
 constexpr int kStopWaitMs = 30000;
 
 struct ServerFiles {
-  std::string data, installing, temp, installLog, serverLog, pidFile;
+  std::string data, installing, temp, installLog, serverLog, pidFile, ownerFile;
 };
 
+// ownerFile holds the process id of the program that started the server.
 ServerFiles serverFiles(const std::string& dataFolder) {
   return {dataFolder + "/data",        dataFolder + "/data.installing", dataFolder + "/tmp",
-          dataFolder + "/install.log", dataFolder + "/server.log",      dataFolder + "/server.pid"};
+          dataFolder + "/install.log", dataFolder + "/server.log",      dataFolder + "/server.pid",
+          dataFolder + "/server.owner"};
+}
+
+// A file of /proc as a whole (their sizes read as 0), empty when it cannot be read.
+std::string readProcFile(long pid, const char* name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
+  return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
+}
+
+long readNumber(const std::string& file) {
+  std::string text;
+  if (!Sys_ReadFile(file, text)) return 0;
+  return std::strtol(text.c_str(), nullptr, 10);
+}
+
+// The state letter and the parent of a process from /proc; no state when it has gone.
+struct ProcessState {
+  char state = 0;
+  long parent = 0;
+};
+ProcessState processState(long pid) {
+  std::string stat = readProcFile(pid, "stat");
+  std::size_t close = stat.rfind(')');  // the command name in parentheses may hold blanks
+  ProcessState p;
+  if (close == std::string::npos || close + 4 > stat.size()) return p;
+  p.state = stat[close + 2];
+  p.parent = std::strtol(stat.c_str() + close + 4, nullptr, 10);
+  return p;
+}
+
+bool processAlive(long pid) {
+  char state = processState(pid).state;
+  return state != 0 && state != 'Z' && state != 'X';
+}
+
+// The server process that the data folder's pid file names, when it runs this
+// server program on this data folder; 0 otherwise.
+long serverOfDataFolder(const ServerFiles& files) {
+  long pid = readNumber(files.pidFile);
+  if (pid <= 1 || !processAlive(pid)) return 0;
+  std::string cmdline = readProcFile(pid, "cmdline");
+  std::vector<std::string> args;
+  for (std::size_t start = 0; start < cmdline.size();) {
+    std::size_t end = cmdline.find('\0', start);
+    if (end == std::string::npos) end = cmdline.size();
+    args.push_back(cmdline.substr(start, end - start));
+    start = end + 1;
+  }
+  bool program = !args.empty() && args[0] == kServerProgram;
+  bool folder = std::find(args.begin(), args.end(), "--datadir=" + files.data) != args.end();
+  return program && folder ? pid : 0;
+}
+
+// A server of this data folder whose starter has ended (its parent is no longer the
+// process that the owner file names) was left behind by an earlier run: it is asked
+// to end, and ended when it does not within the wait. A server that a running
+// program started stays as it is.
+void stopLeftBehindServer(const ServerFiles& files) {
+  long pid = serverOfDataFolder(files);
+  if (pid == 0) return;
+  long owner = readNumber(files.ownerFile);
+  if (owner > 1 && processState(pid).parent == owner) return;
+  for (int signal : {SIGTERM, SIGKILL}) {
+    kill(static_cast<pid_t>(pid), signal);
+    for (int waited = 0; waited < kStopWaitMs && processAlive(pid); waited += kAnswerStepMs) usleep(kAnswerStepMs * 1000);
+    if (!processAlive(pid)) return;
+  }
 }
 
 bool runAsRoot() { return geteuid() == 0; }
@@ -103,6 +177,7 @@ intptr_t launchServer(const ServerFiles& files, ProdDbServer& server) {
     return 0;
   }
   server.pid = pid;
+  Sys_WriteFileAtomic(files.ownerFile, std::to_string(getpid()));
   intptr_t connection = waitForAnswer(pid, server.socket);
   if (!connection) {
     server.error = "the private database server did not answer on " + server.socket + "; see " + files.serverLog;
@@ -135,8 +210,10 @@ ProdDbServer ProdDb_StartPrivateServer(const std::string& dataFolder, const std:
                    " bytes";
     return server;
   }
+  const ServerFiles files = serverFiles(dataFolder);
+  stopLeftBehindServer(files);
   intptr_t connection = connectLocal(socket);
-  if (!connection) connection = launchServer(serverFiles(dataFolder), server);
+  if (!connection) connection = launchServer(files, server);
   if (!connection) return server;
   server.error = applySchema(connection, schemaFile);
   ProdDb_Close(connection);

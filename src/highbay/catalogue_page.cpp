@@ -11,18 +11,24 @@
 
 namespace {
 
-// The grids and the settings columns of their labels and values.
+// The grids and the settings columns of their labels and values. The values are
+// numbers but those of the rows from textRows on (the tax mode 含税 and the drawing
+// number of the pricing) and a supplement labelled 材料类型.
 struct CatalogueGrid {
   const char* name;
   int rows;
   int labelColumn;
   int valueColumn;
+  int textRows;
 };
+constexpr int kPricingTextRows = 10;
 constexpr CatalogueGrid kGrids[] = {
-    {kAsrsGeometryGridName, static_cast<int>(kAsrsGeometryFields), kAsrsGeometryLabelColumn, kAsrsGeometryColumn},
-    {kAsrsPricingGridName, static_cast<int>(kAsrsPricingFields), kAsrsPricingLabelColumn, kAsrsPricingColumn},
+    {kAsrsGeometryGridName, static_cast<int>(kAsrsGeometryFields), kAsrsGeometryLabelColumn, kAsrsGeometryColumn,
+     static_cast<int>(kAsrsGeometryFields)},
+    {kAsrsPricingGridName, static_cast<int>(kAsrsPricingFields), kAsrsPricingLabelColumn, kAsrsPricingColumn,
+     kPricingTextRows},
     {kAsrsSupplementGridName, static_cast<int>(kAsrsSupplementFields), kAsrsSupplementLabelColumn,
-     kAsrsSupplementColumn},
+     kAsrsSupplementColumn, static_cast<int>(kAsrsSupplementFields)},
 };
 constexpr int kMarginField = 8;  // P[8], in percent
 const std::vector<std::string> kMaterialTypes = {"矩形", "C型", "圆形", "L型"};
@@ -53,6 +59,21 @@ std::string refusal(const CatalogueGrid& g, const Grid* grid) {
       const std::string& label = Grid_Text(*grid, row, 0);
       return "“" + (label.empty() ? text : label) + "”中不能含有字符“" + found + "”，请修改后再保存。";
     }
+  return {};
+}
+
+// A value cell of a number row holding a text that is no number (an empty cell reads 0),
+// named by the row's label.
+std::string numberRefusal(const CatalogueGrid& g, const Grid* grid) {
+  if (!grid) return {};
+  for (int row = 0; row < g.textRows; ++row) {
+    const std::string& label = Grid_Text(*grid, row, 0);
+    const std::string& text = Grid_Text(*grid, row, 1);
+    double value = 0;
+    if (label == kAsrsMaterialTypeLabel || text.empty() || Text_ParseNumber(text, value)) continue;
+    const std::string name = label.empty() ? "第" + Text_FromInt(row + 1) + "行" : label;
+    return "“" + name + "”" + kAsrsCatalogueNotNumberMessage;
+  }
   return {};
 }
 
@@ -94,6 +115,11 @@ bool AsrsCatalogue_StoreItem() {
   }
   for (const CatalogueGrid& g : kGrids)
     if (std::string r = refusal(g, AsrsPage_Grid(g.name)); !r.empty()) {
+      AsrsPage_Message(r);
+      return false;
+    }
+  for (const CatalogueGrid& g : kGrids)
+    if (std::string r = numberRefusal(g, AsrsPage_Grid(g.name)); !r.empty()) {
       AsrsPage_Message(r);
       return false;
     }

@@ -356,4 +356,6 @@ void AsrsCatalogue_OnComponentColour(int colour);
 // A cell of 高级表格_立库增补 entered: the row 材料类型 gets its drop-down.
 void AsrsCatalogue_OnSupplementCell();
 inline constexpr const char* kAsrsNoItemMessage = "请先选择需要保存数据的材料";
+// "“钢材单价”" + this: a number cell of the page 材料 holding a text that is no number.
+inline constexpr const char* kAsrsCatalogueNotNumberMessage = "不是有效的数字，请修改后再保存。";
 inline constexpr const char* kAsrsMaterialTypeLabel = "材料类型";

@@ -53,17 +53,20 @@ int tierRow() {
 
 long long tierInt(int row, int column) { return Text_ToInt(Asrs_TierText(row, column)); }
 
+// The end's boxes named by the captions the user sees: 左架长 is captioned by its check box.
 std::string refusal(const EndInputs& e, const AsrsEndFrameInputs& f) {
-  if (e.angle <= 0 || e.angle >= 90) return std::string("编辑框_") + e.side + "角度须大于0且小于90。";
+  if (e.angle <= 0 || e.angle >= 90) return std::string(e.side) + "角度须大于0且小于90。";
   if (e.length - e.rest - f.sidePlateHole <= 0)
-    return std::string("编辑框_") + e.side + "架长减去" + e.side + "结余和侧板孔距柱边须大于0。";
+    return std::string(e.side) + "架长减去" + e.side + "结余和侧板孔距柱边须大于0。";
   return "";
 }
 
 EndResult computeEnd(const EndInputs& e, const AsrsEndFrameInputs& f, const HoleGrid& g) {
   EndResult r;
+  // Whole pitches of the horizontal run under the brace: the run is truncated, then
+  // divided, so a run just short of a multiple stays a pitch lower.
   const float t = static_cast<float>((e.length - e.rest) / std::tan(e.angle * kPi / 180));
-  const long long k = std::llrint(t) / g.pitch;
+  const long long k = static_cast<long long>(std::trunc(t)) / g.pitch;
   r.drop = static_cast<float>(k * g.pitch + g.topHole);
   r.topLevel = static_cast<int>(f.uprightTop - r.drop);
   r.midPlateLevel = static_cast<int>(f.uprightTop - g.topHole - g.pitch * e.midPlate);
@@ -77,29 +80,33 @@ EndResult computeEnd(const EndInputs& e, const AsrsEndFrameInputs& f, const Hole
 
 }  // namespace
 
-void AsrsPart_ComputeEndBracing() {
+std::string AsrsPart_CheckEndBracing() {
   const int row = tierRow();
-  if (row == 0) {
-    Ui_MessageBox(kAsrsNoRackDataText);
+  if (row == 0) return kAsrsNoRackDataText;
+  if (tierInt(row, kPitchColumn) <= 0) return kAsrsNoHolePitchText;
+  const AsrsEndFrameInputs& f = AsrsModel.endFrame;
+  const EndInputs left{"左", f.leftLength, f.leftRest, f.leftAngle, f.leftMidPlate};
+  const EndInputs right{"右", f.rightLength, f.rightRest, f.rightAngle, f.rightMidPlate};
+  for (const EndInputs* e : {&left, &right})
+    if (std::string message = refusal(*e, f); !message.empty()) return message;
+  return "";
+}
+
+void AsrsPart_ComputeEndBracing() {
+  if (const std::string message = AsrsPart_CheckEndBracing(); !message.empty()) {
+    Ui_MessageBox(message);
     return;
   }
+  const int row = tierRow();
   const AsrsEndFrameInputs& f = AsrsModel.endFrame;
   const long long netHeight = tierInt(row, kNetHeightColumn), baseHole = tierInt(row, kBaseHoleColumn);
   const long long holeHeight = tierInt(row, kHoleHeightColumn), pitch = tierInt(row, kPitchColumn);
-  if (pitch <= 0) {
-    Ui_MessageBox("立柱节距须大于0，端架垂直支撑无法定位。");
-    return;
-  }
   const EndInputs left{"左", f.leftLength, f.leftRest, f.leftAngle, f.leftMidPlate};
   const EndInputs right{"右", f.rightLength, f.rightRest, f.rightAngle, f.rightMidPlate};
-  for (const EndInputs* e : {&left, &right}) {
-    const std::string message = refusal(*e, f);
-    if (!message.empty()) {
-      Ui_MessageBox(message);
-      return;
-    }
-  }
-  const HoleGrid grid{pitch, std::llrint(netHeight - baseHole - holeHeight / 2.0) % pitch};
+  // The highest hole's distance below the upright top: the remainder of the hole
+  // centre's height by the pitch, truncated.
+  const double holeCentre = static_cast<double>(netHeight - baseHole) - holeHeight / 2.0;
+  const HoleGrid grid{pitch, static_cast<long long>(std::trunc(std::fmod(holeCentre, static_cast<double>(pitch))))};
   const EndResult l = computeEnd(left, f, grid), r = computeEnd(right, f, grid);
   AsrsLeftBraceTopLevel = l.topLevel;
   AsrsLeftMidPlateLevel = l.midPlateLevel;

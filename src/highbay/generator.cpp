@@ -106,11 +106,16 @@ void Asrs_GenerateModel() {
   const AsrsModelParams& p = AsrsModel;
   const std::string badNumber = Asrs_CheckNumberBoxes(p);
   if (!badNumber.empty()) return refuse(badNumber);
-  AsrsPart_ComputeEndBracing();
+  const std::string endBracing = AsrsPart_CheckEndBracing();
+  if (!endBracing.empty()) return refuse(endBracing);
   const double x = p.zeroX ? 0 : EditorInsertPoint[0], y = p.zeroY ? 0 : EditorInsertPoint[1];
   AsrsGeneratorRun run = Asrs_DeriveRun(p, x, y);
   const std::string refusal = Asrs_CheckGeneration(p, run);
   if (!refusal.empty()) return refuse(refusal);
+  // Every check passed: the end-frame bracing values change only now, and the lower
+  // diagonals follow them.
+  AsrsPart_ComputeEndBracing();
+  Asrs_DeriveLowerBraces(run, p);
   EditorInsertPoint[0] = x;
   EditorInsertPoint[1] = y;
   if (!runPhases(kRunStartPhases, run) || !runUnits(run)) return takeBack();

@@ -77,21 +77,37 @@ struct AsrsGeneratorRun {
 };
 
 // The run's quantities from the inputs and the insertion point after the zeroing; the
-// end-frame bracing values must be computed first (the lower diagonals use them).
+// lower diagonals from the end-frame bracing values as they stand.
 AsrsGeneratorRun Asrs_DeriveRun(const AsrsModelParams& p, double insertX, double insertY);
+// The lower end-support diagonals of the run from the end-frame bracing values as they
+// stand (Asrs_DeriveRun derives them too).
+void Asrs_DeriveLowerBraces(AsrsGeneratorRun& run, const AsrsModelParams& p);
 // The back-tie lists from the bay grid columns (距左 offsets, P the pitch).
 void Asrs_DeriveBackTieLists(AsrsGeneratorRun& run, const AsrsModelParams& p);
 // T of the end frames: the two heights the first bay of the unit keeps, as numbers.
 float Asrs_KeptHeights(const AsrsGeneratorRun& run);
 
 // ---- Checks before any row (generator_checks.cpp) --------------------------------------------------
-// First of all: the first number box holding a text that is no number, as a message;
-// "" when every one holds a number or nothing.
+// First of all: the first number box holding a text that is no number, or a value its
+// rule refuses (an empty box is 0), as a message naming its caption; "" when every one
+// may be built from.
 std::string Asrs_CheckNumberBoxes(const AsrsModelParams& p);
 // Then, with the run derived: the first refusal's message, or "" when the run may write.
 std::string Asrs_CheckGeneration(const AsrsModelParams& p, const AsrsGeneratorRun& run);
-// The boxes the run reads as numbers (an empty box reads 0).
-std::span<const char* const> Asrs_GeneratorNumberBoxes();
+// The most rows the run writes (generator_work.cpp): in its bays, once per unit, at the
+// end-frame stations, and in all; and the caption of the box of the largest count.
+struct AsrsWorkEstimate {
+  double bays = 0, units = 0, stations = 0, rows = 0;
+};
+AsrsWorkEstimate Asrs_EstimateWork(const AsrsModelParams& p, const AsrsGeneratorRun& run);
+const char* Asrs_WorkCaption(const AsrsGeneratorRun& run);
+// The boxes the run reads as numbers (an empty box reads 0), each with its rule.
+enum class AsrsBoxRule { Number, Positive, NotNegative, AtLeastOne };
+struct AsrsNumberBox {
+  const char* name;
+  AsrsBoxRule rule;
+};
+std::span<const AsrsNumberBox> Asrs_GeneratorNumberBoxes();
 // The catalogue values the run reads itself: item, list (G or S) and how many values.
 struct AsrsCatalogueNeed {
   int item;
@@ -173,9 +189,21 @@ inline constexpr const char* kAsrsBackGapTooSmallMessage =
     "背背间距须大于材料“连接杆端板”几何值2的两倍，中连杆才有长度，请修改背背间距。";
 inline constexpr const char* kAsrsDeepGapTooSmallMessage =
     "深度间距须大于材料“连接杆端板”几何值2的两倍，中连杆才有长度，请修改深度间距。";
+inline constexpr const char* kAsrsNoBayMessage =
+    "货架总长放不下一跨货架（须大于一跨与一根立柱宽之和），请检查货架总长（单位为毫米）。";
+inline constexpr const char* kAsrsBayGridBeyondMessage =
+    "背拉横向布置超出了按货架总长建造的跨数，请执行：立库计算 → 背拉横向 → 计算。";
+inline constexpr const char* kAsrsNarrowAisleMessage =
+    "巷道宽度须大于材料“顶拉”宽向缩进的两倍，顶拉才有长度，请修改巷道宽度（单位为毫米）。";
+inline constexpr const char* kAsrsShortEdgeTieMessage =
+    "边连杆长度须大于材料“连接杆端板”几何值2，单连杆才有长度，请修改边连杆长度。";
 inline constexpr const char* kAsrsTooManyUnitsMessage = "单元数量过多，请检查单元数量。";
 // "“货架总长”" + this: a number box holding a text that is no number.
 inline constexpr const char* kAsrsNotNumberMessage = "不是有效的数字，请改正后再画立库。";
+// The same for a value its rule refuses.
+inline constexpr const char* kAsrsNotPositiveMessage = "须大于0，请改正后再画立库（长度单位为毫米）。";
+inline constexpr const char* kAsrsNegativeMessage = "不能小于0，请改正后再画立库。";
+inline constexpr const char* kAsrsNoUnitMessage = "须至少为1，请改正后再画立库。";
 inline constexpr const char* kAsrsWriteFailedMessage = "立库模型有一行未能写入，本次画立库已全部撤销，请检查磁盘后重试。";
 // With 有加强立柱: tier 1, 2 or 3 is present but its upright-foot list (column 16 of
 // the tier grid) holds fewer than ten values.

@@ -1,23 +1,52 @@
 // The checks before a generation writes its first row: what the derivation and the
 // phases rely on, each refusal with a message saying what to fix.
+#include <iterator>
 #include <string>
 
 #include "common/text.h"
+#include "common/work_limits.h"
 #include "highbay/highbay.h"
 
 namespace {
 
 constexpr float kEpsilon = 1e-7f;
 
-// The boxes the run reads as numbers, in the order of the page.
-constexpr const char* kNumberBoxes[] = {
-    "编辑框_立库长度",     "编辑框_巷道宽度",     "编辑框_背背间距",     "编辑框_单元数量",
-    "编辑框_天轨左伸",     "编辑框_天轨右伸",     "编辑框_地轨左伸",     "编辑框_地轨右伸",
-    "编辑框_深度间距",     "编辑框_水平支承连接板", "编辑框_地板延伸",     "编辑框_顶部标高",
-    "编辑框_立柱顶标高",   "编辑框_左架长",       "编辑框_右架长",       "编辑框_左结余",
-    "编辑框_右结余",       "编辑框_左角度",       "编辑框_右角度",       "编辑框_左中板",
-    "编辑框_右中板",       "编辑框_顶板孔距上边", "编辑框_侧板孔距柱边", "编辑框_垂直支撑伸出",
-    "编辑框_板1内收",      "编辑框_板2内收",      "编辑框_板心到孔心",   "编辑框_孔心伸出",
+using Rule = AsrsBoxRule;
+
+// The boxes the run reads as numbers, in the order of the page, each with what its
+// value must be: the sizes that the floor, the rails, the frames and the bracing are
+// built from are positive, the extensions, gaps, insets and offsets not negative.
+constexpr AsrsNumberBox kNumberBoxes[] = {
+    {"编辑框_立库长度", Rule::Positive},        {"编辑框_巷道宽度", Rule::Positive},
+    {"编辑框_背背间距", Rule::NotNegative},     {"编辑框_单元数量", Rule::AtLeastOne},
+    {"编辑框_天轨左伸", Rule::NotNegative},     {"编辑框_天轨右伸", Rule::NotNegative},
+    {"编辑框_地轨左伸", Rule::NotNegative},     {"编辑框_地轨右伸", Rule::NotNegative},
+    {"编辑框_深度间距", Rule::NotNegative},     {"编辑框_水平支承连接板", Rule::NotNegative},
+    {"编辑框_地板延伸", Rule::NotNegative},     {"编辑框_顶部标高", Rule::Positive},
+    {"编辑框_立柱顶标高", Rule::Positive},      {"编辑框_左架长", Rule::NotNegative},
+    {"编辑框_右架长", Rule::NotNegative},       {"编辑框_左结余", Rule::NotNegative},
+    {"编辑框_右结余", Rule::NotNegative},       {"编辑框_左角度", Rule::Number},
+    {"编辑框_右角度", Rule::Number},            {"编辑框_左中板", Rule::NotNegative},
+    {"编辑框_右中板", Rule::NotNegative},       {"编辑框_顶板孔距上边", Rule::NotNegative},
+    {"编辑框_侧板孔距柱边", Rule::NotNegative}, {"编辑框_垂直支撑伸出", Rule::NotNegative},
+    {"编辑框_板1内收", Rule::NotNegative},      {"编辑框_板2内收", Rule::NotNegative},
+    {"编辑框_板心到孔心", Rule::NotNegative},   {"编辑框_孔心伸出", Rule::NotNegative},
+    {"编辑框_边立柱外伸", Rule::NotNegative},   {"编辑框_边连杆长度", Rule::NotNegative},
+    {"编辑框_柱货间隙", Rule::NotNegative},     {"编辑框_前后调整", Rule::Number},
+    {"编辑框_孔距中", Rule::NotNegative},
+};
+
+// What a box's value must be, and the refusal that follows its caption.
+struct RuleCheck {
+  Rule rule;
+  bool (*holds)(double value);
+  const char* message;
+};
+constexpr RuleCheck kRuleChecks[] = {
+    {Rule::Number, [](double) { return true; }, ""},
+    {Rule::Positive, [](double v) { return v > kEpsilon; }, kAsrsNotPositiveMessage},
+    {Rule::NotNegative, [](double v) { return v >= 0; }, kAsrsNegativeMessage},
+    {Rule::AtLeastOne, [](double v) { return v >= 1; }, kAsrsNoUnitMessage},
 };
 
 // Lists the run reads by position: 连接杆端板 G[1], 水平支撑 S[2] and S[3], 端头悬臂梁
@@ -59,17 +88,81 @@ std::string boxName(const char* box) {
   return name;
 }
 
+constexpr std::size_t kWrittenGeometry = 11;  // G[10], the coated-area factor, is the last a row reads
+
+std::string shortList(int item, const char* list, std::size_t count) {
+  return std::string("材料“") + kAsrsItemNames[item] + "”的" + list + "少于" +
+         Text_FromInt(static_cast<long long>(count)) + "个，请在材料页补全。";
+}
+
 std::string catalogueRefusal(const AsrsModelParams& p) {
   for (const AsrsCatalogueNeed& need : kCatalogueNeeds) {
     const AsrsCatalogueEntry& e = p.catalogue[need.item];
     const std::vector<std::string>& list = need.list == 'G' ? e.geometry : e.supplement;
     if (static_cast<int>(list.size()) < need.count)
-      return std::string("材料“") + kAsrsItemNames[need.item] + "”的" + (need.list == 'G' ? "几何值" : "补充值") +
-             "少于" + Text_FromInt(need.count) + "个，请在材料页补全。";
+      return shortList(need.item, need.list == 'G' ? "几何值" : "补充值", static_cast<std::size_t>(need.count));
+  }
+  // Every row prices itself from G[0] to G[10] and P[0] to P[11] of its item.
+  for (int item : kWrittenItems) {
+    const AsrsCatalogueEntry& e = p.catalogue[item];
+    if (e.geometry.size() < kWrittenGeometry) return shortList(item, "几何值", kWrittenGeometry);
+    if (e.pricing.size() < kAsrsPricingFields) return shortList(item, "经营值", kAsrsPricingFields);
   }
   for (int item : kWrittenItems)
     if (!Num_Greater(100, Asrs_Float(p.catalogue[item].pricing, 8)))
       return std::string("材料“") + kAsrsItemNames[item] + "”的利润率须小于100%，请在材料页修改。";
+  return "";
+}
+
+// The back-tie bays of the bay grid end within the built length: a grid laid out for a
+// longer rack would run the back bracing past the last frame. Less than half a
+// millimetre is the rounding of the grid's texts.
+std::string bayGridRefusal(const AsrsGeneratorRun& r) {
+  constexpr float kRounding = 0.5f;
+  for (float boundary : r.AsrsBackTieBoundaries)
+    if (boundary > r.AsrsBuiltLength + kRounding) return kAsrsBayGridBeyondMessage;
+  return "";
+}
+
+// The levels of the page's grids lie on the uprights, between the floor and the top.
+struct LevelList {
+  const char* what;  // the page and the column title as the user sees them
+  std::vector<double> (*levels)(const AsrsGeneratorRun& r);
+  const char* fix;
+};
+template <typename T>
+std::vector<double> asDoubles(const std::vector<T>& v) {
+  return {v.begin(), v.end()};
+}
+constexpr LevelList kLevelLists[] = {
+    {"背拉竖的板标高", [](const AsrsGeneratorRun& r) { return asDoubles(r.AsrsBackTiePlateLevels); },
+     "立库计算 → 背拉竖向 → 计算"},
+    {"背拉竖的杆标高", [](const AsrsGeneratorRun& r) { return asDoubles(r.AsrsBackTieRodLevels); },
+     "立库计算 → 背拉竖向 → 计算"},
+    {"水平支撑的标高", [](const AsrsGeneratorRun& r) { return asDoubles(r.AsrsBracingLevels); },
+     "重新加入货架数据"},
+    {"边连杆的标高", [](const AsrsGeneratorRun& r) { return asDoubles(r.AsrsSideRodLevels); },
+     "立库计算 → 边连杆 → 计算"},
+};
+
+std::string levelRefusal(const AsrsModelParams& p, const AsrsGeneratorRun& r) {
+  for (const LevelList& list : kLevelLists) {
+    const std::vector<double> levels = list.levels(r);
+    for (std::size_t k = 0; k < levels.size(); ++k)
+      if (!(levels[k] >= 0 && levels[k] <= p.roofElevation))
+        return std::string(list.what) + "（第" + Text_FromInt(static_cast<long long>(k + 1)) +
+               "行）须在0与顶部标高之间，请执行：" + list.fix + "。";
+  }
+  return "";
+}
+
+// Spacings that leave room for what they space: the top ties cross the aisle, the
+// single ties of the outer faces reach past their end plate.
+std::string roomRefusal(const AsrsModelParams& p, const AsrsGeneratorRun& r) {
+  if (!Num_Greater(r.AsrsAisleWidth, 2 * Asrs_Float(r.AsrsTopTieSupplements, 3))) return kAsrsNarrowAisleMessage;
+  const bool singleTies = !(p.reinforcedUprights ? r.AsrsSideRodLevels : r.AsrsBackTiePlateLevels).empty();
+  if (singleTies && !Num_Greater(p.edgeTieLength, Asrs_Float(r.AsrsTieEndPlateGeometry, 1)))
+    return kAsrsShortEdgeTieMessage;
   return "";
 }
 
@@ -85,18 +178,27 @@ std::string tieRefusal(const AsrsGeneratorRun& r) {
 
 }  // namespace
 
-std::span<const char* const> Asrs_GeneratorNumberBoxes() { return kNumberBoxes; }
+std::span<const AsrsNumberBox> Asrs_GeneratorNumberBoxes() { return kNumberBoxes; }
 std::span<const AsrsCatalogueNeed> Asrs_GeneratorCatalogueNeeds() { return kCatalogueNeeds; }
 std::span<const int> Asrs_GeneratorWrittenItems() { return kWrittenItems; }
 
 std::string Asrs_CheckNumberBoxes(const AsrsModelParams& p) {
-  if (p.notNumberBoxes.empty()) return "";
-  return "“" + boxName(p.notNumberBoxes.front().c_str()) + "”" + kAsrsNotNumberMessage;
+  for (std::size_t i = 0; i < std::size(kNumberBoxes) && i < p.numberBoxTexts.size(); ++i) {
+    const AsrsNumberBox& box = kNumberBoxes[i];
+    const std::string& text = p.numberBoxTexts[i];
+    double value = 0;
+    if (!text.empty() && !Text_ParseNumber(text, value)) return "“" + boxName(box.name) + "”" + kAsrsNotNumberMessage;
+    for (const RuleCheck& check : kRuleChecks)
+      if (check.rule == box.rule && !check.holds(value)) return "“" + boxName(box.name) + "”" + check.message;
+  }
+  return "";
 }
 
 std::string Asrs_CheckGeneration(const AsrsModelParams& p, const AsrsGeneratorRun& r) {
-  if (r.AsrsBackTieBoundaries.empty()) return kAsrsNoBackTieBayMessage;
   if (!(r.AsrsBayPitch > kEpsilon)) return kAsrsNoPitchMessage;
+  if (r.AsrsBayCount < 1) return kAsrsNoBayMessage;
+  if (r.AsrsBackTieBoundaries.empty()) return kAsrsNoBackTieBayMessage;
+  if (std::string grid = bayGridRefusal(r); !grid.empty()) return grid;
   const std::string catalogue = catalogueRefusal(p);
   if (!catalogue.empty()) return catalogue;
   if (!Num_Greater(r.AsrsBayClearSpan, 2 * Asrs_Float(r.AsrsBracingSupplements, 2))) return kAsrsNoBracingSpanMessage;
@@ -105,7 +207,9 @@ std::string Asrs_CheckGeneration(const AsrsModelParams& p, const AsrsGeneratorRu
   if (r.AsrsBayCount > kAsrsMaxBays) return kAsrsTooManyBaysMessage;
   if (r.AsrsLeftEndHalfBays > kAsrsMaxBays || r.AsrsRightEndHalfBays > kAsrsMaxBays)
     return kAsrsTooManyPositionsMessage;
-  const std::string foot = footRefusal(p);
-  if (!foot.empty()) return foot;
-  return tieRefusal(r);
+  if (const AsrsWorkEstimate work = Asrs_EstimateWork(p, r); !Work_WithinLimit(work.rows, Work_Limits.highbayRows))
+    return Work_TooMuchMessage(Asrs_WorkCaption(r));
+  for (const std::string& refusal : {levelRefusal(p, r), roomRefusal(p, r), footRefusal(p), tieRefusal(r)})
+    if (!refusal.empty()) return refusal;
+  return "";
 }

@@ -56,12 +56,17 @@ void assignRoles(Run& r) {
   r.AsrsBackTieBoundaryRoles.back() = "后";
 }
 
-// Column c of a grid read in rows first .. last.
+// Column c of a grid read in rows first .. last, truncated. A level beyond what an int
+// holds stays at a bound past any height, which the checks refuse.
 template <typename T, typename Keep>
 std::vector<T> column(const AsrsGridTexts& g, int c, int last, Keep keep) {
+  constexpr float kBound = 2e9f;
   std::vector<T> list;
-  for (int row = 1; row <= last; ++row)
-    if (keep(row)) list.push_back(static_cast<T>(std::trunc(Text_ToFloat(g.text(row, c)))));
+  for (int row = 1; row <= last; ++row) {
+    if (!keep(row)) continue;
+    const float v = Text_ToFloat(g.text(row, c));
+    list.push_back(static_cast<T>(std::isnan(v) ? kBound : std::clamp(std::trunc(v), -kBound, kBound)));
+  }
   return list;
 }
 
@@ -115,7 +120,9 @@ LowerBrace lowerBrace(const AsrsModelParams& p, float h, float braceAngle, float
   return b;
 }
 
-void deriveLowerBraces(Run& r, const AsrsModelParams& p) {
+}  // namespace
+
+void Asrs_DeriveLowerBraces(AsrsGeneratorRun& r, const AsrsModelParams& p) {
   const float h = value(r.AsrsEndCantileverGeometry, 1);
   const LowerBrace l = lowerBrace(p, h, AsrsLeftBraceAngle, AsrsLeftBraceRun, AsrsLeftBraceRise, AsrsLeftMidPlateLevel);
   r.AsrsLowerBraceLeftRunX = l.runX;
@@ -133,6 +140,8 @@ void deriveLowerBraces(Run& r, const AsrsModelParams& p) {
   r.AsrsLowerBraceRightX = r.AsrsRackStartX + r.AsrsBuiltLength + p.sidePlateHole + rt.runX / 2.0;
   r.AsrsLowerBraceRightZ = rt.z;
 }
+
+namespace {
 
 // The last of the tier rows 1 to 3 whose clear span is filled.
 float lastTierCol17(const AsrsModelParams& p) {
@@ -204,7 +213,7 @@ AsrsGeneratorRun Asrs_DeriveRun(const AsrsModelParams& p, double insertX, double
   r.AsrsLeftFrameLength = p.leftFrameLength;
   r.AsrsRightFrameLength = p.rightFrameLength;
   if (r.AsrsBayPitch > kEpsilon) deriveEndFrameBracing(r, p);
-  deriveLowerBraces(r, p);
+  Asrs_DeriveLowerBraces(r, p);
   for (int k = 1; k <= std::min(r.AsrsUnitCount, kAsrsMaxUnits); ++k)
     r.AsrsUnitCentreY.push_back(insertY + r.AsrsTotalWidth / 2.0 - (k - 0.5) * (r.AsrsUnitWidth + r.AsrsBackGap));
   return r;

@@ -31,11 +31,8 @@ bool tickColumn() {
 void Asrs_ReadGeneratorParams(AsrsModelParams& p) {
   for (const auto& [box, member] : kRealBoxes) p.*member = Text_ToFloat(Doc_ControlText(DocToolPanelWindow, box));
   p.displayUnitText = Doc_ControlText(DocToolPanelWindow, "编辑框_展示单元位置");
-  p.notNumberBoxes.clear();
-  for (const char* box : Asrs_GeneratorNumberBoxes()) {
-    const std::string text = Doc_ControlText(DocToolPanelWindow, box);
-    double value = 0;
-    if (!text.empty() && !Text_ParseNumber(text, value)) p.notNumberBoxes.push_back(box);
-  }
+  p.numberBoxTexts.clear();
+  for (const AsrsNumberBox& box : Asrs_GeneratorNumberBoxes())
+    p.numberBoxTexts.push_back(Doc_ControlText(DocToolPanelWindow, box.name));
   p.bracingTickBoxes = tickColumn();
 }

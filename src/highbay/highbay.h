@@ -141,8 +141,8 @@ struct AsrsModelParams {
   float leftFrameLength = 0, rightFrameLength = 0;  // 编辑框_左架长, 编辑框_右架长
   float leftRest = 0, rightRest = 0;                // 编辑框_左结余, 编辑框_右结余
   float topPlateHole = 0, sidePlateHole = 0;        // 编辑框_顶板孔距上边, 编辑框_侧板孔距柱边
-  // The generator's number boxes whose text is no number (an empty box is 0).
-  std::vector<std::string> notNumberBoxes;
+  // The texts of the generator's number boxes, in the order of its table of them.
+  std::vector<std::string> numberBoxTexts;
   std::string displayUnitText;  // 编辑框_展示单元位置 as typed, compared with the unit number
   // Every data row of 高级表格_水平支撑 (1 .. rows − 2) has a tick box in column 4.
   bool bracingTickBoxes = false;

@@ -1,6 +1,8 @@
 // The six stages that follow the column grid: decking, guardrail, sliding door,
 // horizontal bracing, column bracing (交叉, 人形, 八字) and dimension marks.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "common/text.h"
@@ -229,4 +231,43 @@ void Platform_LayAccessories(const PlatformFrame& f) {
   layHorizontalBracing(f);
   layColumnBracing(f);
   layMarks(f, guardHeight);
+}
+
+PlatformAccessoryWork Platform_AccessoryWork(const PlatformFrame& f) {
+  PlatformAccessoryWork work;
+  const double nx = static_cast<double>(std::max(0LL, f.nx)), ny = static_cast<double>(std::max(0LL, f.ny));
+  const double lines = std::max(0.0, nx - 1), rows = std::max(0.0, ny - 1);
+  if (f.rack) {
+    // A panel per outer span, a closing angle beside those of the side edges (横向) or of
+    // the end edges; the end panels leave the gap beside the column.
+    if (Platform_Checked("选择框_护栏")) {
+      work.guardrailRows = 2 * (lines + rows) + 2 * (alongX() ? rows : lines);
+      const double cw = number("编辑框_立柱截面宽"), ch = number("编辑框_立柱截面高");
+      const double cX = alongX() ? cw : ch, cY = alongX() ? ch : cw;
+      if (rows > 0) work.shortestPanel = std::min(work.shortestPanel, f.sY - cY);
+      if (lines > 0) work.shortestPanel = std::min(work.shortestPanel, f.sX - cX - number("编辑框_栏柱间隙"));
+    }
+  } else {
+    const PlatformGuardWork guard = Platform_GuardrailWork(f.extentAlong, f.extentAcross);
+    work.guardrailRows = guard.rows;
+    work.shortestPanel = guard.shortestPanel;
+  }
+  double other = Platform_Checked("选择框_铺板") + Platform_Checked("选择框_移门");
+  if (Platform_Checked("选择框_水平支撑")) {
+    // A crossed pair per bay of the middle row and of the middle line, the middle bay once.
+    const double hx = static_cast<double>(f.nx / 2), hy = static_cast<double>(f.ny / 2);
+    other += 2 * (lines - (hx >= 1 && hx <= lines) + rows - (hy >= 1 && hy <= rows));
+  }
+  if (Platform_Checked("选择框_柱间支撑")) {
+    if (Platform_Checked("单选框_交叉")) other += 8;
+    if (Platform_Checked("单选框_人形")) other += 8;
+    if (Platform_Checked("单选框_八字")) other += 2 * nx * rows + 2 * lines * ny;
+  }
+  for (const char* corner : {"选择框_标注左上", "选择框_标注左下", "选择框_标注右上", "选择框_标注右下"})
+    if (Platform_Checked(corner)) other += Platform_Checked("选择框_护柱") ? 2 : 1;
+  for (const auto& [side, count] : {std::pair{"选择框_标注上", lines}, std::pair{"选择框_标注下", lines},
+                                    std::pair{"选择框_标注左", rows}, std::pair{"选择框_标注右", rows}})
+    if (Platform_Checked(side)) other += count;
+  work.otherRows = other;
+  return work;
 }

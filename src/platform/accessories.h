@@ -3,6 +3,7 @@
 // layouts they call. Every stage reads its inputs from the window when it runs; the
 // pre-flight of the run has checked the records and spacings they need.
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "platform/generator.h"
@@ -15,6 +16,10 @@ void Platform_LayAccessories(const PlatformFrame& f);
 // above 1e-7 when an edge layout writes (kTemplateGuardSpacingMessage), and the numbers of the boxes the stages read.
 // The message to show, or "" when the run may write.
 std::string Platform_CheckAccessories();
+// After the caption of 编辑框_护柱间距: the spacing leaves no panel between two posts.
+inline constexpr const char* kPlatformPostSpacingMessage = "必须大于护栏立柱的宽度！";
+// After the caption of 编辑框_栏柱间隙: a rack platform's panel between two columns has no length left.
+inline constexpr const char* kPlatformRackGapMessage = "过大，立柱间放不下护栏！";
 
 // ---- The edge guardrail layouts --------------------------------------------------------------
 // Posts, panels and closing angles along the four edges of a platform that is not on racks;
@@ -25,6 +30,22 @@ float Platform_LayGuardrailsVertical(double cx, double cy, float deckLength, flo
 // Bays of a run of length L (mm) with posts at most S apart: L / S when it divides within
 // 1e-7, else the whole quotient + 1; 0 for a run of 0 or less. S is above 1e-7.
 long long Platform_GuardBayCount(double length, double spacing);
+// What an edge layout of a deck that long and wide writes with the window's switches:
+// its rows, and its shortest panel or closing angle (the pitch less the post width;
+// +inf when it writes none).
+struct PlatformGuardWork {
+  double rows = 0;
+  double shortestPanel = INFINITY;
+};
+PlatformGuardWork Platform_GuardrailWork(float deckLength, float deckWidth);
+
+// The rows the accessory stages write after the grid of the frame (its extents set):
+// the guardrail stage's apart from the others', and the guardrail's shortest panel.
+struct PlatformAccessoryWork {
+  double guardrailRows = 0, otherRows = 0;
+  double shortestPanel = INFINITY;
+};
+PlatformAccessoryWork Platform_AccessoryWork(const PlatformFrame& f);
 
 // ---- The rack-platform guardrail run ---------------------------------------------------------
 // One panel per column span of the four outer edges, from the first node (x, y): the one with

@@ -67,14 +67,23 @@ std::string checkRecords() {
     for (const std::string& name : missing) named = named || name == need.name;
     if (!named) missing.emplace_back(need.name);
   }
-  return missing.empty() ? "" : Text_Join(missing, "、") + kPlatformNoDataMessage;
+  if (!missing.empty()) return Text_Join(missing, "、") + kPlatformNoDataMessage;
+  // The guardrail parts copy their records' numbers into rows and prices.
+  const struct {
+    PlatformStoredRecord record;
+    bool (*needed)();
+  } stored[] = {{PlatformStoredRecord::Guardrail, [] { return rack() || guardParts(); }},
+                {PlatformStoredRecord::GuardPost, edgeLayout}};
+  for (const auto& s : stored)
+    if (std::string refusal = s.needed() ? Platform_CheckStoredRecord(s.record) : ""; !refusal.empty()) return refusal;
+  return "";
 }
 
 std::string checkMargins() {
   for (const RecordNeed& need : kRecordNeeds)
     if (need.marginField != kNotPriced && need.needed() &&
         Text_ToFloat(Text_Field(fieldsOf(need), need.marginField)) >= 100)
-      return kPlatformMarginMessage;
+      return std::string(need.name) + "：" + kPlatformMarginMessage;
   const struct {
     const char* box;
     PlatformWriter writer;
@@ -87,8 +96,25 @@ std::string checkMargins() {
   return "";
 }
 
+const PlatformSizeCheck kSizes[] = {
+    {"编辑框_栏柱间隙", PlatformSizeRule::NotNegative},
+};
+
+// The posts of an edge layout at most the spacing apart, every panel between them longer
+// than nothing once the post width is taken off.
 std::string checkSpacing() {
-  return edgeLayout() && !Num_Greater(Platform_Double("编辑框_护柱间距"), 0) ? kTemplateGuardSpacingMessage : "";
+  if (rack() && on("选择框_护栏")) {
+    if (std::string refusal = Platform_CheckSizes(kSizes); !refusal.empty()) return refusal;
+    PlatformFrame f = Platform_ReadFrame(0, 0);
+    return Platform_AccessoryWork(f).shortestPanel > 0 ? "" : Platform_BoxCaption("编辑框_栏柱间隙") + kPlatformRackGapMessage;
+  }
+  if (!edgeLayout()) return "";
+  if (!Num_Greater(Platform_Double("编辑框_护柱间距"), 0)) return kTemplateGuardSpacingMessage;
+  if (std::string refusal = Platform_CheckSizes(kSizes); !refusal.empty()) return refusal;
+  PlatformFrame f = Platform_ReadFrame(0, 0);
+  Platform_ComputeExtents(f);
+  if (Platform_AccessoryWork(f).shortestPanel > 0) return "";
+  return Platform_BoxCaption("编辑框_护柱间距") + kPlatformPostSpacingMessage;
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // template rows, the walk over the column grid and the outer extents.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "common/text.h"
+#include "common/work_limits.h"
 #include "document/objects.h"
 #include "platform/accessories.h"
 #include "platform/generator.h"
@@ -32,10 +34,32 @@ constexpr std::array kRunWriters = {
     PlatformWriter::MainBeamUnlinked, PlatformWriter::SecondaryBeam,
 };
 
+// The closure, the main-beam rib and the beam connection that the beams link to.
+constexpr double kTemplateRows = 3;
+
 constexpr std::size_t kGuardHeightField = 23;  // field 24 of the guardrail model record
 std::vector<std::string> guardrailRecord() { return Text_Split(PlatformSettings_Cell(1, 52), "/"); }
 
 std::string checkNumbers() { return Platform_CheckNumberBoxes(kNumberBoxes.data(), kNumberBoxes.size()); }
+
+bool columns() { return Platform_Checked("选择框_立柱"); }
+bool mainBeams() { return Platform_Checked("选择框_主梁"); }
+bool secondaryBeams() { return Platform_Checked("选择框_次梁"); }
+
+// The sizes the grid and its members use.
+const PlatformSizeCheck kSizes[] = {
+    {"编辑框_主梁跨数", PlatformSizeRule::WholeNotNegative}, {"编辑框_次梁跨数", PlatformSizeRule::WholeNotNegative},
+    {"编辑框_立柱间距横", PlatformSizeRule::Positive},     {"编辑框_立柱间距竖", PlatformSizeRule::Positive},
+    {"编辑框_顶板截面宽", PlatformSizeRule::NotNegative},
+    {"编辑框_主梁截面宽", PlatformSizeRule::Positive, mainBeams}, {"编辑框_主梁长", PlatformSizeRule::Positive, mainBeams},
+    {"编辑框_边梁长度", PlatformSizeRule::Positive, mainBeams},
+    {"编辑框_次梁截面宽", PlatformSizeRule::Positive, secondaryBeams},
+    {"编辑框_次梁长", PlatformSizeRule::Positive, secondaryBeams},
+    {"编辑框_边次梁长度", PlatformSizeRule::Positive, secondaryBeams},
+    {"编辑框_次梁数量", PlatformSizeRule::WholePositive, secondaryBeams},
+    {"编辑框_主次梁间隙", PlatformSizeRule::NotNegative},
+};
+
 
 std::string checkCounts() {
   const PlatformFrame f = Platform_ReadFrame(0, 0);
@@ -50,6 +74,18 @@ std::string checkWriters() {
     if (!refusal.empty()) return refusal;
   }
   return "";
+}
+
+// The rows give the columns their section and length; a drawing draws a column as the
+// section outline the list box names.
+const PlatformSizeCheck kRowSizes[] = {{"编辑框_立柱截面宽", PlatformSizeRule::Positive},
+                                       {"编辑框_立柱截面高", PlatformSizeRule::Positive},
+                                       {"编辑框_立柱长", PlatformSizeRule::Positive, columns}};
+std::string checkRowSizes() { return Platform_CheckSizes(kRowSizes); }
+
+std::string checkWork() {
+  const PlatformWork work = Platform_RunWork();
+  return Work_WithinLimit(work.rows, Work_Limits.platformRows) ? "" : Work_TooMuchMessage(work.caption);
 }
 
 std::string checkObjectNumbers() {
@@ -76,6 +112,11 @@ void write(const PlatformFrame& f, const PlatformCall& c) {
 
 }  // namespace
 
+std::string Platform_CheckGridSizes() {
+  if (std::string refusal = Platform_CheckSizes(kSizes); !refusal.empty()) return refusal;
+  return Platform_CheckColumnRoom();
+}
+
 PlatformFrame Platform_ReadFrame(double x, double y) {
   PlatformFrame f;
   f.x = x, f.y = y;
@@ -98,7 +139,8 @@ PlatformFrame Platform_ReadFrame(double x, double y) {
 
 std::string Platform_CheckGeneration() {
   using Check = std::string (*)();
-  for (Check check : {checkNumbers, checkCounts, checkWriters, Platform_CheckAccessories, checkObjectNumbers}) {
+  for (Check check :
+       {checkNumbers, Platform_CheckGridSizes, checkRowSizes, checkCounts, checkWriters, Platform_CheckAccessories, checkWork, checkObjectNumbers}) {
     std::string refusal = check();
     if (!refusal.empty()) return refusal;
   }
@@ -155,8 +197,34 @@ std::string Platform_CheckNumberBoxes(const char* const* boxes, std::size_t coun
     const std::string text = Platform_Text(boxes[i]);
     double value = 0;
     if (text.empty() || Text_ParseNumber(text, value)) continue;
-    const PlatformControl* c = Platform_FindControl(boxes[i]);
-    return (c ? c->label : std::string()) + kTextBadNumberMessage;
+    return Platform_BoxCaption(boxes[i]) + kTextBadNumberMessage;
   }
   return "";
+}
+
+PlatformWork Platform_RunWork() {
+  PlatformFrame f = Platform_ReadFrame(0, 0);
+  PlatformWork work;
+  if (f.nx <= 0 || f.ny <= 0 || f.nx * f.ny > kPlatformMaxNodes) {
+    work.rows = INFINITY;
+    work.caption = Platform_BoxCaption("编辑框_主梁跨数");
+    return work;
+  }
+  // The grid: every node's calls, each writing one row when its part is switched on.
+  double grid = 0, secondary = 0;
+  for (long long i = 1; i <= f.nx; ++i)
+    for (long long j = 1; j <= f.ny; ++j) {
+      grid += static_cast<double>(Platform_ColumnCalls(f, i, j).size());
+      if (mainBeams()) grid += static_cast<double>(Platform_MainBeamCalls(f, i, j).size());
+      if (secondaryBeams()) secondary += static_cast<double>(Platform_SecondaryBeamCalls(f, i, j).size());
+    }
+  Platform_ComputeExtents(f);
+  const PlatformAccessoryWork accessories = Platform_AccessoryWork(f);
+  work.rows = kTemplateRows + grid + secondary + accessories.guardrailRows +
+              accessories.otherRows;
+  const char* box = "编辑框_主梁跨数";
+  if (secondary > grid) box = "编辑框_次梁数量";
+  if (accessories.guardrailRows > std::max(grid, secondary)) box = "编辑框_护柱间距";
+  work.caption = Platform_BoxCaption(box);
+  return work;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/row_writers.h"
 
 // The generation frame: the quantities of one run, filled once from the window.
@@ -61,3 +62,57 @@ inline constexpr long long kPlatformMaxNodes = 10000;
 inline constexpr long long kPlatformMaxSecondaryBeams = 100;
 inline constexpr const char* kPlatformTooManyNodesMessage = "立柱数量超过10000，无法生成平台。";
 inline constexpr const char* kPlatformTooManyBeamsMessage = "次梁数量超过100，无法生成平台。";
+
+// ---- Plausibility (plausibility.cpp) -----------------------------------------------------------
+// What a box's value must be for a command that reads it: above 0, not below 0, or a
+// whole number from 1 (a count of bays) or from 0 (a count of spans: none is one line). A box read only when a switch is on names that test in used.
+enum class PlatformSizeRule { Positive, NotNegative, WholePositive, WholeNotNegative };
+struct PlatformSizeCheck {
+  const char* box;
+  PlatformSizeRule rule;
+  bool (*used)() = nullptr;
+};
+inline constexpr const char* kPlatformNotPositiveMessage = "必须大于0！";
+inline constexpr const char* kPlatformNegativeMessage = "不能小于0！";
+inline constexpr const char* kPlatformNotWholeMessage = "必须是大于0的整数！";
+inline constexpr const char* kPlatformNotCountMessage = "必须是不小于0的整数！";
+// The first box of the table whose value breaks its rule: its page and caption and the
+// complaint (for example "基本：平台总长必须大于0！"); "" when all keep theirs.
+std::string Platform_CheckSizes(const PlatformSizeCheck* checks, std::size_t count);
+template <std::size_t N>
+std::string Platform_CheckSizes(const PlatformSizeCheck (&checks)[N]) {
+  return Platform_CheckSizes(checks, N);
+}
+// The column spacings each above the column section they space (its width along the
+// main beams, its height across them): the refusal naming both boxes, or "".
+std::string Platform_CheckColumnRoom();
+// What the column grid and its members need: whole span counts from 1, positive
+// spacings, sections and member lengths of the parts switched on, the column room.
+std::string Platform_CheckGridSizes();
+
+// The records of the tool panel that the guardrail parts copy as numbers: each field that
+// holds a number (the model's sizes, colour, weights and prices, and the kind's own
+// numbers) neither empty nor a number is refused naming the page, the record and the
+// field, for example "其它模型：护栏立柱的截面宽请输入一个有效的数字！".
+enum class PlatformStoredRecord { GuardPost, Guardrail };  // cells (19, 37) and (1, 52)
+inline constexpr const char* kPlatformModelPage = "其它模型";
+std::string Platform_CheckStoredRecord(PlatformStoredRecord which);
+
+// The inputs and the results of the calculations as they stand, to be put back when a
+// calculation's results are refused; the window is told of every control put back.
+struct PlatformDesignSnapshot {
+  PlatformDesign design;
+  float overallLength = 0;
+  int steelStrength = 0;
+};
+PlatformDesignSnapshot Platform_TakeSnapshot();
+void Platform_RestoreSnapshot(const PlatformDesignSnapshot& snapshot);
+
+// ---- The work of a run -------------------------------------------------------------------------
+// The rows a run of the window's inputs writes, worked out from the same counts its loops
+// use, and the caption of the box whose value makes most of them.
+struct PlatformWork {
+  double rows = 0;
+  std::string caption;
+};
+PlatformWork Platform_RunWork();

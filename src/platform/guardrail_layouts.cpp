@@ -1,6 +1,7 @@
 // The guardrail layouts along the four edges of a platform that is not on racks: posts
 // written here, panels and closing angles through their writers. The horizontal and the
 // vertical layout are one routine over the table of their differences.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -125,13 +126,25 @@ void addPanel(const GuardRun& r, bool alongX, Point p, float length) {
   Platform_AddGuardrail(p.x, p.y, length, alongX ? r.alpha : r.alpha + 90);
 }
 
+// The bays of an edge: how many, and the pitch of their posts.
+struct Bays {
+  long long count = 0;
+  float pitch = 0;
+};
+Bays baysOf(float run, float spacing) {
+  const long long n = Platform_GuardBayCount(run, spacing);
+  return {n, n > 0 ? static_cast<float>(run / static_cast<double>(n)) : 0.0f};
+}
+// Along the main beams the run leaves out one post width; across them it is the deck's
+// width with top mounting, else the posts' outer width and one gap.
+Bays mainBays(const GuardRun& r) { return baysOf(r.M - r.w, r.S); }
+Bays crossBays(const GuardRun& r) { return baysOf(r.top ? r.T : r.Tp + r.w + r.g, r.S); }
+
 // The two edges parallel to the main beams, corner posts included.
 void layMainEdges(const GuardRun& r) {
   const bool alongX = r.rule->mainAlongX;
   const double centre = alongX ? r.cx : r.cy, across = alongX ? r.cy : r.cx;
-  const float run = r.M - r.w;
-  const long long nm = Platform_GuardBayCount(run, r.S);
-  const float pitch = nm > 0 ? static_cast<float>(run / static_cast<double>(nm)) : 0.0f;
+  const auto [nm, pitch] = mainBays(r);
   const float half = r.rule->mainPanelForward ? pitch / 2 : -pitch / 2;
   for (long long k = 0; k <= nm; ++k) {
     const float a = -r.M / 2 + r.w / 2 + static_cast<float>(k) * pitch;
@@ -149,9 +162,7 @@ void layMainEdges(const GuardRun& r) {
 void layCrossEdges(const GuardRun& r) {
   const bool alongX = !r.rule->mainAlongX;
   const double centre = alongX ? r.cx : r.cy, across = alongX ? r.cy : r.cx;
-  const float run = r.top ? r.T : r.Tp + r.w + r.g;
-  const long long nc = Platform_GuardBayCount(run, r.S);
-  const float pitch = nc > 0 ? static_cast<float>(run / static_cast<double>(nc)) : 0.0f;
+  const auto [nc, pitch] = crossBays(r);
   const float b0 = r.top ? -r.T / 2 + r.rule->b0TopW * r.w + r.rule->b0TopG * r.g : -r.Tp / 2 - r.w / 2 - r.g / 2;
   const bool endsAtPost = r.rule->bayEndsAtPost;
   for (long long k = endsAtPost ? 1 : 0; k <= nc; ++k) {
@@ -190,6 +201,22 @@ long long Platform_GuardBayCount(double length, double spacing) {
   const double whole = std::floor(length / spacing);
   const double remainder = length - whole * spacing;
   return static_cast<long long>(whole) + (std::fabs(remainder) <= kTolerance ? 0 : 1);
+}
+
+PlatformGuardWork Platform_GuardrailWork(float deckLength, float deckWidth) {
+  GuardRun r = readRun(kHorizontal, 0, 0, deckLength, deckWidth, 0);
+  const bool posts = Platform_Checked("选择框_护柱"), panels = Platform_Checked("选择框_护栏");
+  const bool angles = Platform_Checked("选择框_封角");
+  PlatformGuardWork work;
+  // Both layouts lay the same edges: two along the main beams, two across them.
+  const Bays main = mainBays(r), cross = crossBays(r);
+  const double nm = static_cast<double>(main.count), nc = static_cast<double>(cross.count);
+  work.rows = (posts ? 2 * (nm + 1) + 2 * std::max(0.0, nc - 1) : 0) + (panels ? 2 * nm + 2 * nc : 0) +
+              (angles ? 2 * nc : 0);
+  if (panels && main.count > 0) work.shortestPanel = std::min(work.shortestPanel, double(main.pitch - r.w));
+  if ((panels || angles) && cross.count > 0)
+    work.shortestPanel = std::min(work.shortestPanel, double(cross.pitch - r.w));
+  return work;
 }
 
 float Platform_LayGuardrailsHorizontal(double cx, double cy, float deckLength, float deckWidth, float angle) {

@@ -46,6 +46,10 @@ struct PlatformControl {
 const std::vector<PlatformControl>& Platform_Catalogue();
 // The control of that name; null when the window has none.
 const PlatformControl* Platform_FindControl(std::string_view name);
+// What a message calls a box: the page (the tab's caption) and the box's caption without
+// its colon, for example "主梁：截面宽"; the caption alone outside the tabs, the name for
+// a box the window does not have.
+std::string Platform_BoxCaption(std::string_view name);
 // The prefixes of the 13 part pages (立柱 ... 柱间支撑) and their pages 2 to 14.
 struct PlatformPartPage {
   const char* prefix;
@@ -144,6 +148,13 @@ extern PlatformTemplateHooks PlatformTemplates;
 // ---- Spans and member lengths (spans.cpp, elevations.cpp) -----------------------------------
 // A calculation whose divisor is 0 or empty leaves the outputs that rest on it unchanged.
 void Platform_CalculateAll();
+// 按钮_全部计算: the number check of every box the calculation reads and the sizes it
+// divides, the calculation, then its results as a platform needs them (whole span counts,
+// column spacings above the column section, positive member lengths). A refusal puts
+// every box back as it was and gives its message; "" when the results stand.
+std::string Platform_CalculateAllChecked();
+// The button's handler: the refusal shown in a message box.
+void Platform_OnCalculateAll();
 void Platform_CalculateSpans();
 void Platform_AdjustColumnSpacing();
 void Platform_UpdateEdgeBeamLengths();

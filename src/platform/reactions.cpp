@@ -56,7 +56,7 @@ const Reaction kReactions[] = {
     // Clicks: wizard, calculations, presets, toggles.
     {"按钮_上一步", Platform_WizardBack},
     {"按钮_下一步", Platform_WizardNext},
-    {"按钮_全部计算", Platform_CalculateAll},
+    {"按钮_全部计算", Platform_OnCalculateAll},
     {"按钮_计算", Platform_CalculateSpans},
     {"按钮_柱距调整", Platform_AdjustColumnSpacing},
     {"按钮_材料计算", Platform_CalculateMaterials},

@@ -1,9 +1,12 @@
 // Spans and member lengths: span counts and lengths from the wanted spans, the column
 // spacings, the main-beam and edge-beam lengths, the secondary-beam lengths.
+#include <array>
 #include <cmath>
 
 #include "common/text.h"
+#include "platform/generator.h"
 #include "platform/platform.h"
+#include "port/ui/ui.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -51,6 +54,61 @@ void Platform_CalculateAll() {
   Platform_UpdatePlateElevations();
   Platform_UpdateOverallLength();
   Platform_UpdateBeamElevations();
+}
+
+namespace {
+
+// Every box the calculation reads as a number.
+constexpr std::array kCalculationNumberBoxes = {
+    "编辑框_平台总长",   "编辑框_平台总宽",   "编辑框_平台总高",   "编辑框_主梁跨长",   "编辑框_次梁跨宽",
+    "编辑框_次梁间距",   "编辑框_板墙间隙横", "编辑框_板墙间隙竖", "编辑框_底板截面宽", "编辑框_底板截面高",
+    "编辑框_底板长",     "编辑框_顶板长",     "编辑框_顶板截面宽", "编辑框_梁梁间隙",   "编辑框_主次梁间隙",
+    "编辑框_立柱截面宽", "编辑框_立柱截面高", "编辑框_主梁截面宽", "编辑框_主梁截面高", "编辑框_次梁截面宽",
+    "编辑框_次梁截面高", "编辑框_主梁料厚",   "编辑框_次梁料厚",   "编辑框_平台荷载",   "编辑框_恒载系数",
+    "编辑框_活载系数",   "编辑框_主梁挠比",   "编辑框_次梁挠比",   "编辑框_柱长细比",   "编辑框_主梁自重",
+    "编辑框_次梁自重",   "编辑框_平台自重",   "编辑框_主梁跨数",   "编辑框_次梁跨数",   "编辑框_次梁数量",
+    "编辑框_主梁长度",   "编辑框_次梁长度",   "编辑框_立柱间距横", "编辑框_立柱间距竖", "编辑框_主梁长",
+    "编辑框_边梁长度",   "编辑框_次梁长",     "编辑框_边次梁长度", "编辑框_立柱长",
+};
+
+// What the calculation divides and subtracts; a wanted span of 0 keeps its count.
+const PlatformSizeCheck kCalculationInputs[] = {
+    {"编辑框_平台总长", PlatformSizeRule::Positive},     {"编辑框_平台总宽", PlatformSizeRule::Positive},
+    {"编辑框_平台总高", PlatformSizeRule::Positive},     {"编辑框_主梁跨长", PlatformSizeRule::NotNegative},
+    {"编辑框_次梁跨宽", PlatformSizeRule::NotNegative},  {"编辑框_次梁间距", PlatformSizeRule::NotNegative},
+    {"编辑框_板墙间隙横", PlatformSizeRule::NotNegative}, {"编辑框_板墙间隙竖", PlatformSizeRule::NotNegative},
+    {"编辑框_梁梁间隙", PlatformSizeRule::NotNegative},  {"编辑框_主次梁间隙", PlatformSizeRule::NotNegative},
+};
+
+// What a platform needs of the results.
+const PlatformSizeCheck kCalculationResults[] = {
+    {"编辑框_主梁跨数", PlatformSizeRule::WholeNotNegative}, {"编辑框_次梁跨数", PlatformSizeRule::WholeNotNegative},
+    {"编辑框_次梁数量", PlatformSizeRule::WholePositive}, {"编辑框_立柱间距横", PlatformSizeRule::Positive},
+    {"编辑框_立柱间距竖", PlatformSizeRule::Positive},    {"编辑框_主梁长", PlatformSizeRule::Positive},
+    {"编辑框_边梁长度", PlatformSizeRule::Positive},      {"编辑框_次梁长", PlatformSizeRule::Positive},
+    {"编辑框_边次梁长度", PlatformSizeRule::Positive},    {"编辑框_立柱长", PlatformSizeRule::Positive},
+};
+
+std::string checkResults() {
+  if (std::string refusal = Platform_CheckSizes(kCalculationResults); !refusal.empty()) return refusal;
+  return Platform_CheckColumnRoom();
+}
+
+}  // namespace
+
+std::string Platform_CalculateAllChecked() {
+  std::string refusal = Platform_CheckNumberBoxes(kCalculationNumberBoxes.data(), kCalculationNumberBoxes.size());
+  if (refusal.empty()) refusal = Platform_CheckSizes(kCalculationInputs);
+  if (!refusal.empty()) return refusal;
+  const PlatformDesignSnapshot before = Platform_TakeSnapshot();
+  Platform_CalculateAll();
+  refusal = checkResults();
+  if (!refusal.empty()) Platform_RestoreSnapshot(before);
+  return refusal;
+}
+
+void Platform_OnCalculateAll() {
+  if (const std::string refusal = Platform_CalculateAllChecked(); !refusal.empty()) Ui_MessageBox(refusal);
 }
 
 void Platform_OnMainBeamDirectionChanged() {

@@ -125,6 +125,7 @@ std::string Query_TranslateKind(const std::string& objectName) {
 }
 
 void Query_OnQueryClick() {
+  if (CadApp_PickRunning()) return;  // the query before this one still waits for its pick
   Query_ReadSelectedBlocks();
   Query_CountAccessories();
 }

@@ -199,6 +199,10 @@ void ListExport_LoadProcessGroups(const char* table, const char* column, const c
     Balloon_Show(kQueryFailedText);
     return;
   }
+  ListExport_ShowProcessGroups(result, combo);
+}
+
+void ListExport_ShowProcessGroups(const ProdDbResult& result, const char* combo) {
   QComboBox* box = PanelControls.window && combo
                        ? PanelControls.window->findChild<QComboBox*>(QString::fromUtf8(combo))
                        : nullptr;

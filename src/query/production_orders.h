@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "port/proddb/proddb.h"
+
 inline constexpr const char* kOrdersProgressBar = "进度条_写入";
 
 // The click of 按钮_发送合并.
@@ -19,5 +21,8 @@ std::string ListExport_ReadOrderTitleText();
 // The distinct 组名称 of erp_gyzb into the combo box of that name, its first item
 // selected; other tables or columns are refused.
 void ListExport_LoadProcessGroups(const char* table, const char* column, const char* combo);
+// The 组名称 of every row of a result into the combo box of that name (a row without
+// the field gives an empty item), its first item selected.
+void ListExport_ShowProcessGroups(const ProdDbResult& result, const char* combo);
 // The part of a block name before its first "_", the whole name without one.
 std::string ListExport_OrderCategory(const std::string& name);

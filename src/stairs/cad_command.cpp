@@ -2,6 +2,7 @@
 // is drawn, the CAD set-up, the calculation's CAD run with the part blocks and the
 // elevation at its points, and the sheet, end view, dimensions, summary and
 // assembly block that follow it.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "cadparts/cadparts.h"
 #include "cadparts/drawing_steps.h"
 #include "common/text.h"
+#include "common/work_limits.h"
 #include "document/settings_table.h"
 #include "editor/editor_state.h"
 #include "port/ui/ui.h"
@@ -160,6 +162,15 @@ bool refuse(const std::string& message) {
 
 }  // namespace
 
+std::string StairsCad_CheckWork(const StairsRun& run) {
+  // Per tread: its two holes in each stringer, its nose line, its plate in the front
+  // view and its side view; per post its block and rail pieces.
+  constexpr double kPerTread = 6, kPerPost = 4;
+  const double entities = kPerTread * std::max(0.0, run.N + 1.0) + kPerPost * std::max(0.0, double(run.P));
+  if (Work_WithinLimit(entities, Work_Limits.stairsCadEntities)) return "";
+  return Work_TooMuchMessage(run.N + 1.0 >= run.P ? "楼梯高度" : "护柱间距");
+}
+
 std::string StairsCad_CheckTexts() {
   for (const BoundText& bound : boundTexts()) {
     const std::string found = Text_FindSeparator(Stairs_Text(bound.control), bound.reserved);
@@ -178,10 +189,12 @@ StairsCadResult StairsCad_DrawThreeViews() {
   }
   // The scale correction runs its own calculation first, so that the CAD run is never nested.
   if (Stairs_Number("编辑框_绘图倍数") - 1 < -kTolerance) Stairs_SetText("编辑框_绘图倍数", "1");
-  if (!Stairs_ComputeRun(true).fault.empty()) {
+  const StairsRun run = Stairs_ComputeRun(true);
+  if (!run.fault.empty()) {
     Stairs_Recalculate();
     return StairsCadResult::Refused;
   }
+  if (refuse(StairsCad_CheckWork(run))) return StairsCadResult::Refused;
   Cad_Connect();
   if (CadApplication.empty() || CadApplication.handle.empty()) {
     // The attach notice stands; the window is recalculated as the drawing would.

@@ -1,9 +1,11 @@
 // The quantities of one stairs run, from the window's texts, before anything is
 // written: numbers read in single precision, each step formed in double and held in
 // single precision, the riser and tread kept as texts.
+#include <algorithm>
 #include <cmath>
 
 #include "common/text.h"
+#include "common/work_limits.h"
 #include "document/main_window.h"
 #include "stairs/stairs.h"
 #include "stairs/stairs_internal.h"
@@ -206,10 +208,52 @@ float Stairs_ComputePartWeight(std::string_view length, std::string_view width, 
   return single(r2(((l / 1000) * w) / 1000 * t * kSteelDensity));
 }
 
+namespace {
+
+// The sizes the run divides, subtracts or draws: above 0, or (the overlap and the edge
+// distance) not below it. The riser and tread typed are read only when chosen.
+struct StairsSize {
+  const char* control;
+  const char* caption;
+  bool zeroAllowed;
+};
+constexpr StairsSize kSizes[] = {
+    {"编辑框_楼梯长度", kLengthCaption, false}, {"编辑框_楼梯宽度", "楼梯宽度", false},
+    {"编辑框_楼梯高度", kHeightCaption, false}, {"编辑框_梯梁宽度", "梯梁宽度", false},
+    {"编辑框_梯梁高度", "梯梁高度", false},     {"编辑框_护柱间距", kPostSpacingCaption, false},
+    {"编辑框_楼板交叠", "楼板交叠", true},      {"编辑框_距边", kEdgeCaption, true},
+};
+constexpr StairsSize kOwnSteps[] = {{"编辑框_踏步高", kRiserCaption, false}, {"编辑框_踏步宽", "踏步宽", false}};
+
+const char* sizeFault() {
+  auto fault = [](const StairsSize& size) {
+    const double v = Stairs_Number(size.control);
+    return !std::isfinite(v) || v < 0 || (!size.zeroAllowed && !(v > 0));
+  };
+  for (const StairsSize& size : kSizes)
+    if (fault(size)) return size.caption;
+  if (Stairs_IsChosen("选择框_自定义"))
+    for (const StairsSize& size : kOwnSteps)
+      if (fault(size)) return size.caption;
+  return nullptr;
+}
+
+// The treads and posts a run works out and previews, bounded: past the limit the caption
+// of the box that makes them.
+const char* workFault(const StairsRun& r) {
+  // A run of no tread or no post is a stairs too; only a count past the limit is refused.
+  if (!Work_WithinLimit(std::max(0.0, r.N + 1.0), Work_Limits.stairsTreads)) return kHeightCaption;
+  if (!Work_WithinLimit(std::max(0.0, double(r.P)), Work_Limits.stairsTreads)) return kPostSpacingCaption;
+  return nullptr;
+}
+
+}  // namespace
+
 StairsRun Stairs_ComputeRun(bool cadRun) {
   StairsRun r;
   r.k = Stairs_Number("编辑框_绘图倍数");
   if (r.k - 1 < -kTolerance) return r.fault = kScaleCaption, r;
+  if (const char* fault = sizeFault()) return r.fault = fault, r;
   r.L = Stairs_Number("编辑框_楼梯长度");
   r.H = Stairs_Number("编辑框_楼梯高度");
   r.Ls = single(double(r.L) / r.k);
@@ -224,10 +268,13 @@ StairsRun Stairs_ComputeRun(bool cadRun) {
   r.Ft = r.F;
   r.It = r.G;
   r.O = 0;
-  if (!risersAndTreads(r) || !topDrop(r, cadRun)) return r;
+  if (!risersAndTreads(r)) return r;
+  if (const char* fault = workFault(r)) return r.fault = fault, r;
+  if (!topDrop(r, cadRun)) return r;
   closurePlates(r);
   treadPlate(r);
   if (!lengthsAndGoing(r) || !guardrailPosts(r)) return r;
+  if (const char* fault = workFault(r)) return r.fault = fault, r;
   developedLengths(r);
   weightAndArea(r);
   cost(r);

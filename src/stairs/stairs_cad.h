@@ -115,6 +115,10 @@ std::string StairsCad_Summary(float theta, float Wt, float At);
 // The texts that would break a record or the block name, refused before anything is
 // drawn or stored: the message naming the box and the character, "" when none does.
 std::string StairsCad_CheckTexts();
+// The entities the three views draw for the run's treads and posts, bounded by
+// Work_Limits.stairsCadEntities: past it the refusal naming 楼梯高度 (treads) or 护柱间距
+// (posts); "" within it.
+std::string StairsCad_CheckWork(const StairsRun& run);
 enum class StairsCadResult {
   Refused,  // a text or a number refused; nothing drawn, no cell written
   NoCad,    // no CAD application answered: its notice stands, the calculation ran

@@ -51,6 +51,7 @@ int main() {
     std::fprintf(stderr, "生产数据库连接失败：%s\n", production.error.c_str());
     return 1;
   }
+  Host_StopServerOnSignals(production);
   // Registered through the module, whose registry of running applications the CAD
   // layer searches; its drawings go to the CAD drawing folder of the module's settings.
   auto startCad = reinterpret_cast<CadHostStart>(Sys_LibrarySymbol(module, "CadHost_StartApplication"));

@@ -1,5 +1,9 @@
 #include "suite/host/production_connection.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+
 #include <cstdlib>
 
 #include "port/sys/sys.h"
@@ -13,7 +17,41 @@ std::string xdgFolder(const char* variable, const char* underHome) {
   return std::string(home ? home : "") + "/" + underHome;
 }
 
+// The private server this process started, for the signal handler; 0 when none runs.
+volatile sig_atomic_t ServerToStop = 0;
+
+constexpr int kSignalStopSteps = 600;  // of 50 ms: the server's bounded wait of 30 s
+constexpr int kCaughtSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
+// Ends the private server (SIGTERM, then SIGKILL after the wait) and then the host
+// by the same signal. Only calls that are safe in a signal handler.
+void stopServerAndEnd(int signal) {
+  const pid_t pid = ServerToStop;
+  if (pid > 0) {
+    ServerToStop = 0;
+    int status = 0;
+    const timespec step{0, 50L * 1000 * 1000};
+    kill(pid, SIGTERM);
+    for (int i = 0; i < kSignalStopSteps && waitpid(pid, &status, WNOHANG) == 0; ++i) nanosleep(&step, nullptr);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+  }
+  raise(signal);  // the default action, restored on entry
+}
+
 }  // namespace
+
+void Host_StopServerOnSignals(const HostProductionDb& db) {
+  if (db.server.pid <= 0) return;
+  ServerToStop = static_cast<sig_atomic_t>(db.server.pid);
+  struct sigaction action {};
+  action.sa_handler = stopServerAndEnd;
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sigemptyset(&action.sa_mask);
+  for (int signal : kCaughtSignals) sigaction(signal, &action, nullptr);
+}
 
 HostProductionPaths Host_ProductionPaths() {
   HostProductionPaths paths;
@@ -44,6 +82,7 @@ HostProductionDb Host_ConnectProductionDb(const HostProductionPaths& paths) {
 }
 
 void Host_CloseProductionDb(HostProductionDb& db) {
+  ServerToStop = 0;  // stopped below; its process id may be another's afterwards
   ProdDb_Close(db.connection);
   db.connection = 0;
   ProdDb_StopPrivateServer(db.server);

@@ -26,5 +26,8 @@ struct HostProductionDb {
 // Connects through the option file when it exists; otherwise starts (or finds) the
 // private server and connects to its database as the local account.
 HostProductionDb Host_ConnectProductionDb(const HostProductionPaths& paths);
+// From now on a caught ending signal (SIGTERM, SIGINT, SIGHUP, SIGQUIT) first stops the
+// private server this process started, then ends the process by that signal.
+void Host_StopServerOnSignals(const HostProductionDb& db);
 // Closes the connection and stops the private server this process started.
 void Host_CloseProductionDb(HostProductionDb& db);

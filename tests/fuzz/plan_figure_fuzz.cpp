@@ -26,6 +26,7 @@
 #include "document/settings_table.h"
 #include "fuzz.h"
 #include "gl_watch.h"
+#include "object_rows.h"
 #include "temp_file.h"
 
 namespace {
@@ -37,28 +38,9 @@ constexpr std::size_t kMaxRows = 8;
 // The frame outline lists: their labels draw at most a few hundred vertices a byte.
 constexpr std::size_t kOutlineVertexCap = 100000;
 constexpr std::size_t kOutlineVerticesPerByte = 1000;
-constexpr const char* kPassword = "fuzz-password";
 
 // Rows drawn in the frame: the board starts each row's pick names with glInitNames.
 std::size_t rowsDrawn = 0;
-
-std::string templateCell(int row, int column) {
-  std::ifstream in(VORLAN_SOURCE_DIR "/resources/template/settings_cells.tsv");
-  const std::string key = std::to_string(row) + "\t" + std::to_string(column) + "\t";
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(key, 0) == 0) return line.substr(key.size());
-  return {};
-}
-
-void openTable() {
-  const std::string file = Fuzz_TempFile("物体库.vrldb");
-  std::ifstream schema(VORLAN_SOURCE_DIR "/resources/template/object_table.sql");
-  const std::string script(std::istreambuf_iterator<char>(schema), {});
-  if (!Db_Open(数据库连接, file, kPassword, true) || !Db_ExecuteScript(数据库连接, script) ||
-      !Db_Execute(数据库连接, "PRAGMA synchronous=OFF") || !Db_Execute(数据库连接, "PRAGMA journal_mode=MEMORY") ||
-      !ObjectTable_Open())
-    Fuzz_Fail("the object table cannot be made");
-}
 
 // The two cells the plan reads, as a layout in model space starts.
 void resetSettings() {
@@ -70,14 +52,10 @@ void prepare() {
   static const bool ready = [] {
     Fuzz_GlContext();
     Settings_Replace(std::vector<std::string>(kSettingsMinRows * 234));
-    openTable();
+    Fuzz_OpenObjectTable();
     return true;
   }();
   (void)ready;
-}
-
-void clearTable() {
-  if (!ObjectTable_RunSql("DELETE FROM 物体库") || !ObjectTable_Open()) Fuzz_Fail("the object table cannot be emptied");
 }
 
 // ---- Seeds -----------------------------------------------------------------------------------------------
@@ -144,7 +122,7 @@ std::string seedRow(const SeedRow& r, bool selected, bool locked) {
 
 std::vector<std::string> Fuzz_Seeds() {
   prepare();
-  const std::string slab = templateCell(7, 51), stairs = templateCell(10, 51);
+  const std::string slab = Fuzz_TemplateCell(7, 51), stairs = Fuzz_TemplateCell(10, 51);
   // The same lists with the most treads and panel joints the board draws.
   std::vector<std::string> stairsFields = Text_Split(stairs, "/"), slabFields = Text_Split(slab, "/");
   stairsFields.at(11) = "10000";
@@ -170,13 +148,13 @@ std::vector<std::string> Fuzz_Seeds() {
   std::vector<std::string> seeds;
   int n = 0;
   for (const SeedRow& row : rows) {
-    clearTable();
+    Fuzz_ClearObjectTable();
     seeds.push_back(seedRow(row, n % 2 == 0, n % 4 == 0));
     ++n;
   }
-  clearTable();
+  Fuzz_ClearObjectTable();
   seeds.push_back("(2,11)\t100\n(2,15)\t真\n" + seedRow(rows[1], true, false) + "\n" + seedRow(rows[std::size(rows) - 2], false, false));
-  clearTable();
+  Fuzz_ClearObjectTable();
   return seeds;
 }
 
@@ -196,15 +174,6 @@ struct Expected {
   std::vector<GLuint> names;  // the pick names of the drawn rows and of their grips
 };
 
-void writeLine(std::string_view line) {
-  const std::size_t tab = line.find('\t');
-  if (tab == std::string_view::npos) return;
-  const std::string_view column = line.substr(0, tab), value = line.substr(tab + 1);
-  if (column == "(2,11)") return Settings_Write(2, 11, value);
-  if (column == "(2,15)") return Settings_Write(2, 15, value);
-  ObjectTable_SetField(column, value);
-}
-
 // Writes the rows of the input; what the frame must draw and select follows from
 // the rows as the table holds them.
 Expected writeRows(std::string_view input) {
@@ -221,7 +190,7 @@ Expected writeRows(std::string_view input) {
       ++expected.rows;
       rowOpen = true;
     }
-    writeLine(line);
+    Fuzz_WriteRowLine(line);
   }
   ObjectTable_Update();
   for (ObjectTable_Open(); !ObjectTable_AtEnd(); ObjectTable_Next()) {
@@ -285,7 +254,7 @@ void checkPick(const Expected& expected) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   prepare();
   resetSettings();
-  clearTable();
+  Fuzz_ClearObjectTable();
   const Expected expected = writeRows(std::string_view(reinterpret_cast<const char*>(data), size));
   FUZZ_CHECK(ObjectTable_RowCount() == expected.rows);
 

@@ -82,7 +82,8 @@ TEST_F(HighbayBoardTools, AReleaseOfTheGeneratorWritesTheModelInOneUndoStep) {
   Grid& bays = grids[kAsrsBayGridName]->grid;
   Grid_SetRowCount(bays, 5);
   Grid_SetColumnCount(bays, 1);
-  for (const auto& [r, text] : {std::pair{2, "加"}, {3, "2700"}, {4, "4300"}}) Grid_SetText(bays, r, 0, text);
+  // Bay 2 of the pitch 2790 carries the back ties; it ends at the built length 5670.
+  for (const auto& [r, text] : {std::pair{2, "加"}, {3, "2700"}, {4, "4275"}}) Grid_SetText(bays, r, 0, text);
   Grid& bracing = grids[kAsrsBracingGridName]->grid;
   Grid_SetRowCount(bracing, 3);
   Grid_SetColumnCount(bracing, 9);

@@ -86,6 +86,12 @@ TEST_F(CataloguePage, RefusedStoresWriteNothing) {
       {&CataloguePage::supplement, 5, 1, "§", "“s5”中不能含有字符“§”，请修改后再保存。"},
       {&CataloguePage::pricing, 8, 1, "100", "“p8”必须小于100，请修改后再保存。"},
       {&CataloguePage::pricing, 8, 1, "150", "“p8”必须小于100，请修改后再保存。"},
+      // Number cells take numbers only; the label column is free text.
+      {&CataloguePage::pricing, 0, 1, "五千", "“p0”不是有效的数字，请修改后再保存。"},
+      {&CataloguePage::geometry, 5, 1, "12,5", "“g5”不是有效的数字，请修改后再保存。"},
+      {&CataloguePage::pricing, 9, 1, "红色", "“p9”不是有效的数字，请修改后再保存。"},
+      {&CataloguePage::supplement, 2, 1, "20mm", "“s2”不是有效的数字，请修改后再保存。"},
+      {&CataloguePage::geometry, 7, 1, "1e3", "“g7”不是有效的数字，请修改后再保存。"},
   };
   choose(14);
   fillGrids();
@@ -95,13 +101,25 @@ TEST_F(CataloguePage, RefusedStoresWriteNothing) {
     Grid& g = (this->*c.grid)();
     const std::string old = Grid_Text(g, c.row, c.column);
     Grid_SetText(g, c.row, c.column, c.text);
-    Grid_SetText(geometry(), 0, 1, "changed");  // would be stored with the rest
+    Grid_SetText(geometry(), 0, 1, "777");  // would be stored with the rest
     okAll(1);
     EXPECT_FALSE(AsrsCatalogue_StoreItem()) << c.text;
     EXPECT_EQ(scripted.ui.messages().back(), c.message);
     EXPECT_EQ(entry(15), stored) << c.text;
     Grid_SetText(g, c.row, c.column, old);
   }
+  // The text cells stay free: the tax mode, the drawing number, a material type, a label.
+  Grid_SetText(pricing(), 10, 1, "不含税");
+  Grid_SetText(pricing(), 11, 1, "LK-七");
+  Grid_SetText(supplement(), 0, 0, kAsrsMaterialTypeLabel);
+  Grid_SetText(supplement(), 0, 1, "圆形");
+  Grid_SetText(geometry(), 2, 0, "尺寸三");
+  Grid_SetText(geometry(), 3, 1, "");
+  EXPECT_TRUE(AsrsCatalogue_StoreItem());
+  const std::vector<std::string> pricingValues = Text_Split(Settings_Read(15, 213), "/");
+  EXPECT_EQ(std::vector<std::string>(pricingValues.begin() + 10, pricingValues.end()),
+            (std::vector<std::string>{"不含税", "LK-七"}));
+  EXPECT_EQ(Text_Split(Settings_Read(15, 215), "/")[0], "圆形");
   // A margin below 100 is stored.
   Grid_SetText(pricing(), 8, 1, "99.5");
   EXPECT_TRUE(AsrsCatalogue_StoreItem());

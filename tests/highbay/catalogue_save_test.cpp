@@ -43,13 +43,14 @@ struct CatalogueSave : LayoutFixture {
 };
 
 TEST_F(CatalogueSave, TheStoredItemComesBackFromTheSavedLayout) {
-  Grid_SetText(grids[kAsrsGeometryGridName]->grid, 0, 1, "中文 text");
+  Grid_SetText(grids[kAsrsGeometryGridName]->grid, 0, 0, "中文 text");  // a label: free text
   ui().answerFile(run.file("立库.vrl"));
   AsrsCatalogue_Save();
   EXPECT_EQ(ui().balloons().back(), "保存成功");
   const std::vector<std::string> stored = entry();
   EXPECT_EQ(stored[0], "立柱顶板");
-  EXPECT_EQ(stored[2], "中文 text/1.5/2.5/3.5/4.5/5.5/6.5/7.5/8.5/9.5/10.5/11.5/");
+  EXPECT_EQ(stored[1], "中文 text/标签1/标签2/标签3/标签4/标签5/标签6/标签7/标签8/标签9/标签10/标签11/");
+  EXPECT_EQ(stored[2], "0.5/1.5/2.5/3.5/4.5/5.5/6.5/7.5/8.5/9.5/10.5/11.5/");
 
   for (int c = kAsrsNameColumn; c <= kAsrsSupplementColumn; ++c) Settings_Write(item + 1, c, "");
   ASSERT_EQ(Doc_ReadLayout(run.file("立库.vrl")), "");

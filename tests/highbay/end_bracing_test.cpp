@@ -92,22 +92,54 @@ TEST_F(HighbayEndBracing, InputsTheGridCannotTakeAreRefused) {
     void (*change)();
     const char* message;
   } cases[] = {
-      {"pitch 0", [] { AsrsModel.tierGrid[1][21] = "0"; }, "立柱节距须大于0，端架垂直支撑无法定位。"},
-      {"pitch -50", [] { AsrsModel.tierGrid[1][21] = "-50"; }, "立柱节距须大于0，端架垂直支撑无法定位。"},
-      {"left angle 0", [] { AsrsModel.endFrame.leftAngle = 0; }, "编辑框_左角度须大于0且小于90。"},
-      {"right angle 90", [] { AsrsModel.endFrame.rightAngle = 90; }, "编辑框_右角度须大于0且小于90。"},
+      {"pitch 0", [] { AsrsModel.tierGrid[1][21] = "0"; }, kAsrsNoHolePitchText},
+      {"pitch -50", [] { AsrsModel.tierGrid[1][21] = "-50"; }, kAsrsNoHolePitchText},
+      {"left angle 0", [] { AsrsModel.endFrame.leftAngle = 0; }, "左角度须大于0且小于90。"},
+      {"right angle 90", [] { AsrsModel.endFrame.rightAngle = 90; }, "右角度须大于0且小于90。"},
       {"left run 0", [] { AsrsModel.endFrame.leftRest = 1140; },
-       "编辑框_左架长减去左结余和侧板孔距柱边须大于0。"},
+       "左架长减去左结余和侧板孔距柱边须大于0。"},
       {"right run -1", [] { AsrsModel.endFrame.rightRest = 1141; },
-       "编辑框_右架长减去右结余和侧板孔距柱边须大于0。"},
+       "右架长减去右结余和侧板孔距柱边须大于0。"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
     const AsrsModelParams kept = AsrsModel;
     c.change();
     scripted.ui.events.clear();
+    EXPECT_EQ(AsrsPart_CheckEndBracing(), c.message);
     refuse(c.message);
     AsrsModel = kept;
+  }
+}
+
+// Between multiples of the pitch the levels follow the truncated values: the hole
+// centre 4939.5 leaves 39 (not 40) to the top, and a run of 1049.6 under the brace is
+// 20 whole pitches of 50 (not 21).
+TEST_F(HighbayEndBracing, LevelsBetweenPitchMultiplesAreTruncated) {
+  struct Case {
+    const char* what;
+    const char* holeHeight;  // 底孔高度
+    long long run;           // 架长 − 结余 at 30°
+    int topLevel, midPlateLevel;
+  } cases[] = {
+      {"on the multiples", "20", 1200 - 200, 5200 - (40 + 50 * 34), 5200 - 40 - 150},
+      {"hole centre half a millimetre off", "21", 1200 - 200, 5200 - (39 + 50 * 34), 5200 - 39 - 150},
+      {"run just short of a multiple", "20", 606, 5200 - (40 + 50 * 20), 5200 - 40 - 150},
+      {"both", "21", 606, 5200 - (39 + 50 * 20), 5200 - 39 - 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setTier(1, "5000", "50", c.holeHeight, "50");
+    AsrsEndFrameInputs& f = AsrsModel.endFrame;
+    f.leftAngle = f.rightAngle = 30;
+    f.leftRest = f.rightRest = 200;
+    f.leftLength = f.rightLength = 200 + c.run;
+    AsrsPart_ComputeEndBracing();
+    EXPECT_TRUE(scripted.ui.messages().empty());
+    EXPECT_EQ(AsrsLeftBraceTopLevel, c.topLevel);
+    EXPECT_EQ(AsrsRightBraceTopLevel, c.topLevel);
+    EXPECT_EQ(AsrsLeftMidPlateLevel, c.midPlateLevel);
+    EXPECT_EQ(AsrsRightMidPlateLevel, c.midPlateLevel);
   }
 }
 

@@ -68,8 +68,12 @@ struct GeneratorFixture : DesignPageFixture {
     int row = 1;
     for (const char* level : levels) Grid_SetText(g, row++, 2, level);
   }
-  // 编辑框_立库长度 for that many bays of 2800.
-  void bays(int n) { texts["编辑框_立库长度"] = std::to_string(2800 * n + 100); }
+  // 编辑框_立库长度 for that many bays of 2800; a single bay carries the back ties
+  // itself, as the fixture's bay 2 lies beyond it.
+  void bays(int n) {
+    texts["编辑框_立库长度"] = std::to_string(2800 * n + 100);
+    if (n == 1) markBay(0, "1500");
+  }
   void doubleDeep() { select("单选框_横梁式双深", {"单选框_横梁式单深", "单选框_牛腿式单深", "单选框_牛腿式双深"}); }
 
   // A generation whose n-th write the store refuses: the message, and the table as

@@ -153,6 +153,7 @@ TEST_F(GeneratorRows, EndFramePlatesAndBracesWithAndWithoutTheBorrowedPlates) {
     TearDown();
     SetUp();
     texts["编辑框_立库长度"] = "3000";
+    markBay(0, "1500");  // the back ties of the one bay
     values["选择框_借用顶拉连接板"] = borrow;
     Asrs_GenerateModel();
     const std::vector<std::string> all = names();

@@ -2,6 +2,8 @@
 // progress bar, a store that fails on purpose, and two generations in one layout.
 #include <QProgressBar>
 
+#include "common/work_limits.h"
+
 #include "highbay/generator_fixture.h"
 
 namespace {
@@ -165,7 +167,7 @@ TEST_F(Generator, EachRefusalWritesNothing) {
        kAsrsNoBackTieBayMessage},
       {"no pitch", [](Generator& g) { g.setRackData("-100", "100"); }, kAsrsNoPitchMessage},
       {"bracing wider than the span",
-       [](Generator&) { Highbay_WriteEntry(6, {"100/60/40/", Highbay_TestEntry(6).pricing, "20/7/1350/9/"}); },
+       [](Generator&) { Highbay_WriteEntry(6, {Highbay_TestEntry(6).geometry, Highbay_TestEntry(6).pricing, "20/7/1350/9/"}); },
        kAsrsNoBracingSpanMessage},
       {"too few values", [](Generator&) { Settings_Write(2, kAsrsSupplementColumn, "20/7/4/9/"); },
        "材料“顶拉”的补充值少于5个，请在材料页补全。"},
@@ -211,6 +213,98 @@ TEST_F(Generator, EachRefusalWritesNothing) {
     EXPECT_EQ(names().size(), 0u);
     EXPECT_FALSE(DocProgressBar->isVisible());
     EXPECT_EQ(EditorInsertPoint[0], 5000);  // not zeroed either
+  }
+}
+
+// Values a user may type by mistake, each refused with the message naming the box's
+// caption before anything changes: the rows of the table, the end-frame bracing values,
+// the insertion point and the page's boxes are as before.
+TEST_F(Generator, BadInputsAreRefusedByTheirCaptionAndChangeNothing) {
+  const auto box = [](const char* name, const char* text) {
+    return [name, text](Generator& g) { g.texts[name] = text; };
+  };
+  const std::string notPositive = kAsrsNotPositiveMessage, negative = kAsrsNegativeMessage;
+  const std::string notNumber = kAsrsNotNumberMessage;
+  const struct {
+    const char* what;
+    std::function<void(Generator&)> set;
+    std::string message;
+  } cases[] = {
+      {"negative length", box("编辑框_立库长度", "-23000"), "“货架总长”" + notPositive},
+      {"zero length", box("编辑框_立库长度", "0"), "“货架总长”" + notPositive},
+      {"empty length", box("编辑框_立库长度", ""), "“货架总长”" + notPositive},
+      {"length in metres", box("编辑框_立库长度", "23"), kAsrsNoBayMessage},
+      {"length 1e9", box("编辑框_立库长度", "1000000000"), kAsrsTooManyBaysMessage},
+      {"aisle in metres", box("编辑框_巷道宽度", "1.5"), kAsrsNarrowAisleMessage},
+      {"negative aisle", box("编辑框_巷道宽度", "-1500"), "“巷道宽度”" + notPositive},
+      {"zero units", box("编辑框_单元数量", "0"), std::string("“单元数量”") + kAsrsNoUnitMessage},
+      {"units 1e9", box("编辑框_单元数量", "1000000000"), kAsrsTooManyUnitsMessage},
+      {"units past the work bound",
+       [](Generator& g) {
+         g.texts["编辑框_单元数量"] = "1000";
+         g.bays(100);
+       },
+       Work_TooMuchMessage("单元数量")},
+      {"bays past the work bound",
+       [](Generator& g) {
+         g.texts["编辑框_单元数量"] = "300";
+         g.bays(999);
+       },
+       Work_TooMuchMessage("货架总长")},
+      {"negative rail extension", box("编辑框_天轨左伸", "-5"), "“天轨左伸”" + negative},
+      {"negative end frame", box("编辑框_左架长", "-2000"), "“左架长”" + negative},
+      {"left angle 90", box("编辑框_左角度", "90"), "左角度须大于0且小于90。"},
+      {"right angle 0", box("编辑框_右角度", "0"), "右角度须大于0且小于90。"},
+      {"end frame shorter than its rest", box("编辑框_右结余", "1950"), "右架长减去右结余和侧板孔距柱边须大于0。"},
+      {"empty roof", box("编辑框_顶部标高", ""), "“顶部标高”" + notPositive},
+      {"a number in words", box("编辑框_背背间距", "五千"), "“背背间距”" + notNumber},
+      {"a decimal comma", box("编辑框_左结余", "12,5"), "“左结余”" + notNumber},
+      {"a bay grid of a longer rack", box("编辑框_立库长度", "3000"), kAsrsBayGridBeyondMessage},
+      {"a plate level of 1e30",
+       [](Generator& g) { Grid_SetText(g.grid(kAsrsBackTieGridName), 2, 2, "1e30"); },
+       "背拉竖的板标高（第2行）须在0与顶部标高之间，请执行：立库计算 → 背拉竖向 → 计算。"},
+      {"a side-rod level of 1e30",
+       [](Generator& g) {
+         Grid& rods = g.grid(kAsrsSideRodGridName);
+         Grid_SetRowCount(rods, 3);
+         Grid_SetText(rods, 1, 2, "1e30");
+       },
+       "边连杆的标高（第1行）须在0与顶部标高之间，请执行：立库计算 → 边连杆 → 计算。"},
+      {"a negative plate level",
+       [](Generator& g) { Grid_SetText(g.grid(kAsrsBackTieGridName), 1, 2, "-300"); },
+       "背拉竖的板标高（第1行）须在0与顶部标高之间，请执行：立库计算 → 背拉竖向 → 计算。"},
+      {"a catalogue entry the run writes but lacks",
+       [](Generator&) { Highbay_WriteEntry(22, {"", "", ""}); },
+       "材料“端头支承连接板顶”的几何值少于11个，请在材料页补全。"},
+      {"a catalogue entry without its drawing number",
+       [](Generator&) { Settings_Write(8, kAsrsPricingColumn, "5000/20/3/0.5/1.2/0.3/0.5/13/10/255/含税/"); },
+       "材料“调节底板”的经营值少于12个，请在材料页补全。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    ObjectTable_TestAddRow({{"物体名称", "矩形"}});
+    ObjectTable_Open();
+    c.set(*this);
+    AsrsLeftBraceTopLevel = AsrsRightBraceLength = 7;
+    const std::uint64_t rows = Db_TableDigest(记录集);
+    const auto boxes = texts;
+    const auto choices = values;
+    const std::size_t shown = scripted.ui.messages().size();
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    Asrs_GenerateModel();
+    ASSERT_EQ(scripted.ui.messages().size(), shown + 1);
+    EXPECT_EQ(scripted.ui.messages().back(), c.message);
+    EXPECT_EQ(Db_TableDigest(记录集), rows);
+    EXPECT_EQ(names(), std::vector<std::string>{"矩形"});
+    EXPECT_EQ(AsrsLeftBraceTopLevel, 7);
+    EXPECT_EQ(AsrsRightBraceLength, 7);
+    EXPECT_EQ(EditorInsertPoint[0], 5000);
+    EXPECT_EQ(EditorInsertPoint[1], 7000);
+    EXPECT_EQ(texts, boxes);
+    EXPECT_EQ(values, choices);
+    EXPECT_FALSE(DocProgressBar->isVisible());
   }
 }
 

@@ -297,3 +297,51 @@ TEST_F(Warehouse, ChosenRowsHoldTheirFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// The work bound before the first row: the estimate is never below the rows a run
+// writes, and not so far above them that a warehouse the bound should take is refused.
+TEST_F(Warehouse, TheRowEstimateBoundsTheRowsWritten) {
+  const struct {
+    const char* what;
+    std::function<void(Warehouse&)> set;
+  } cases[] = {
+      {"single-deep beams with reinforcing uprights", [](Warehouse&) {}},
+      {"without reinforcing uprights",
+       [](Warehouse& w) { w.select("单选框_无加强立柱", {"单选框_有加强立柱"}); }},
+      {"double-deep", [](Warehouse& w) { w.doubleDeep(); }},
+      {"three units", [](Warehouse& w) { w.texts["编辑框_单元数量"] = "3"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    c.set(*this);
+    Asrs_ReadModelParams();
+    const double estimate = Asrs_EstimateWork(AsrsModel, Asrs_DeriveRun(AsrsModel, 0, 0)).rows;
+    Asrs_GenerateModel();
+    const double written = static_cast<double>(names().size());
+    ASSERT_GT(written, 100);
+    EXPECT_GE(estimate, written);
+    EXPECT_LE(estimate, 3 * written);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest warehouse the benchmark builds, 11 units of 200 bays, passes every check
+// before the first row, the work bound included.
+TEST_F(GeneratorFixture, TheBenchmarksWarehouseIsAccepted) {
+  ASSERT_EQ(designWarehouse(DesignPageFixture::run.path, "540100", "11"), "");
+  Asrs_ReadModelParams();
+  EXPECT_EQ(Asrs_CheckNumberBoxes(AsrsModel), "");
+  EXPECT_EQ(AsrsPart_CheckEndBracing(), "");
+  const AsrsGeneratorRun run = Asrs_DeriveRun(AsrsModel, 0, 0);
+  EXPECT_EQ(run.AsrsBayCount, 200);
+  EXPECT_EQ(Asrs_CheckGeneration(AsrsModel, run), "");
+}
+
+}  // namespace

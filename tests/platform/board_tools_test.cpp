@@ -90,6 +90,11 @@ TEST_F(PlatformBoardTools, InsertPlatformWritesTheGridInOneUndoStep) {
   Platform_ResetDesign();
   Platform_SetText("编辑框_主梁跨数", "1");
   Platform_SetText("编辑框_次梁跨数", "1");
+  for (const auto& [box, text] : {std::pair{"编辑框_立柱间距横", "3000"}, {"编辑框_立柱间距竖", "2000"},
+                                  {"编辑框_立柱截面宽", "100"}, {"编辑框_立柱截面高", "100"},
+                                  {"编辑框_立柱长", "3000"}, {"编辑框_主梁截面宽", "80"},
+                                  {"编辑框_主梁长", "2900"}, {"编辑框_边梁长度", "2900"}})
+    Platform_SetText(box, text);
   Platform_SetIndex("组合框_主梁截面", 0);
   for (const char* part : {"选择框_立柱", "选择框_主梁"}) Platform_SetChecked(part, true);
   ASSERT_TRUE(Editor_ArmTool("按钮_插入平台", "钢结构平台"));

@@ -183,9 +183,9 @@ TEST_F(PlatformCadTest, NoColumnSectionChosenDrawsNothingAndSaysSo) {
 }
 
 TEST_F(PlatformCadTest, ABeamLengthOrThicknessWithoutANumberIsRefusedByName) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"编辑框_独立主梁", "独立主梁请输入一个有效的数字！"},
-      {"编辑框_立柱料厚", "立柱料厚请输入一个有效的数字！"},
+  const std::pair<const char*, std::string> cases[] = {
+      {"编辑框_独立主梁", Platform_BoxCaption("编辑框_独立主梁") + "请输入一个有效的数字！"},
+      {"编辑框_立柱料厚", Platform_BoxCaption("编辑框_立柱料厚") + "请输入一个有效的数字！"},
   };
   startCad();
   const int before = drawings();

@@ -172,16 +172,16 @@ TEST_F(PlatformCadTest, ANumberBoxWithoutANumberOrATextThatWouldCutTheCommentIsR
     const char* button;
     const char* box;
     const char* text;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {"按钮_插入立柱顶板", "编辑框_顶板图号", "A#1", "“顶板图号”中不能含有字符“#”，请修改后再输入。"},
       {"按钮_插入立柱底板", "编辑框_底板说明", "焊接,打磨", "“底板说明”中不能含有字符“,”，请修改后再输入。"},
       {"按钮_顶筋CAD", "编辑框_顶筋角度X", "10/2", "“顶筋角度X”中不能含有字符“/”，请修改后再输入。"},
       {"按钮_底筋CAD", "编辑框_客户名称", "甲#乙", "“客户名称”中不能含有字符“#”，请修改后再输入。"},
-      {"按钮_插入立柱顶板", "编辑框_顶板展开", "12,5", "顶板展开请输入一个有效的数字！"},
-      {"按钮_顶筋CAD", "编辑框_顶筋小立边", "abc", "顶筋小立边请输入一个有效的数字！"},
-      {"按钮_主筋CAD", "编辑框_主梁筋利率", "1e3", "主梁筋利率请输入一个有效的数字！"},
+      {"按钮_插入立柱顶板", "编辑框_顶板展开", "12,5", Platform_BoxCaption("编辑框_顶板展开") + "请输入一个有效的数字！"},
+      {"按钮_顶筋CAD", "编辑框_顶筋小立边", "abc", Platform_BoxCaption("编辑框_顶筋小立边") + "请输入一个有效的数字！"},
+      {"按钮_主筋CAD", "编辑框_主梁筋利率", "1e3", Platform_BoxCaption("编辑框_主梁筋利率") + "请输入一个有效的数字！"},
   };
   startCad();
   const int before = drawings();

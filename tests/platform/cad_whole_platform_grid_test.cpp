@@ -580,6 +580,9 @@ class WholePlatformProbesOnTheStore : public PlatformCadTest {
 TEST_F(WholePlatformProbesOnTheStore, TheLayoutSetsBothGlobalsToTheFirstFreeNumbers) {
   for (int n : {1, 2, 3, 5, 1001, 1002}) ObjectTable_TestAddRow({{"物体名称", "主梁"}, {"物体编号", n}});
   CurrentObjectNumber = CurrentBeamObjectNumber = 0;
+  // Columns stacked on one point are no layout: the spacings are set.
+  Platform_SetText("编辑框_立柱间距横", "3000");
+  Platform_SetText("编辑框_立柱间距竖", "2000");
   startCad();
   Cad_Connect();
   click("按钮_插入平台CAD");

@@ -528,10 +528,10 @@ TEST_F(WholePlatformTest, BothButtonsRefuseABoxWithoutANumberOrATextThatWouldCut
     std::string message;
   };
   const Case cases[] = {
-      {"编辑框_主梁跨数", "12a", std::string("主梁跨数") + kTextBadNumberMessage},
-      {"编辑框_梁梁间隙", "12a", std::string("梁梁间隙") + kTextBadNumberMessage},
-      {"编辑框_护柱间距", "12a", std::string("护柱间距") + kTextBadNumberMessage},
-      {"编辑框_水平支撑距左边", "12a", std::string("水平支撑距左边") + kTextBadNumberMessage},
+      {"编辑框_主梁跨数", "12a", Platform_BoxCaption("编辑框_主梁跨数") + kTextBadNumberMessage},
+      {"编辑框_梁梁间隙", "12a", Platform_BoxCaption("编辑框_梁梁间隙") + kTextBadNumberMessage},
+      {"编辑框_护柱间距", "12a", Platform_BoxCaption("编辑框_护柱间距") + kTextBadNumberMessage},
+      {"编辑框_水平支撑距左边", "12a", Platform_BoxCaption("编辑框_水平支撑距左边") + kTextBadNumberMessage},
       {"编辑框_水平支撑图号", "HB#2", "“水平支撑图号”中不能含有字符“#”，请修改后再输入。"},
   };
   startCad();
@@ -567,7 +567,7 @@ TEST_F(WholePlatformTest, BothButtonsRefuseABoxWithoutANumberOrATextThatWouldCut
 // platform and the part pages the layout alone never builds pass unchecked.
 TEST_F(WholePlatformTest, ThePartsTheWorkDoesNotMakeAreNotChecked) {
   smallPlatform(0, "1", "1");
-  const std::string bracing = std::string("柱间支撑距左边") + kTextBadNumberMessage;
+  const std::string bracing = Platform_BoxCaption("编辑框_柱间支撑距左边") + kTextBadNumberMessage;
   Platform_SetText("编辑框_柱间支撑距左边", "12a");
   EXPECT_EQ(PlatformCad_CheckWholePlatform(true), "");
   Platform_SetChecked("选择框_柱间支撑", true);
@@ -576,7 +576,7 @@ TEST_F(WholePlatformTest, ThePartsTheWorkDoesNotMakeAreNotChecked) {
   Platform_SetChecked("选择框_柱间支撑", false);
 
   Platform_SetText("编辑框_顶筋小立边", "abc");
-  EXPECT_EQ(PlatformCad_CheckWholePlatform(true), std::string("顶筋小立边") + kTextBadNumberMessage);
+  EXPECT_EQ(PlatformCad_CheckWholePlatform(true), Platform_BoxCaption("编辑框_顶筋小立边") + kTextBadNumberMessage);
   EXPECT_EQ(PlatformCad_CheckWholePlatform(false), "");  // the layout builds no rib
   Platform_SetChecked("单选框_货架平台", true);
   EXPECT_EQ(PlatformCad_CheckWholePlatform(true), "");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "accessories_fixture.h"
+#include "common/work_limits.h"
 #include "platform/templates.h"
 
 namespace {
@@ -265,6 +266,7 @@ TEST_F(Whole, RackPlatformMarksTheGuardrailHeightWithoutItsGuardrail) {
 
 TEST_F(Whole, RefusalsWriteNothing) {
   add("墙体");
+  const auto bad = [](const char* box, const char* complaint) { return Platform_BoxCaption(box) + complaint; };
   const struct {
     const char* what;
     void (*change)();
@@ -278,25 +280,58 @@ TEST_F(Whole, RefusalsWriteNothing) {
        "扣板、护栏、护栏立柱、封口角钢、移门没有数据，请重新输入并保存。"},
       {"short guard post", [] { Settings_Write(19, 37, "50/50/3000"); }, "护栏立柱没有数据，请重新输入并保存。"},
       {"door margin 100", [] { Settings_Write(11, 52, AccessoryModel("1000/50/2000/2000/1000/1.2/0", "/2", "100")); },
-       kPlatformMarginMessage},
+       std::string("移门：") + kPlatformMarginMessage},
       {"post margin 100", [] { Settings_Write(19, 37, AccessoryModel("50/50/3000/3000/200/2/0", "/Ω  形/2/0/2", "100")); },
-       kPlatformMarginMessage},
+       std::string("护栏立柱：") + kPlatformMarginMessage},
       {"spacing 0", [] { put("编辑框_护柱间距", "0"); }, kTemplateGuardSpacingMessage},
       {"spacing negative", [] { put("编辑框_护柱间距", "-5"); }, kTemplateGuardSpacingMessage},
-      {"spacing not a number", [] { put("编辑框_护柱间距", "1,5"); },
-       Platform_FindControl("编辑框_护柱间距")->label + "请输入一个有效的数字！"},
+      {"spacing not a number", [] { put("编辑框_护柱间距", "1,5"); }, bad("编辑框_护柱间距", kTextBadNumberMessage)},
+      // Metres typed for millimetres: 1.5 leaves no room for the 50 wide posts.
+      {"spacing in metres", [] { put("编辑框_护柱间距", "1.5"); }, bad("编辑框_护柱间距", kPlatformPostSpacingMessage)},
+      {"spacing of a post width", [] { put("编辑框_护柱间距", "50"); }, bad("编辑框_护柱间距", kPlatformPostSpacingMessage)},
+      {"gap negative", [] { put("编辑框_栏柱间隙", "-8"); }, bad("编辑框_栏柱间隙", kPlatformNegativeMessage)},
+      {"spans negative", [] { put("编辑框_主梁跨数", "-1"); }, bad("编辑框_主梁跨数", kPlatformNotCountMessage)},
+      {"spans below zero", [] { put("编辑框_次梁跨数", "-0.5"); }, bad("编辑框_次梁跨数", kPlatformNotCountMessage)},
+      {"spans not whole", [] { put("编辑框_主梁跨数", "1.5"); }, bad("编辑框_主梁跨数", kPlatformNotCountMessage)},
+      {"spans at the number limit", [] { put("编辑框_主梁跨数", "1000000000"); }, kPlatformTooManyNodesMessage},
+      {"column spacing zero", [] { put("编辑框_立柱间距横", "0"); }, bad("编辑框_立柱间距横", kPlatformNotPositiveMessage)},
+      {"column spacing empty", [] { put("编辑框_立柱间距竖", ""); }, bad("编辑框_立柱间距竖", kPlatformNotPositiveMessage)},
+      {"column spacing below the section", [] { put("编辑框_立柱间距横", "100"); },
+       bad("编辑框_立柱间距横", "必须大于") + Platform_BoxCaption("编辑框_立柱截面宽") + "！"},
+      {"main beam negative", [] { put("编辑框_主梁长", "-115"); }, bad("编辑框_主梁长", kPlatformNotPositiveMessage)},
+      {"edge beam zero", [] { put("编辑框_边次梁长度", "0"); }, bad("编辑框_边次梁长度", kPlatformNotPositiveMessage)},
+      {"column length negative", [] { put("编辑框_立柱长", "-3000"); }, bad("编辑框_立柱长", kPlatformNotPositiveMessage)},
+      {"no secondary beam bays", [] { put("编辑框_次梁数量", "0"); }, bad("编辑框_次梁数量", kPlatformNotWholeMessage)},
+      {"gap between beams negative", [] { put("编辑框_主次梁间隙", "-1"); },
+       bad("编辑框_主次梁间隙", kPlatformNegativeMessage)},
+      // The stored records of the guardrail parts hold numbers where their rows and prices read them.
+      {"post width nan", [] { Settings_Write(19, 37, AccessoryModel("nan/50/3000/3000/200/2/0", "/Ω  形/2/0/2")); },
+       "其它模型：护栏立柱的截面宽请输入一个有效的数字！"},
+      {"post price inf", [] { Settings_Write(19, 37, "50/50/3000/3000/200/2/0/0/0/0/255/0/0/inf/30/2/0.5/1/0.4/0.3/13/10/含税/Ω  形/2/0/2"); },
+       "其它模型：护栏立柱的钢材单价请输入一个有效的数字！"},
+      {"post coated faces a word", [] { Settings_Write(19, 37, AccessoryModel("50/50/3000/3000/200/2/0", "/Ω  形/2/0/两")); },
+       "其它模型：护栏立柱的受粉面请输入一个有效的数字！"},
+      {"guardrail height a word", [] { Settings_Write(1, 52, AccessoryModel("40/30/2000/2000/200/1.5/0", "/高/3/圆管/1")); },
+       "其它模型：护栏的护栏高度请输入一个有效的数字！"},
   };
   for (const auto& c : cases) {
     writeRecords();
+    Platform_ResetDesign();
     wholePlatform();
     c.change();
+    const std::vector<PlatformControlState> boxes = PlatformDesignInputs.states;
     ui.ui.events.clear();
     Platform_GenerateBoardModel(0, 0);
     EXPECT_EQ(rows(), 1u) << c.what;
     EXPECT_EQ(ui.ui.messages(), std::vector<std::string>{c.message}) << c.what;
+    EXPECT_EQ(CurrentObjectNumber, 7) << c.what;
+    bool same = boxes.size() == PlatformDesignInputs.states.size();
+    for (std::size_t i = 0; same && i < boxes.size(); ++i) same = boxes[i].text == PlatformDesignInputs.states[i].text;
+    EXPECT_TRUE(same) << c.what;
   }
   // With every guardrail part off no guardrail record is read, nor the spacing.
   writeRecords();
+  Platform_ResetDesign();
   wholePlatform();
   for (const char* s : {"选择框_护柱", "选择框_护栏", "选择框_封角"}) value(s, 0);
   Settings_Write(19, 37, "");
@@ -311,6 +346,38 @@ TEST_F(Whole, RefusalsWriteNothing) {
   EXPECT_EQ(Platform_CheckGeneration(), "");
   value("选择框_护栏", 1);
   EXPECT_EQ(Platform_CheckGeneration(), "护栏没有数据，请重新输入并保存。");  // 24 fields, the panels read 25
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of a run are known before the first: the whole platform's 92 pass a limit of
+// 92 and not one of 91, which names the box that makes most of them; a post spacing of
+// 60 makes the guardrail's rows the most.
+TEST_F(Whole, TheRunsWorkIsCountedBeforeTheFirstRow) {
+  const double limit = Work_Limits.platformRows;
+  wholePlatform();
+  EXPECT_EQ(Platform_RunWork().rows, 92);
+  const struct {
+    const char* spacing;
+    double limit;
+    std::string message;
+  } cases[] = {
+      {"1500", 92, ""},
+      {"1500", 91, Work_TooMuchMessage(Platform_BoxCaption("编辑框_主梁跨数"))},
+      {"60", 92, Work_TooMuchMessage(Platform_BoxCaption("编辑框_护柱间距"))},
+  };
+  for (const auto& c : cases) {
+    put("编辑框_护柱间距", c.spacing);
+    Work_Limits.platformRows = c.limit;
+    EXPECT_EQ(Platform_CheckGeneration(), c.message) << c.spacing << " " << c.limit;
+  }
+  Work_Limits.platformRows = limit;
+  put("编辑框_护柱间距", "1500");
+  ASSERT_TRUE(ObjectTable_BeginTransaction());
+  Platform_GenerateBoardModel(0, 0);
+  EXPECT_EQ(rows(), 92u);
 }
 
 }  // namespace

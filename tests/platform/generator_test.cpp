@@ -259,8 +259,8 @@ TEST_F(Generator, ARefusedRunWritesNothing) {
     const char *mainSpans, *secondarySpans, *box, *text;
     std::string message;
   } cases[] = {
-      {"1", "1", "编辑框_主梁长", "12,5", Platform_FindControl("编辑框_主梁长")->label + "请输入一个有效的数字！"},
-      {"1", "1", "编辑框_立柱长", "abc", Platform_FindControl("编辑框_立柱长")->label + "请输入一个有效的数字！"},
+      {"1", "1", "编辑框_主梁长", "12,5", Platform_BoxCaption("编辑框_主梁长") + "请输入一个有效的数字！"},
+      {"1", "1", "编辑框_立柱长", "abc", Platform_BoxCaption("编辑框_立柱长") + "请输入一个有效的数字！"},
       {"200", "49", "编辑框_次梁数量", "4", kPlatformTooManyNodesMessage},  // 201 × 50 nodes
       {"1", "1", "编辑框_次梁数量", "101", kPlatformTooManyBeamsMessage},
   };
@@ -278,10 +278,12 @@ TEST_F(Generator, ARefusedRunWritesNothing) {
   put("编辑框_次梁数量", "4");
   grid("99", "99");  // exactly 10,000 nodes
   EXPECT_EQ(Platform_CheckGeneration(), "");
-  grid("-300", "-300");  // negative counts: no node, not a large product
-  EXPECT_EQ(Platform_CheckGeneration(), "");
-  put("编辑框_主梁长", "");  // empty reads 0
-  EXPECT_EQ(Platform_CheckGeneration(), "");
+  // Negative counts and an empty length are no platform.
+  grid("-300", "-300");
+  EXPECT_EQ(Platform_CheckGeneration(), Platform_BoxCaption("编辑框_主梁跨数") + kPlatformNotCountMessage);
+  grid("99", "99");
+  put("编辑框_主梁长", "");
+  EXPECT_EQ(Platform_CheckGeneration(), Platform_BoxCaption("编辑框_主梁长") + kPlatformNotPositiveMessage);
 }
 
 TEST_F(Generator, RackPlatformNeedsTheGuardrailHeight) {

@@ -191,6 +191,23 @@ class MainWindowPlatform : public ::testing::Test {
     return drawing;
   }
 
+  // The steps run with every message box of the expected text answered 确定 and kept.
+  void runAnsweringMessages(const std::vector<Step>& steps, const std::string& expected,
+                            std::vector<std::string>& messages) {
+    ModuleHost_RunSteps(
+        host, steps,
+        [&] {
+          for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible() || box->text().toStdString() != expected) continue;
+            messages.push_back(box->text().toStdString());
+            box->button(QMessageBox::Ok)->click();
+          }
+          answerDialogs();
+        },
+        200);
+  }
+
   TempRunFolder run{true};
   ModuleHost host;
   std::deque<std::string> files;
@@ -546,25 +563,77 @@ TEST_F(MainWindowPlatform, TheWholePlatformButtonRefusesABoxWithoutANumberAndDra
   const std::string folder = run.file("CAD图纸");
   const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
   ASSERT_NE(cad.application, 0);
-  const std::string expected = std::string("主次梁间隙") + kTextBadNumberMessage;
+  const std::string expected = std::string("次梁：梁梁间隙") + kTextBadNumberMessage;
   std::vector<std::string> messages;
   const std::vector<Step> steps = {choose("平台"), platformShown(), firstColumnSection(),
                                    typeInto("编辑框_主次梁间隙", "12a"), press("按钮_插入平台CAD总"),
                                    [&](Editor&) { return !messages.empty(); }};
-  ModuleHost_RunSteps(
-      host, steps,
-      [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-          auto* box = qobject_cast<QMessageBox*>(w);
-          if (!box || !box->isVisible() || box->text().toStdString() != expected) continue;
-          messages.push_back(box->text().toStdString());
-          box->button(QMessageBox::Ok)->click();
-        }
-        answerDialogs();
-      },
-      200);
+  runAnsweringMessages(steps, expected, messages);
   cad.close(cad.application);
   EXPECT_EQ(messages, std::vector<std::string>{expected});
+  for (const char* block : {"次梁连接板_1", "平台立柱"})
+    EXPECT_EQ(ModuleHost_DrawingWith(folder, block), "") << block;
+}
+
+// 护柱最大间距 typed in metres (1.5 for 1500): the release on the board answers with the
+// message naming the box and writes nothing, the box keeps what the user typed; typed
+// in millimetres the next release lays the one platform out.
+TEST_F(MainWindowPlatform, InsertPlatformWithThePostSpacingInMetresIsRefusedAndWritesNothing) {
+  const std::string database = run.file("Vorlan.vrldb");
+  const std::string expected = "护栏：护柱最大间距必须大于护栏立柱的宽度！";
+  std::vector<std::string> kinds, messages;
+  std::string mainSpans, secondarySpans, mainAfter, secondaryAfter, spacing;
+  const auto release = [](Editor& e) {
+    e.dragOnBoard({0, 0}, {20, 20});
+    return true;
+  };
+  runAnsweringMessages(
+      {choose("平台"), platformShown(), press("按钮_全部计算"), readSpans(mainSpans, secondarySpans),
+       typeInto("编辑框_护柱间距", "1.5"), press("按钮_插入平台"), release,
+       [&](Editor&) { return !messages.empty(); },
+       boxReads("编辑框_护柱间距", "1.5", spacing), readSpans(mainAfter, secondaryAfter),
+       typeInto("编辑框_护柱间距", "1500"), press("按钮_插入平台"), release,
+       // 矩形 dragged begins the next undo step, which commits the rows for the reader.
+       choose("矩形"),
+       [](Editor& e) {
+         e.dragOnBoard({-100, -100}, {-100, 100});
+         return true;
+       },
+       [&](Editor&) {
+         kinds = ModuleHost_CommittedTexts(database, "物体名称");
+         return !kinds.empty();
+       }},
+      expected, messages);
+  EXPECT_EQ(messages, std::vector<std::string>{expected});
+  EXPECT_EQ(spacing, "1.5");
+  EXPECT_EQ(mainAfter, mainSpans);
+  EXPECT_EQ(secondaryAfter, secondarySpans);
+  // One platform: the refused release wrote none of its rows.
+  const auto count = [&kinds](const char* kind) { return std::count(kinds.begin(), kinds.end(), kind); };
+  const long long columns = (Text_ToInt(mainSpans) + 1) * (Text_ToInt(secondarySpans) + 1);
+  ASSERT_GT(columns, 1);
+  EXPECT_EQ(count("平台立柱"), columns);
+  EXPECT_EQ(count("封口"), 1);
+  EXPECT_EQ(count("楼板"), 1);
+}
+
+// 主梁跨数 999999999: 平台CAD总 answers that the platform is too large, naming the box,
+// before the CAD application gets a drawing; the box keeps the value.
+TEST_F(MainWindowPlatform, TheWholePlatformButtonRefusesAGridTooLargeAndDrawsNothing) {
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_NE(cad.application, 0);
+  const std::string expected = "力学：主梁跨数：数值使本次生成的数量过大，请检查输入（长度单位为毫米）！";
+  std::string spans;
+  std::vector<std::string> messages;
+  runAnsweringMessages({choose("平台"), platformShown(), firstColumnSection(),
+                                   typeInto("编辑框_主梁跨数", "999999999"), press("按钮_插入平台CAD总"),
+                        [&](Editor&) { return !messages.empty(); },
+                        boxReads("编辑框_主梁跨数", "999999999", spans)},
+                       expected, messages);
+  cad.close(cad.application);
+  EXPECT_EQ(messages, std::vector<std::string>{expected});
+  EXPECT_EQ(spans, "999999999");
   for (const char* block : {"次梁连接板_1", "平台立柱"})
     EXPECT_EQ(ModuleHost_DrawingWith(folder, block), "") << block;
 }

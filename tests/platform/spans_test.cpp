@@ -1,6 +1,8 @@
 // Spans, member lengths and elevations without a window: inputs in, boxes out.
 #include <functional>
 
+#include "common/text.h"
+#include "platform/generator.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -245,4 +247,65 @@ TEST_F(PlatformTest, OverallLengthAlongTheMainBeams) {
     Platform_UpdateOverallLength();
     EXPECT_FLOAT_EQ(PlatformOverallLength, c.expected) << (c.type ? c.type : "no type");
   }
+}
+
+namespace {
+
+// A heavy platform of 12000 × 6000 in spans of at most 4000 × 3000 whose 全部计算 stands.
+const PlatformTexts kSoundDesign = {
+    {"编辑框_平台总长", "12000"}, {"编辑框_平台总宽", "6000"},   {"编辑框_主梁跨长", "4000"},
+    {"编辑框_次梁跨宽", "3000"},  {"编辑框_次梁间距", "1000"},   {"编辑框_板墙间隙横", "0"},
+    {"编辑框_板墙间隙竖", "0"},   {"编辑框_底板截面宽", "200"},  {"编辑框_底板截面高", "200"},
+    {"编辑框_立柱截面宽", "150"}, {"编辑框_立柱截面高", "150"},  {"编辑框_主梁截面宽", "100"},
+    {"编辑框_主梁截面高", "300"}, {"编辑框_次梁截面宽", "80"},   {"编辑框_次梁截面高", "160"},
+    {"编辑框_梁梁间隙", "10"},    {"编辑框_主次梁间隙", "10"},   {"编辑框_平台总高", "3000"},
+    {"编辑框_底板长", "20"},      {"编辑框_顶板长", "12"},       {"编辑框_顶板截面宽", "200"},
+};
+const PlatformValues kSoundChoices = {
+    {"单选框_重型平台", 1}, {"选择列表框_立柱连接", 0}, {"单选框_次梁平接", 1}, {"组合框_主梁方向", 0}, {"组合框_主梁截面", 0}};
+
+}  // namespace
+
+// 全部计算 checks the boxes it reads, then what its results make of the platform; a
+// refusal names the box and puts every box and result back as it was.
+TEST_F(PlatformTest, CalculateAllRefusesWhatNoPlatformIsMadeOfAndChangesNothing) {
+  const auto bad = [](const char* box, const char* complaint) { return Platform_BoxCaption(box) + complaint; };
+  const struct {
+    const char *box, *text;
+    std::string message;
+  } cases[] = {
+      {"编辑框_平台总长", "abc", bad("编辑框_平台总长", kTextBadNumberMessage)},
+      {"编辑框_主梁截面宽", "1,5", bad("编辑框_主梁截面宽", kTextBadNumberMessage)},
+      {"编辑框_平台总长", "-5", bad("编辑框_平台总长", kPlatformNotPositiveMessage)},
+      {"编辑框_平台总宽", "", bad("编辑框_平台总宽", kPlatformNotPositiveMessage)},
+      {"编辑框_主梁跨长", "-4000", bad("编辑框_主梁跨长", kPlatformNegativeMessage)},
+      {"编辑框_板墙间隙横", "-1", bad("编辑框_板墙间隙横", kPlatformNegativeMessage)},
+      // The results: a length that leaves nothing for the columns, a beam gap longer than
+      // the bay, a platform lower than its plates.
+      {"编辑框_平台总长", "200", bad("编辑框_立柱间距横", kPlatformNotPositiveMessage)},
+      {"编辑框_平台总长", "300", bad("编辑框_立柱间距横", "必须大于") + Platform_BoxCaption("编辑框_立柱截面宽") + "！"},
+      {"编辑框_梁梁间隙", "5000", bad("编辑框_主梁长", kPlatformNotPositiveMessage)},
+      {"编辑框_平台总高", "100", bad("编辑框_立柱长", kPlatformNotPositiveMessage)},
+  };
+  for (const auto& c : cases) {
+    Platform_ResetDesign();
+    set(kSoundChoices, kSoundDesign);
+    Platform_SetText(c.box, c.text);
+    const PlatformDesign before = PlatformDesignInputs;
+    PlatformOverallLength = 7;
+    std::vector<std::string> told;
+    PlatformControlChanged = [&](std::string_view control) { told.emplace_back(control); };
+    EXPECT_EQ(Platform_CalculateAllChecked(), c.message) << c.box << " " << c.text;
+    PlatformControlChanged = nullptr;
+    for (std::size_t i = 0; i < before.states.size(); ++i)
+      EXPECT_EQ(PlatformDesignInputs.states[i].text, before.states[i].text) << c.text << ": " << Platform_Catalogue()[i].name;
+    EXPECT_EQ(PlatformOverallLength, 7) << c.box;
+    // The window hears of every box put back: the last it was told of reads as before.
+    for (const std::string& control : told)
+      EXPECT_EQ(Platform_Text(control), before.states[Platform_FindControl(control) - Platform_Catalogue().data()].text);
+  }
+  Platform_ResetDesign();
+  set(kSoundChoices, kSoundDesign);
+  EXPECT_EQ(Platform_CalculateAllChecked(), "");
+  expectTexts({{"编辑框_主梁跨数", "3"}, {"编辑框_次梁跨数", "2"}, {"编辑框_立柱间距横", "3933"}}, "sound");
 }

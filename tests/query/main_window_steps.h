@@ -53,8 +53,8 @@ inline HostStep QueryHost_PickAllInTheCadWindow() {
   };
 }
 
-// 五金俯 draws a bolt, 查询 picks it in the CAD window: two rows in 高级表格2.
-inline std::vector<HostStep> QueryHost_BoltDrawnAndQueried() {
+// 五金俯 draws a bolt into a new drawing of the CAD application.
+inline std::vector<HostStep> QueryHost_BoltDrawn() {
   return {
       [](HostEditor& e) {
         e.choose("护栏");
@@ -63,8 +63,20 @@ inline std::vector<HostStep> QueryHost_BoltDrawnAndQueried() {
       HostPanel_ShowPage("高级选择夹1", 6),
       HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
       HostPanel_Press("按钮_写入五金俯"),
-      HostPanel_ShowPage("高级选择夹1", 7),
-      HostPanel_ClickLater("按钮_查询"),
-      QueryHost_PickAllInTheCadWindow(),
   };
+}
+
+// The bolt drawn, then 查询 clicked: the pick in the CAD window waits for the user.
+inline std::vector<HostStep> QueryHost_BoltDrawnAndQueryClicked() {
+  std::vector<HostStep> steps = QueryHost_BoltDrawn();
+  steps.push_back(HostPanel_ShowPage("高级选择夹1", 7));
+  steps.push_back(HostPanel_ClickLater("按钮_查询"));
+  return steps;
+}
+
+// 五金俯 draws a bolt, 查询 picks it in the CAD window: two rows in 高级表格2.
+inline std::vector<HostStep> QueryHost_BoltDrawnAndQueried() {
+  std::vector<HostStep> steps = QueryHost_BoltDrawnAndQueryClicked();
+  steps.push_back(QueryHost_PickAllInTheCadWindow());
+  return steps;
 }

@@ -198,7 +198,9 @@ TEST_F(StairsCalculation, TheCostListHoldsNineNumbers) {
 }
 
 // Inputs whose run would divide by zero: the run writes nothing and says why.
-TEST_F(StairsCalculation, ZeroDivisorsKeepEveryFieldAndCell) {
+// Zero divisors, sizes of no stairs and work past the limit: the notice on the preview
+// names the box, every field and cell is kept.
+TEST_F(StairsCalculation, InputsOfNoStairsKeepEveryFieldAndCell) {
   Stairs_Recalculate();
   const auto fieldsBefore = texts;
   const auto cellsBefore = stairsCells();
@@ -221,6 +223,18 @@ TEST_F(StairsCalculation, ZeroDivisorsKeepEveryFieldAndCell) {
       {{{"编辑框_距边", "3500", 0}}, "距边"},  // P = 1
       {{{"编辑框_利率", "100", 0}}, "利率"},
       {{{"编辑框_利率", "150", 0}}, "利率"},
+      {{{"编辑框_楼梯高度", "-2200", 0}}, "楼梯高度"},
+      {{{"编辑框_楼梯长度", "-2500", 0}}, "楼梯长度"},
+      {{{"编辑框_楼梯宽度", "", 0}}, "楼梯宽度"},
+      {{{"编辑框_梯梁宽度", "-60", 0}}, "梯梁宽度"},
+      {{{"编辑框_梯梁高度", "0", 0}}, "梯梁高度"},
+      {{{"编辑框_护柱间距", "-800", 0}}, "护柱间距"},
+      {{{"编辑框_距边", "-3000", 0}}, "距边"},
+      {{{"编辑框_楼板交叠", "-1", 0}}, "楼板交叠"},
+      {{{"选择框_自定义", nullptr, 1}, {"编辑框_踏步宽", "-250", 0}}, "踏步宽"},
+      // Millions of treads, or of posts 0.001 apart.
+      {{{"编辑框_楼梯高度", "1000000000", 0}, {"编辑框_楼梯长度", "1000000000", 0}}, "楼梯高度"},
+      {{{"编辑框_护柱间距", "0.001", 0}}, "护柱间距"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);

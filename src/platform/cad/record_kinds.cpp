@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "document/settings_table.h"
 #include "platform/cad/platform_cad.h"
+#include "platform/generator.h"
 #include "platform/cad/record_internal.h"
 
 namespace {
@@ -297,14 +298,15 @@ std::string PlatformCad_CheckNumberBoxes(const std::vector<std::string>& boxes) 
   for (const std::string& box : boxes) {
     const std::string text = Platform_Text(box);
     double value = 0;
-    if (!text.empty() && !Text_ParseNumber(text, value)) return box.substr(box.find('_') + 1) + kTextBadNumberMessage;
+    if (!text.empty() && !Text_ParseNumber(text, value)) return Platform_BoxCaption(box) + kTextBadNumberMessage;
   }
   return "";
 }
 
 std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind) {
   // Their numbers come from the stored records.
-  if (kind == Kind::GuardPost || kind == Kind::Guardrail) return "";
+  if (kind == Kind::GuardPost) return Platform_CheckStoredRecord(PlatformStoredRecord::GuardPost);
+  if (kind == Kind::Guardrail) return Platform_CheckStoredRecord(PlatformStoredRecord::Guardrail);
   const std::string page = rowOf(kind).page;
   std::vector<const char*> fields(std::begin(kNumberPageFields), std::end(kNumberPageFields));
   if (kind == Kind::TopRib || kind == Kind::BottomRib) fields.push_back("小立边");

@@ -39,6 +39,12 @@ void PlatformCad_BuildWholePlatformBlocks();
 // records of the parts it makes, then the copied texts of those records; the first
 // refusal's message, "" when all pass. A switched-off guardrail or bracing is not read.
 std::string PlatformCad_CheckWholePlatform(bool fullBuild);
+// The references the layout puts into the drawing (every node of its loop counted too),
+// worked out from the same grid, node and edge counts, and the caption of the box whose
+// value makes most of them. The checks above refuse a layout past
+// Work_Limits.platformCadReferences, and a size, spacing or rail of no length.
+struct PlatformWork;
+PlatformWork PlatformCad_WholePlatformWork();
 
 void PlatformCad_DrawWholePlatform(double x0, double y0);
 void PlatformCad_InsertWholePlatform();   // 按钮_插入平台CAD总

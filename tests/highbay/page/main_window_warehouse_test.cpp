@@ -5,13 +5,19 @@
 // and hidden after it, and one Ctrl+Z taking them all back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QOpenGLWidget>
 #include <QProgressBar>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +134,7 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
       // Armed and released again; the next undo step commits the rows for the reader.
       HostPanel_Press("按钮_画立库"),
       releaseOnBoard(),
+      choose("矩形"),
       HostEditor_CommitByAnEmptyRectangle(),
       [&](HostEditor&) {
         drawn = ModuleHost_CommittedTexts(database, "物体名称");
@@ -152,6 +159,87 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
             static_cast<long>(progress.shown.size()));
   EXPECT_TRUE(progress.hiddenAfter);
   EXPECT_EQ(afterUndo, before) << afterUndo.size() << " rows stayed after Ctrl+Z";
+}
+
+// Every edit box of the shown tool panel with its text.
+std::map<std::string, std::string> panelBoxes() {
+  std::map<std::string, std::string> boxes;
+  if (QWidget* panel = HostPanel_Shown())
+    for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+      if (!edit->objectName().isEmpty()) boxes[edit->objectName().toStdString()] = edit->text().toStdString();
+  return boxes;
+}
+
+// 左角度 typed as 90 on the page 执行绘图: 画立库 is armed, and its release on the board
+// answers with the message naming the box, writes no row, leaves every box as it was
+// and the progress bar hidden; the next release after the angle is mended draws.
+TEST_F(MainWindowWarehouse, AnAngleOf90IsRefusedOnReleaseAndNothingIsWritten) {
+  const std::string database = run.file("Vorlan.vrldb");
+  const std::string expected = "左角度须大于0且小于90。";
+  std::vector<std::string> messages, afterRefusal, drawn;
+  std::map<std::string, std::string> boxesBefore, boxesAfter;
+  bool barHidden = false;
+  std::set<QMessageBox*> answered;
+  const std::vector<Step> steps = {
+      choose("货架"),
+      HostPanel_PickFile("重型货架样板.HV"),
+      HostPanel_Press("按钮_选择货架"),
+      HostPanel_Press("按钮_加入立库一层"),
+      HostPanel_ShowPage("高级选择夹1", 8),
+      HostPanel_ShowPage("高级选择夹_立库设计", 8),
+      HostPanel_Press("按钮_全部计算"),
+      HostPanel_TypeInto("编辑框_左角度", "90"),
+      [&](HostEditor&) {
+        boxesBefore = panelBoxes();
+        return boxesBefore.count("编辑框_左角度") == 1;
+      },
+      HostPanel_Press("按钮_画立库"),
+      releaseOnBoard(),
+      [&](HostEditor& e) {
+        if (messages.empty()) return false;
+        auto* bar = e.window->findChild<QProgressBar*>(QString::fromUtf8("进度条_立库"));
+        barHidden = bar && bar->isHidden();
+        boxesAfter = panelBoxes();
+        return true;
+      },
+      // The tool 画立库 stays armed: 矩形 is chosen before the drag that commits.
+      choose("矩形"),
+      HostEditor_CommitByAnEmptyRectangle(),
+      [&](HostEditor&) {
+        afterRefusal = ModuleHost_CommittedTexts(database, "物体名称");
+        return true;
+      },
+      // The angle mended, the same release draws the warehouse.
+      HostPanel_ShowPage("高级选择夹_立库设计", 8),
+      HostPanel_TypeInto("编辑框_左角度", "30"),
+      HostPanel_Press("按钮_画立库"),
+      releaseOnBoard(),
+      choose("矩形"),
+      HostEditor_CommitByAnEmptyRectangle(),
+      [&](HostEditor&) {
+        drawn = ModuleHost_CommittedTexts(database, "物体名称");
+        return !drawn.empty();
+      },
+  };
+  ModuleHost_RunSteps(
+      host, steps,
+      [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          auto* box = qobject_cast<QMessageBox*>(w);
+          if (!box || !box->isVisible() || box->text().toStdString() != expected || answered.count(box)) continue;
+          answered.insert(box);  // once, though it closes only after the click is handled
+          messages.push_back(box->text().toStdString());
+          box->button(QMessageBox::Ok)->click();
+        }
+        ModuleHost_AnswerSaveQuestionsNo();
+      },
+      200);
+  EXPECT_EQ(messages, std::vector<std::string>{expected});
+  EXPECT_TRUE(afterRefusal.empty()) << afterRefusal.size() << " rows after the refusal";
+  EXPECT_TRUE(barHidden);
+  EXPECT_EQ(boxesBefore.at("编辑框_左角度"), "90");
+  EXPECT_EQ(boxesAfter, boxesBefore);
+  EXPECT_EQ(count(drawn, "连接杆端板"), 1);
 }
 
 }  // namespace

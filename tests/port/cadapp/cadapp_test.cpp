@@ -255,13 +255,13 @@ TEST_F(CadFixture, RegistryFindsApplicationsByClassName) {
   EXPECT_TRUE(CadApp_GetRunning("Autocad.Application.17").empty());
   EXPECT_EQ(CadApp_GetRunning("Autocad.Application.16"), second.application());
   EXPECT_EQ(CadApp_GetRunning("Autocad.Application.18"), first.application());
-  second.Close();
+  second.Close();  // writes its Drawing2 into the shared folder
   EXPECT_TRUE(CadApp_GetRunning("Autocad.Application.16").empty());
   Application app = first.application();
   Document added = app.Documents().add();
   EXPECT_EQ(app.Documents().Count(), 2);
   EXPECT_EQ(app.ActiveDocument(), added);
-  EXPECT_EQ(added.Name(), "Drawing2.dwg");
+  EXPECT_EQ(added.Name(), "Drawing3.dwg");
 }
 
 TEST_F(CadFixture, ScriptedPicksFillSelectionSets) {

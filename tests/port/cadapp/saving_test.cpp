@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <string>
+#include <vector>
 
 #include "port/cadapp/cadapp.h"
 #include "port/sys/sys.h"
@@ -142,3 +144,74 @@ TEST_F(SavingFixture, TheEndOfAProcessWithoutEventLoopWritesTheDrawing) {
 }
 
 }  // namespace
+
+// New drawings take the first Drawing<N> name that no file of the drawing folder
+// and no open drawing has; the files of earlier runs and of other programs stay as
+// they were.
+TEST_F(SavingFixture, NewDrawingsTakeTheFirstFreeNameAndLeaveOtherFilesAlone) {
+  struct Case {
+    std::vector<int> filesBefore;
+    std::vector<std::string> names;  // the first drawing, then two added ones
+  };
+  const Case cases[] = {
+      {{}, {"Drawing1", "Drawing2", "Drawing3"}},
+      {{1, 2}, {"Drawing3", "Drawing4", "Drawing5"}},
+      {{1, 3}, {"Drawing2", "Drawing4", "Drawing5"}},
+      {{2, 4}, {"Drawing1", "Drawing3", "Drawing5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.filesBefore));
+    TempRunFolder folder;
+    CadAppSettings s;
+    s.drawingFolder = folder.file("CAD图纸");
+    Sys_MakeFolders(s.drawingFolder);
+    for (int n : c.filesBefore) Test_WriteFile(s.drawingFolder + "/Drawing" + std::to_string(n) + ".dxf", "别人的图");
+    std::vector<std::string> names;
+    {
+      CadRunningApplication running(kCadAppClassName, s);
+      Application app = running.application();
+      names.push_back(app.ActiveDocument().Name());
+      // Added in one burst: the earlier drawing is not written yet and still keeps its name.
+      for (int i = 0; i < 2; ++i) names.push_back(app.Documents().add().Name());
+      for (int i = 0; i < app.Documents().Count(); ++i) {
+        app.Documents().Item(i).ModelSpace().AddLine(P(0, 0), P(i, 1));
+        EXPECT_TRUE(app.Documents().Item(i).Save());
+      }
+    }
+    for (std::string& name : names) name = name.substr(0, name.size() - 4);  // ".dwg"
+    EXPECT_EQ(names, c.names);
+    for (int n : c.filesBefore)
+      EXPECT_EQ(Test_ReadFile(s.drawingFolder + "/Drawing" + std::to_string(n) + ".dxf"), "别人的图");
+  }
+}
+
+// A second application on the same folder (a second run of the host) takes names of
+// its own, and a file that another program puts under a new drawing's name before
+// its first write is left alone: the drawing is written under the next free name.
+TEST_F(SavingFixture, ADrawingNeverWritesOverAFileItDidNotOpenOrWrite) {
+  CadRunningApplication first(kCadAppClassName, settings());
+  CadRunningApplication second("Autocad.Application.17", settings());
+  Document a = first.application().ActiveDocument(), b = second.application().ActiveDocument();
+  EXPECT_EQ(a.Name(), "Drawing1.dwg");
+  EXPECT_EQ(b.Name(), "Drawing2.dwg");
+  Document c = first.application().Documents().add();
+  EXPECT_EQ(c.Name(), "Drawing3.dwg");
+  Test_WriteFile(c.FullName(), "别人的图");
+  c.ModelSpace().AddLine(P(0, 0), P(1, 1));
+  ASSERT_TRUE(c.Save());
+  EXPECT_EQ(Test_ReadFile(run.file("CAD图纸/Drawing3.dxf")), "别人的图");
+  EXPECT_EQ(c.FullName(), run.file("CAD图纸/Drawing4.dxf"));
+  EXPECT_EQ(WrittenEntities(c), 1);
+  // Written once, the file is the drawing's own and later saves go to it.
+  c.ModelSpace().AddLine(P(0, 0), P(2, 2));
+  ASSERT_TRUE(c.Save());
+  EXPECT_EQ(c.FullName(), run.file("CAD图纸/Drawing4.dxf"));
+  EXPECT_EQ(WrittenEntities(c), 2);
+  // A drawing opened from a file saves back into it.
+  ASSERT_TRUE(a.Save());
+  CadReadResult opened = CadApp_OpenDrawing(second.application(), a.FullName());
+  ASSERT_EQ(opened.error, "");
+  opened.document.ModelSpace().AddLine(P(0, 0), P(3, 3));
+  ASSERT_TRUE(opened.document.Save());
+  EXPECT_EQ(opened.document.FullName(), a.FullName());
+}

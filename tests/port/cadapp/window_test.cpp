@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <functional>
 
 #include "port/cadapp/cadapp.h"
 #include "support/support.h"
@@ -107,6 +110,81 @@ TEST_F(WindowFixture, RubberBandPicksTheEntitiesInside) {
   second.SelectOnScreen();
   ASSERT_EQ(second.Count(), 1);
   EXPECT_EQ(second.Item(0), circle);
+}
+
+// The editor's main window is application-modal while the user picks in the drawing
+// window: pointer and keys reach the drawing window through the window system all the
+// same, a second pick asked for during the pick gets nothing at once, and closing the
+// modal window ends the pick (cancelled) and closes it once the pick has returned.
+TEST_F(WindowFixture, APickWorksWhileAModalWindowWaitsAndClosingThatWindowEndsIt) {
+  Block ms = doc.ModelSpace();
+  Entity line = ms.AddLine(P(0, 0), P(1000, 0));
+  ms.AddLine(P(0, 500), P(1000, 500));
+  QWidget* window = showWindow();
+  QWidget modal;
+  modal.setWindowTitle(QStringLiteral("编辑器"));
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.resize(300, 200);
+  modal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
+  // A pick that the events below cannot reach is ended after a while, and fails.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, window, [window] {
+    if (CadApp_PickRunning()) window->close();
+  });
+  guard.start(10000);
+
+  int nestedCount = -1;
+  QTimer::singleShot(100, window, [&] {
+    QWindow* w = window->windowHandle();
+    // A click on the lower line: the lowest drawn pixel of the middle column.
+    const QImage image = window->grab().toImage();
+    QPoint at;
+    for (int y = image.height() - 1; y > image.height() / 2 && at.isNull(); --y)
+      if (qGray(image.pixel(image.width() / 2, y)) > 100) at = QPoint(image.width() / 2, y);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    SelectionSet nested = doc.SelectionSets().Add("嵌套");
+    nested.SelectOnScreen();  // returns at once while the pick waits
+    nestedCount = nested.Count();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  SelectionSet set = doc.SelectionSets().Add("123456");
+  set.SelectOnScreen();
+  EXPECT_EQ(nestedCount, 0);
+  ASSERT_EQ(set.Count(), 1);
+  EXPECT_EQ(set.Item(0), line);
+
+  // The right button ends a pick as well; Escape ends it with nothing picked.
+  struct Ending {
+    std::function<void(QWindow*)> end;
+    int count;
+  };
+  const Ending endings[] = {
+      {[](QWindow* w) { QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, QPoint(5, 5)); }, 2},
+      {[](QWindow* w) { QTest::keyClick(w, Qt::Key_Escape); }, 0},
+  };
+  for (const Ending& e : endings) {
+    QTimer::singleShot(100, window, [&] {
+      QWindow* w = window->windowHandle();
+      const QPoint from(window->width() - 3, window->height() - 3), to(2, 2);
+      QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+      QTest::mouseMove(w, to);
+      QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+      e.end(w);
+    });
+    SelectionSet s = doc.SelectionSets().Add("结束");
+    s.SelectOnScreen();
+    EXPECT_EQ(s.Count(), e.count);
+    s.Delete();
+  }
+
+  // Closing the modal window during a pick ends the pick; the window closes after.
+  QTimer::singleShot(100, &modal, [&] { modal.close(); });
+  SelectionSet closing = doc.SelectionSets().Add("关闭");
+  closing.SelectOnScreen();
+  EXPECT_EQ(closing.Count(), 0);
+  EXPECT_TRUE(modal.isVisible());
+  QTRY_VERIFY(!modal.isVisible());
 }
 
 int main(int argc, char** argv) {
