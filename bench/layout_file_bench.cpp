@@ -184,8 +184,8 @@ void BM_RawCompactAndWrite(benchmark::State& state) {
 
 BENCHMARK(BM_LayoutOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawDecipherAndSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LayoutOpenAndFirstWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawDecipherAndSelectPlanColumns)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayoutOpenAndFirstWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawDecipherAndSelectPlanColumns)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LayoutSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawCompactAndWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
                                   "BM_LayoutOpen/iterations:3", "BM_RawDecipherAndSelect/iterations:3"},
                                  {"layout open and first walk of the 23 plan columns / decipher and raw select of them: "
                                   "%.2f (limit 2)\n",
-                                  "BM_LayoutOpenAndFirstWalk/iterations:3", "BM_RawDecipherAndSelectPlanColumns/iterations:3"},
+                                  "BM_LayoutOpenAndFirstWalk/iterations:5", "BM_RawDecipherAndSelectPlanColumns/iterations:5"},
                                  {"layout save / raw compact, encipher and write: %.2f (limit 1.2)\n",
                                   "BM_LayoutSave/iterations:3", "BM_RawCompactAndWrite/iterations:3"}});
   printPeaks(argv[0]);
