@@ -110,6 +110,7 @@ class BoardWidget : public QOpenGLWidget {
  protected:
   void initializeGL() override {
     ready = true;
+    Board_ClaimSceneTexture();
     if (SettingsTable) {
       Board_SetProjection(0, 0, width(), height());
       Board_RefreshScene();

@@ -14,6 +14,8 @@ namespace {
 int projectedWidth = 0;
 int projectedHeight = 0;
 
+bool sceneTextureTaken = false;
+
 std::array<double, 16> currentMatrix(GLenum which) {
   std::array<double, 16> m{};
   glGetDoublev(which, m.data());
@@ -32,6 +34,19 @@ void Board_InitGlContext() {
   Board_SetProjection(0, 0, Board_Width(), Board_Height());
   Board_RefreshScene();
 }
+
+void Board_ClaimSceneTexture() {
+  sceneTextureTaken = glIsTexture(kBoardSceneTexture);
+  if (sceneTextureTaken) return;
+  // Binding a name that no texture has makes the texture object: glGenTextures never
+  // hands the name out afterwards.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, kBoardSceneTexture);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+bool Board_SceneTextureIsOurs() { return !sceneTextureTaken; }
 
 std::array<double, 16> Board_ProjectionMatrix(int width, int height) {
   glMatrixMode(GL_PROJECTION);

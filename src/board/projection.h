@@ -34,6 +34,19 @@ void Board_SetProjection(int x, int y, int width, int height);
 // The projection matrix Board_SetProjection would load for that size.
 std::array<double, 16> Board_ProjectionMatrix(int width, int height);
 
+// ---- The scene's texture --------------------------------------------------------------------------
+// Texture object 1 of the board's context is the scene's: the textured section faces
+// bind it and the lighting plug-in may give it an image; the module gives it none.
+// The window system makes textures of its own in the board's context (the frame
+// buffer the widget draws into, the window's content), so a new board context claims
+// the name before any of them can take it.
+inline constexpr unsigned kBoardSceneTexture = 1;
+// In a context just made current: claims the name while it is free and remembers
+// whether the scene holds it (false when something else made it first).
+void Board_ClaimSceneTexture();
+// Whether a face may bind the scene's texture: true unless a claim found it taken.
+bool Board_SceneTextureIsOurs();
+
 // ---- The last frame ---------------------------------------------------------------------------------
 // Matrices (column-major) and viewport when the scene of the last frame was drawn.
 struct BoardFrameMatrices {

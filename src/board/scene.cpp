@@ -75,6 +75,9 @@ void drawUnlit(Draw draw) {
 // with the viewport and projection as they are.
 void drawFrame(bool keepMatrices) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // 2D texturing is on for the whole scene: a texture that a plug-in left bound would
+  // tint every face; the textured faces bind the scene's texture themselves.
+  glBindTexture(GL_TEXTURE_2D, 0);
   applyCamera();
   if (keepMatrices) {
     glGetDoublev(GL_MODELVIEW_MATRIX, BoardLastFrame.modelView.data());

@@ -8,6 +8,8 @@
 #include "cad/layers_styles.h"
 #include "cad/session.h"
 #include "cadparts/cadparts.h"
+#include "cadparts/drawing_steps.h"
+#include "common/work_limits.h"
 #include "common/text.h"
 #include "document/settings_table.h"
 #include "panel/component_model.h"
@@ -50,39 +52,29 @@ const std::vector<std::string_view> kAllSeparators = {kCommentRecordSeparator, k
 // refused by the page's own check).
 const std::vector<std::string_view> kRecordSeparator = {kCommentRecordSeparator};
 
-struct BoundText {
-  const char* control;
-  const char* caption;
-  const std::vector<std::string_view>* separators;
-};
-const BoundText kBoundTexts[] = {
-    {kNumberBox, "编号", &kAllSeparators},
-    {kCustomNameBox, "自定名称", &kAllSeparators},
-    {"编辑框_客户名称", "客户名称", &kAllSeparators},
-    {"编辑框_方案业务", "方案业务", &kAllSeparators},
-    {"编辑框_方案设计", "方案设计", &kAllSeparators},
-    {"编辑框_合同编号", "合同编号", &kAllSeparators},
-    {"编辑框_交货日期", "交货日期", &kAllSeparators},
-    {"编辑框_截面宽", "截面宽", &kAllSeparators},
-    {"编辑框_截面高", "截面高", &kAllSeparators},
-    {kLengthBox, "组件长", &kAllSeparators},
-    {"编辑框_组件展开长", "组件展开长", &kAllSeparators},
-    {"编辑框_组件展开", "组件展开", &kAllSeparators},
-    {"编辑框_组件料厚", "组件料厚", &kAllSeparators},
-    {kElevationBox, "组件标高", &kAllSeparators},
-    {"编辑框_税率", "工艺", &kRecordSeparator},
-    {"编辑框_利率", "说明", &kRecordSeparator},
-    {"编辑框_模型图号", "图纸", &kRecordSeparator},
-};
-
-// The message naming the first box and character that would break a name or the
-// comment, "" when none does.
-std::string checkBoundTexts() {
-  for (const BoundText& bound : kBoundTexts) {
-    const std::string found = Text_FindSeparator(text(bound.control), *bound.separators);
-    if (!found.empty()) return "“" + std::string(bound.caption) + "”中不能含有字符“" + found + "”，请修改后再输入。";
-  }
-  return "";
+// The number goes into the block and layer names and the comment, the custom name
+// into the comment and, for a kind named after it, into the block name.
+std::vector<DrawingBoundText> boundTexts(const ComponentKindRow& row) {
+  const std::vector<std::string_view>* names = &Drawing_ComponentNameCharacters();
+  return {
+      {kNumberBox, "编号", names},
+      {kCustomNameBox, "自定名称", row.customModelName ? names : &kAllSeparators},
+      {"编辑框_客户名称", "客户名称", &kAllSeparators},
+      {"编辑框_方案业务", "方案业务", &kAllSeparators},
+      {"编辑框_方案设计", "方案设计", &kAllSeparators},
+      {"编辑框_合同编号", "合同编号", &kAllSeparators},
+      {"编辑框_交货日期", "交货日期", &kAllSeparators},
+      {"编辑框_截面宽", "截面宽", &kAllSeparators},
+      {"编辑框_截面高", "截面高", &kAllSeparators},
+      {kLengthBox, "组件长", &kAllSeparators},
+      {"编辑框_组件展开长", "组件展开长", &kAllSeparators},
+      {"编辑框_组件展开", "组件展开", &kAllSeparators},
+      {"编辑框_组件料厚", "组件料厚", &kAllSeparators},
+      {kElevationBox, "组件标高", &kAllSeparators},
+      {"编辑框_税率", "工艺", &kRecordSeparator},
+      {"编辑框_利率", "说明", &kRecordSeparator},
+      {"编辑框_模型图号", "图纸", &kRecordSeparator},
+  };
 }
 
 // The boxes a kind's builder reads beside the page's own number boxes.
@@ -106,6 +98,19 @@ std::string checkNumbers(int kind, const ComponentPage& page) {
       return kTextBadNumberMessage;
   if (kind == kGuardrailKind && !Text_ParseNumber(page.护栏层数, value)) return kTextBadNumberMessage;
   return "";
+}
+
+// The guardrail's rail layers as typed (checked by checkNumbers), one for the other
+// kinds: every layer repeats the whole pattern.
+double patternRepeats(int kind) {
+  double layers = 1;
+  if (kind == kGuardrailKind) Text_ParseNumber(text(kRailLayersBox), layers);
+  return layers;
+}
+
+// A rail layer count is a whole number from 1 on: no layer would draw no reference.
+std::string checkRepeats(double repeats) {
+  return repeats >= 1 && repeats == std::trunc(repeats) ? "" : kComponentInsertTexts.badRailLayers;
 }
 
 bool refuse(const std::string& message) {
@@ -147,10 +152,9 @@ int colourIndex() {
   return colour.index;
 }
 
-// The references of a piece's pattern; the guardrail's once per rail layer.
-void insertReferences(int kind, ComponentPattern pattern, const std::string& blockName, double length) {
-  const long long repeats = kind == kGuardrailKind ? Text_ToInt(text(kRailLayersBox)) : 1;
-  for (long long n = 0; n < repeats; ++n) Component_InsertPattern(pattern, blockName, length, number(kElevationBox));
+// The references of a piece's pattern, repeated (the guardrail's once per rail layer).
+void insertReferences(ComponentPattern pattern, const std::string& blockName, double length, double repeats) {
+  for (double n = 0; n < repeats; ++n) Component_InsertPattern(pattern, blockName, length, number(kElevationBox));
 }
 
 // ---- The pieces of a kind ----------------------------------------------------------------------
@@ -173,6 +177,17 @@ std::vector<Piece> kindPieces(int kind) {
   if (row.section == ComponentSection::Upright) builder = Component_UprightBuilder(Panel_ControlValue(kUprightCombo));
   if (row.section == ComponentSection::Beam) builder = Component_BeamBuilder(Panel_ControlValue(kBeamCombo));
   return {{builder.value_or(row.builder), row.pattern}};
+}
+
+// The references the pieces will insert, by the formulas of the insertions.
+double referenceCount(const std::vector<Piece>& pieces, double repeats, const std::optional<CrashRailFoot>& foot) {
+  if (foot)
+    return static_cast<double>(
+        Component_CrashRailReferences("", "", 0, *foot, Panel_ControlValue(kThreePostsBox) != 0, 0).size());
+  double count = 0;
+  for (const Piece& piece : pieces)
+    count += repeats * static_cast<double>(Component_Placements(piece.pattern, 0).size());
+  return count;
 }
 
 bool definesAnyOf(const std::vector<Piece>& pieces, const ComponentBuildArgs& args) {
@@ -200,16 +215,36 @@ void drawCrashRail(const ComponentBuildArgs& rail, const CrashRailFoot& foot) {
 }
 
 // Each piece's block, followed by its references.
-void drawPieces(int kind, const std::vector<Piece>& pieces, const ComponentBuildArgs& args, double length) {
+void drawPieces(const std::vector<Piece>& pieces, const ComponentBuildArgs& args, double length, double repeats) {
   for (const Piece& piece : pieces) {
     Component_DrawBuilderBlock(piece.builder, args);
-    insertReferences(kind, piece.pattern, Component_BuilderBlockName(piece.builder, args), length);
+    insertReferences(piece.pattern, Component_BuilderBlockName(piece.builder, args), length, repeats);
   }
 }
 
-void finish() {
+// The first block of the pieces that the drawing does not define, "" when all are.
+std::string missingBlock(const std::vector<Piece>& pieces, const ComponentBuildArgs& args) {
+  for (const Piece& piece : pieces) {
+    const std::string name = Component_BuilderBlockName(piece.builder, args);
+    if (CadActiveDocument.Blocks().Item(name).empty()) return name;
+  }
+  return "";
+}
+
+// The tip 插入完毕 when every block is defined and every reference was made; else
+// the message that says the drawing is not complete.
+void finish(const std::vector<Piece>& pieces, const ComponentBuildArgs& args, int referencesMade, double expected) {
   Cad_SendCommand(kComponentInsertTexts.zoomExtents);
   CadActiveDocument.Regen(1);
+  const std::string missing = missingBlock(pieces, args);
+  if (!missing.empty()) {
+    Ui_MessageBox(Drawing_BlockNotMadeMessage(missing));
+    return;
+  }
+  if (referencesMade != expected) {
+    Ui_MessageBox(kComponentInsertTexts.referencesNotMade);
+    return;
+  }
   Balloon_Show(kComponentInsertTexts.finished);
 }
 
@@ -277,7 +312,15 @@ void Component_InsertModelBlocks() {
     }
   }
   ComponentPage page = Component_ReadPageControls();
-  if (refuse(checkNumbers(kind, page)) || refuse(checkBoundTexts())) return;
+  if (refuse(checkNumbers(kind, page))) return;
+  const double repeats = patternRepeats(kind);
+  if (refuse(checkRepeats(repeats)) || refuse(Drawing_CheckBoundTexts(boundTexts(row)))) return;
+  const std::vector<Piece> pieces = kindPieces(kind);
+  const double references = referenceCount(pieces, repeats, foot);
+  if (!Work_WithinLimit(references, Work_Limits.componentReferences)) {
+    Ui_MessageBox(Work_TooMuchMessage(kComponentInsertTexts.railLayersCaption));
+    return;
+  }
 
   Component_ComposeKindParams(page);
   Component_SaveModelRecord(page);
@@ -285,7 +328,6 @@ void Component_InsertModelBlocks() {
 
   if (!connectDrawing()) return;
   const ComponentNames names = Component_BlockNames(row, text(kKindList), text(kNumberBox), text(kCustomNameBox));
-  const std::vector<Piece> pieces = kindPieces(kind);
   ComponentBuildArgs args = Component_ReadBuilderInputs(kind, names);
   if (definesAnyOf(pieces, args)) return;
   prepareDrawing();
@@ -293,7 +335,8 @@ void Component_InsertModelBlocks() {
   Cad_AddLayer(names.layerName, args.colourIndex, "", kCadLayerLineweight, true);
   const double length = std::trunc(number(kLengthBox));
 
+  const int before = CadActiveDocument.ModelSpace().Count();
   if (foot) drawCrashRail(args, *foot);
-  else drawPieces(kind, pieces, args, length);
-  finish();
+  else drawPieces(pieces, args, length, repeats);
+  finish(pieces, args, CadActiveDocument.ModelSpace().Count() - before, references);
 }

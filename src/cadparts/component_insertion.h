@@ -17,6 +17,9 @@ struct ComponentInsertTexts {
   const char* textBigFont = "fsdb.shx";
   const char* activeTextStyle = "Standard";
   const char* zoomExtents = "z e ";
+  const char* railLayersCaption = "层数";  // 编辑框_护栏层数
+  const char* badRailLayers = "层数必须为正整数。";
+  const char* referencesNotMade = "图块的插入未能全部完成，请检查尺寸。";
 };
 extern const ComponentInsertTexts kComponentInsertTexts;
 // A block name the drawing already defines: its references would take the new outline.
@@ -36,7 +39,10 @@ ComponentBuildArgs Component_ReadBuilderInputs(int kind, const ComponentNames& n
 // ---- The command ------------------------------------------------------------------------------
 // Refused before anything is saved: no kind chosen (or 组合框_模型 not on the list's
 // index), a crash rail without a saved foot pad, a number box that holds no number, a
-// text bound for the block name, layer or comment holding "#", "," or "/". Ended after the
-// model is saved when there is no drawing to draw into, or when the drawing already
-// defines a block name of the kind; the scale counter and the drawing stay as they were.
+// guardrail layer count that is no whole number from 1 on, a text bound for the
+// comment holding "#", "," or "/", a number (or the custom name of 非标组件) holding
+// a character no block name takes or "#", more references than Work_Limits.componentReferences.
+// Ended after the model is saved when there is no drawing to draw into, or when the
+// drawing already defines a block name of the kind; the scale counter and the drawing
+// stay as they were. 插入完毕 only when every block and reference was made.
 void Component_InsertModelBlocks();

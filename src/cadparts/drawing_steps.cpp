@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cad/cad.h"
+#include "cadparts/cadparts.h"
 #include "common/text.h"
 #include "panel/panel_controls.h"
 #include "port/sys/sys.h"
@@ -21,6 +22,36 @@ bool Drawing_CheckNumberBoxes(const std::vector<std::string>& boxes) {
     return false;
   }
   return true;
+}
+
+const std::vector<std::string_view>& Drawing_BlockNameCharacters() {
+  static const std::vector<std::string_view> characters = [] {
+    std::vector<std::string_view> out;
+    for (const char* c = kCadAppSymbolNameExcluded; *c; ++c) out.emplace_back(c, 1);
+    return out;
+  }();
+  return characters;
+}
+
+const std::vector<std::string_view>& Drawing_ComponentNameCharacters() {
+  static const std::vector<std::string_view> characters = [] {
+    std::vector<std::string_view> out = Drawing_BlockNameCharacters();
+    out.emplace_back(kCommentRecordSeparator);
+    return out;
+  }();
+  return characters;
+}
+
+std::string Drawing_CheckBoundTexts(const std::vector<DrawingBoundText>& texts) {
+  for (const DrawingBoundText& bound : texts) {
+    const std::string found = Text_FindSeparator(Panel_ControlText(bound.control), *bound.reserved);
+    if (!found.empty()) return "“" + bound.caption + "”中不能含有字符“" + found + "”，请修改后再输入。";
+  }
+  return "";
+}
+
+std::string Drawing_BlockNotMadeMessage(const std::string& blockName) {
+  return "未能生成图块“" + blockName + "”，请检查尺寸和名称。";
 }
 
 bool Drawing_StartNewDrawing() {

@@ -14,6 +14,24 @@ double Drawing_SingleValue(std::string_view box);
 // holds a number; else the message kTextBadNumberMessage and false.
 bool Drawing_CheckNumberBoxes(const std::vector<std::string>& boxes);
 
+// ---- Texts bound for a block name or a comment ------------------------------------------------
+// The characters the CAD refuses in a block or layer name.
+const std::vector<std::string_view>& Drawing_BlockNameCharacters();
+// The same and "#", which would cut a component comment into records.
+const std::vector<std::string_view>& Drawing_ComponentNameCharacters();
+// A box whose text goes into a name or a comment, the caption the user sees and the
+// texts it must not hold.
+struct DrawingBoundText {
+  std::string control;
+  std::string caption;
+  const std::vector<std::string_view>* reserved;
+};
+// The refusal naming the first box and the first reserved text in it, "" when none
+// holds one.
+std::string Drawing_CheckBoundTexts(const std::vector<DrawingBoundText>& texts);
+// A block that the drawing does not define after its builder ran (the CAD refused it).
+std::string Drawing_BlockNotMadeMessage(const std::string& blockName);
+
 // ---- The drawing ------------------------------------------------------------------------------
 // Cad_Connect, then a new drawing when an application is held; false (the attach
 // step has shown its tip) when none has ever answered.

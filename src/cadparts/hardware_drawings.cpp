@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cad/cad.h"
 #include "cadparts/block_comment.h"
+#include "cadparts/cadparts.h"
 #include "cadparts/drawing_steps.h"
 #include "common/text.h"
 #include "panel/panel_controls.h"
+#include "port/ui/ui.h"
 #include "shell/balloon.h"
 
 namespace {
@@ -32,20 +36,42 @@ std::string comment(int n) {
                                   Panel_ControlText("编辑框_五金备注")});
 }
 
-// Both views: the block of number n into the active drawing at (x, 0, 0).
+// The name goes into the block name, every text into the comment joined by ",".
+std::vector<DrawingBoundText> boundTexts() {
+  static const std::vector<std::string_view> kField = {kCommentFieldSeparator};
+  return {{kNameBox, "名称", &Drawing_BlockNameCharacters()},
+          {"编辑框_五金规格", "规格", &kField},
+          {"编辑框_五金材质", "材质", &kField},
+          {"编辑框_五金颜色", "颜色", &kField},
+          {"编辑框_五金备注", "备注", &kField}};
+}
+
+// Both views: the block of number n into the active drawing at (x, 0, 0); the number
+// box moves on only when the block was defined and its reference made.
 bool drawBlock(int n, const ComponentOutline& outline, double x) {
   Cad_Connect();
   if (CadActiveDocument.empty()) return false;
-  Outline_DefineBlock(outline, blockName(n), kHardwareColour, comment(n));
   const std::string name = blockName(n);
+  Outline_DefineBlock(outline, name, kHardwareColour, comment(n));
+  const int before = CadActiveDocument.ModelSpace().Count();
   Cad_InsertBlock({x, 0, 0, name.c_str(), 1, 1, 1, 0, CadShortInsertPassword.c_str()});
+  const bool made =
+      !CadActiveDocument.Blocks().Item(name).empty() && CadActiveDocument.ModelSpace().Count() == before + 1;
   Drawing_ZoomExtents();
+  if (!made) {
+    Ui_MessageBox(Drawing_BlockNotMadeMessage(name));
+    return false;
+  }
   Panel_SetControlText(kNumberBox, Text_FromInt(Text_ToInt(Panel_ControlText(kNumberBox)) + 1));
   return true;
 }
 
 void writeView(bool (*draw)(int)) {
   if (!Drawing_CheckNumberBoxes({kNumberBox, kWidthBox, kLengthBox})) return;
+  if (const std::string refusal = Drawing_CheckBoundTexts(boundTexts()); !refusal.empty()) {
+    Ui_MessageBox(refusal);
+    return;
+  }
   if (!Drawing_StartNewDrawing()) return;
   const int n = static_cast<int>(Text_ToInt(Panel_ControlText(kNumberBox)));
   if (draw(n)) Balloon_Show(kHardwareDoneTip);

@@ -1,6 +1,7 @@
 #include "cadparts/part_drawings.h"
 
 #include "cad/cad.h"
+#include "cadparts/cadparts.h"
 #include "cadparts/drawing_steps.h"
 #include "common/text.h"
 #include "panel/hardware_page.h"
@@ -75,7 +76,8 @@ std::string boxOf(const PartFamilyRow<R>& family, const char* field) {
   return std::string(kAuxBoxPrefixes[family.page]) + field;
 }
 
-// An empty name would be no block name the CAD takes.
+// An empty name would be no block name the CAD takes, nor one holding a character it
+// refuses; every text goes into the comment joined by ",".
 template <class R>
 bool checkPage(const PartFamilyRow<R>& family) {
   if (Panel_ControlText(boxOf(family, "名称")).empty()) {
@@ -84,7 +86,17 @@ bool checkPage(const PartFamilyRow<R>& family) {
   }
   std::vector<std::string> boxes;
   for (const NumberField<R>& n : family.numbers) boxes.push_back(boxOf(family, n.field));
-  return Drawing_CheckNumberBoxes(boxes);
+  if (!Drawing_CheckNumberBoxes(boxes)) return false;
+  static const std::vector<std::string_view> kField = {kCommentFieldSeparator};
+  std::vector<DrawingBoundText> texts;
+  for (const TextField<R>& t : family.texts)
+    texts.push_back({boxOf(family, t.field), t.field,
+                     t.member == &R::name ? &Drawing_BlockNameCharacters() : &kField});
+  if (const std::string refusal = Drawing_CheckBoundTexts(texts); !refusal.empty()) {
+    Ui_MessageBox(refusal);
+    return false;
+  }
+  return true;
 }
 
 template <class R>

@@ -24,7 +24,9 @@ struct WorkLimits {
   double platformCadReferences = 400'000;    // the platform CAD buttons, 平台CAD总, 插入平台cad
   double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD
   double frameReferences = 400'000;          // the frame writers (写到CAD, 画立库主架/副架)
-  double componentReferences = 400'000;      // 其它模型 → 插入CAD and the component insertions
+  // 其它模型 → 插入CAD and the component insertions: 1.6 million guardrail references
+  // took 7 s and 1.4 GB to insert and save (bench_component_insertion).
+  double componentReferences = 1'600'000;
   double stairsCadEntities = 400'000;        // CAD图三视图: the treads and posts of its views
 };
 inline WorkLimits Work_Limits;

@@ -160,9 +160,14 @@ void Editor_ZoomWindow(int x, int y) {
   const double f = Num_Less(byWidth, byHeight) ? byWidth : byHeight;
   const auto C = Editor_PixelToWorld(cx, cy);
   const auto S = Editor_PixelToWorld(static_cast<int>(W / 2), static_cast<int>(H / 2));
+  // The camera shows a world point p at Pan + Zoom·p (translate, then scale): S is at
+  // the board's centre, so Pan + oldZoom·S is the centre's place, and C goes there
+  // with the new zoom. Whatever the pan before, the window's centre comes to the
+  // board's centre.
+  const double oldZoom = BoardZoom;
   BoardZoom = static_cast<float>(BoardZoom * f);
-  BoardPanX = static_cast<float>(BoardPanX - (C[0] - S[0]) * BoardZoom);
-  BoardPanY = static_cast<float>(BoardPanY - (C[1] - S[1]) * BoardZoom);
+  BoardPanX = static_cast<float>(BoardPanX + oldZoom * S[0] - BoardZoom * C[0]);
+  BoardPanY = static_cast<float>(BoardPanY + oldZoom * S[1] - BoardZoom * C[1]);
   Settings_Write(7, 13, Text_FromFloat(BoardZoom));
   writePanCells();
 }

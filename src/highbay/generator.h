@@ -179,12 +179,12 @@ void Asrs_GenerateModel();
 inline constexpr int kAsrsMaxUnits = 1000;
 inline constexpr int kAsrsMaxBays = 999;  // the bay grid holds a column per bay and one more
 inline constexpr const char* kAsrsNoBackTieBayMessage =
-    "高级表格_货架列数中没有标“加”且跨长、距左都大于0的列，请执行：立库计算 → 背拉横向 → 计算。";
+    "背拉横向布置中没有标“加”且跨长、距左都大于0的跨，请执行：立库计算 → 背拉横向 → 计算。";
 inline constexpr const char* kAsrsNoPitchMessage = "货架长度与立柱宽之和须大于0，请重新加入货架数据。";
 inline constexpr const char* kAsrsNoBracingSpanMessage =
     "货架长度须大于材料“水平支撑”补充值3的两倍，请检查货架数据或在材料页修改。";
 inline constexpr const char* kAsrsNoTickColumnMessage =
-    "高级表格_水平支撑的勾选列没有勾选框，请重新加入货架数据。";
+    "水平支撑表的勾选列没有勾选框，请重新加入货架数据。";
 inline constexpr const char* kAsrsBackGapTooSmallMessage =
     "背背间距须大于材料“连接杆端板”几何值2的两倍，中连杆才有长度，请修改背背间距。";
 inline constexpr const char* kAsrsDeepGapTooSmallMessage =

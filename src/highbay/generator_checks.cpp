@@ -1,6 +1,8 @@
 // The checks before a generation writes its first row: what the derivation and the
 // phases rely on, each refusal with a message saying what to fix.
 #include <iterator>
+#include <tuple>
+#include <utility>
 #include <string>
 
 #include "common/text.h"
@@ -89,6 +91,7 @@ std::string boxName(const char* box) {
 }
 
 constexpr std::size_t kWrittenGeometry = 11;  // G[10], the coated-area factor, is the last a row reads
+constexpr std::size_t kPricingNumbers = 10;   // P[0] to P[9]; P[10] and P[11] are texts
 
 std::string shortList(int item, const char* list, std::size_t count) {
   return std::string("材料“") + kAsrsItemNames[item] + "”的" + list + "少于" +
@@ -107,6 +110,20 @@ std::string catalogueRefusal(const AsrsModelParams& p) {
     const AsrsCatalogueEntry& e = p.catalogue[item];
     if (e.geometry.size() < kWrittenGeometry) return shortList(item, "几何值", kWrittenGeometry);
     if (e.pricing.size() < kAsrsPricingFields) return shortList(item, "经营值", kAsrsPricingFields);
+  }
+  // Sizes, blank, thickness, angles and factor, and prices, rates, margin and colour are
+  // numbers; the tax mode and the drawing number are texts.
+  for (int item : kWrittenItems) {
+    const AsrsCatalogueEntry& e = p.catalogue[item];
+    for (const auto& [list, count, name] : {std::tuple{&e.geometry, kWrittenGeometry, "几何值"},
+                                            std::tuple{&e.pricing, kPricingNumbers, "经营值"}})
+      for (std::size_t k = 0; k < count; ++k) {
+        double value = 0;
+        const std::string& text = Asrs_Text(*list, k);
+        if (!text.empty() && !Text_ParseNumber(text, value))
+          return std::string("材料“") + kAsrsItemNames[item] + "”的" + name + "第" +
+                 Text_FromInt(static_cast<long long>(k + 1)) + "个“" + text + "”不是有效的数字，请在材料页修改。";
+      }
   }
   for (int item : kWrittenItems)
     if (!Num_Greater(100, Asrs_Float(p.catalogue[item].pricing, 8)))
@@ -145,14 +162,33 @@ constexpr LevelList kLevelLists[] = {
      "立库计算 → 边连杆 → 计算"},
 };
 
+bool withinHeight(const AsrsModelParams& p, double level) { return level >= 0 && level <= p.roofElevation; }
+
+std::string outsideHeight(const std::string& what, long long row, const char* fix) {
+  return what + "（第" + Text_FromInt(row) + "行）须在0与顶部标高之间，请执行：" + fix + "。";
+}
+
+// The corbel table's claw, leg and rail levels and goods heights (its levels start in
+// row 2), read by a corbel rack.
+constexpr int kFirstCorbelRow = 2;
+constexpr std::pair<int, const char*> kCorbelColumns[] = {
+    {2, "牛腿的抓标高"}, {3, "牛腿的腿标高"}, {4, "牛腿的轨标高"}, {5, "牛腿的货物高"}};
+constexpr int kTierBaseColumn = 11;
+
 std::string levelRefusal(const AsrsModelParams& p, const AsrsGeneratorRun& r) {
   for (const LevelList& list : kLevelLists) {
     const std::vector<double> levels = list.levels(r);
     for (std::size_t k = 0; k < levels.size(); ++k)
-      if (!(levels[k] >= 0 && levels[k] <= p.roofElevation))
-        return std::string(list.what) + "（第" + Text_FromInt(static_cast<long long>(k + 1)) +
-               "行）须在0与顶部标高之间，请执行：" + list.fix + "。";
+      if (!withinHeight(p, levels[k])) return outsideHeight(list.what, static_cast<long long>(k + 1), list.fix);
   }
+  for (int tier = 1; tier <= 3; ++tier)
+    if (!p.tierGrid[tier][1].empty() && !withinHeight(p, Text_ToFloat(p.tierGrid[tier][kTierBaseColumn])))
+      return outsideHeight("货架的层底标高", tier, "重新加入货架数据");
+  if (!p.corbelSingleDeep && !p.corbelDoubleDeep) return "";
+  for (int row = kFirstCorbelRow; row < p.corbelGrid.rows(); ++row)
+    for (const auto& [column, what] : kCorbelColumns)
+      if (!withinHeight(p, Text_ToFloat(p.corbelGrid.text(row, column))))
+        return outsideHeight(what, row - kFirstCorbelRow + 1, "立库设计 → 牛腿 → 生成标高");
   return "";
 }
 

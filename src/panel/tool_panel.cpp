@@ -121,6 +121,10 @@ void Panel_Load() {
 void Panel_Show() {
   Panel_Load();
   Doc_KeepBesideMainWindow(PanelControls.window);
+  // A panel that a tool minimised (画立库 frees the board that way) comes back as it
+  // was: show() alone leaves a minimised window minimised.
+  QWidget* window = PanelControls.window;
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   PanelControls.window->show();
   PanelControls.window->raise();
   PanelControls.window->activateWindow();

@@ -330,6 +330,13 @@ const std::vector<PlatformPartPage>& Platform_PartPages() {
   return pages;
 }
 
+std::string Platform_PageOf(std::string_view name) {
+  const PlatformControl* control = Platform_FindControl(name);
+  const std::vector<std::string>& pages = Platform_FindControl("选择夹_平台")->items;
+  if (!control || control->page < 0 || control->page >= static_cast<int>(pages.size())) return "";
+  return pages[static_cast<std::size_t>(control->page)];
+}
+
 std::string Platform_BoxCaption(std::string_view name) {
   const PlatformControl* control = Platform_FindControl(name);
   if (!control) return std::string(name);
@@ -337,7 +344,6 @@ std::string Platform_BoxCaption(std::string_view name) {
   for (std::string_view colon : {"：", ":"})
     if (label.size() >= colon.size() && label.compare(label.size() - colon.size(), colon.size(), colon) == 0)
       label.resize(label.size() - colon.size());
-  const std::vector<std::string>& pages = Platform_FindControl("选择夹_平台")->items;
-  if (control->page < 0 || control->page >= static_cast<int>(pages.size())) return label;
-  return pages[static_cast<std::size_t>(control->page)] + "：" + label;
+  const std::string page = Platform_PageOf(name);
+  return page.empty() ? label : page + "：" + label;
 }

@@ -98,6 +98,11 @@ enum class PlatformStoredRecord { GuardPost, Guardrail };  // cells (19, 37) and
 inline constexpr const char* kPlatformModelPage = "其它模型";
 std::string Platform_CheckStoredRecord(PlatformStoredRecord which);
 
+// The section sizes, sheet and prices of a part page (its boxes 编辑框_ + prefix + field)
+// that its rows and blocks are made of and priced by: none below 0. The margin has its
+// own check, the member lengths the run's.
+std::string Platform_CheckPageSizes(std::string_view prefix);
+
 // The inputs and the results of the calculations as they stand, to be put back when a
 // calculation's results are refused; the window is told of every control put back.
 struct PlatformDesignSnapshot {

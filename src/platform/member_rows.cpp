@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "platform/generator.h"
 #include "platform/platform.h"
 #include "platform/row_internal.h"
 #include "platform/row_writers.h"
@@ -270,8 +271,10 @@ bool switchedOff(const MemberRow& row) { return row.partSwitch && !Platform_Chec
 
 std::string checkMember(const MemberRow& row) {
   if (switchedOff(row)) return "";
-  const std::string margin = PlatformRow_CheckMargin(number(row.page, "利率"));
+  // The page's caption names the part: the page 主筋 holds the 主梁筋 boxes.
+  const std::string margin = PlatformRow_CheckMargin(number(row.page, "利率"), Platform_PageOf(edit(row.page, "利率")));
   if (!margin.empty()) return margin;
+  if (std::string refusal = Platform_CheckPageSizes(row.page); !refusal.empty()) return refusal;
   const bool beam = row.faces == Faces::MainSection || row.faces == Faces::SecondarySection;
   if (beam && Platform_Index(row.section) == kWeldedBeam && !Num_IsNonZero(number(row.page, "展开")))
     return std::string(row.kind) + kPlatformNoDataMessage;

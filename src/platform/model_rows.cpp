@@ -39,7 +39,7 @@ Model readModel(const ModelKind& kind) { return {Text_Split(PlatformSettings_Cel
 std::string checkModel(const ModelKind& kind) {
   const Model model = readModel(kind);
   if (model.fields.size() < kind.fieldsRead) return std::string(kind.name) + kPlatformNoDataMessage;
-  return PlatformRow_CheckMargin(model.number(21));
+  return PlatformRow_CheckMargin(model.number(21), kind.name);
 }
 
 std::vector<std::string> floorPlate() { return Text_Split(PlatformSettings_Cell(7, 51), "/"); }
@@ -47,7 +47,7 @@ std::vector<std::string> floorPlate() { return Text_Split(PlatformSettings_Cell(
 std::string checkDecking() {
   const std::vector<std::string> fields = floorPlate();
   if (fields.size() < kFloorPlateFields) return std::string(kFloorPlateName) + kPlatformNoDataMessage;
-  return PlatformRow_CheckMargin(Text_ToFloat(Text_Field(fields, 17)));
+  return PlatformRow_CheckMargin(Text_ToFloat(Text_Field(fields, 17)), kFloorPlateName);
 }
 
 // The record form of the cost routine: unfolded width F4, thickness F5, the connecting

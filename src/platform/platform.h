@@ -50,6 +50,8 @@ const PlatformControl* Platform_FindControl(std::string_view name);
 // its colon, for example "主梁：截面宽"; the caption alone outside the tabs, the name for
 // a box the window does not have.
 std::string Platform_BoxCaption(std::string_view name);
+// The caption of the page that holds the box; "" outside the tabs.
+std::string Platform_PageOf(std::string_view name);
 // The prefixes of the 13 part pages (立柱 ... 柱间支撑) and their pages 2 to 14.
 struct PlatformPartPage {
   const char* prefix;

@@ -126,3 +126,16 @@ std::string Platform_CheckStoredRecord(PlatformStoredRecord which) {
     if (bad(i)) return refusal(name);
   return "";
 }
+
+std::string Platform_CheckPageSizes(std::string_view prefix) {
+  static constexpr const char* kFields[] = {"截面宽",   "截面高",   "展开",
+                                            "料厚",     "钢材价格", "喷粉价格", "五金价格", "亏损重量",
+                                            "加工价格", "运输价格", "安装价格", "税率"};
+  for (const char* field : kFields) {
+    const std::string box = "编辑框_" + std::string(prefix) + field;
+    if (!Platform_FindControl(box)) continue;
+    const double value = Platform_Double(box);
+    if (!(std::isfinite(value) && value >= 0)) return Platform_BoxCaption(box) + kPlatformNegativeMessage;
+  }
+  return "";
+}

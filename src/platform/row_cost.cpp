@@ -52,7 +52,9 @@ CostList PlatformCost_Compute(const PlatformCostInputs& in) {
   return c;
 }
 
-std::string PlatformRow_CheckMargin(float margin) { return margin >= 100 ? kPlatformMarginMessage : ""; }
+std::string PlatformRow_CheckMargin(float margin, std::string_view part) {
+  return margin >= 100 ? std::string(part) + "：" + kPlatformMarginMessage : "";
+}
 
 void PlatformRow_SetColour(PlatformRowValues& row, int colour) {
   row.colour = colour;

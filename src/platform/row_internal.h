@@ -32,8 +32,8 @@ std::int64_t PlatformRow_Write(const PlatformRowValues& row);
 // L (mm), coated once (model_rows.cpp).
 std::string PlatformModel_GuardrailCost(float length);
 
-// kPlatformMarginMessage for a margin of 100 % or more, else "".
-std::string PlatformRow_CheckMargin(float margin);
+// The part's name, "：" and kPlatformMarginMessage for a margin of 100 % or more, else "".
+std::string PlatformRow_CheckMargin(float margin, std::string_view part);
 
 // The member writers' checks (member_rows.cpp): whether the writer is one of the
 // member table's, and its check.

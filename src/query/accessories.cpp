@@ -53,7 +53,7 @@ void Query_CountAccessories() {
   for (int r = 1; r < rows; ++r) {
     const std::string& name = Grid_Text(g, r, kNameColumn);
     for (int h = 0; h < kHostCount; ++h)
-      if (contains(name, kHostWords[h])) host[h] = Text_ToInt(Grid_Text(g, r, kQuantityColumn));
+      if (contains(name, kHostWords[h])) host[h] += Text_ToInt(Grid_Text(g, r, kQuantityColumn));
   }
   for (int r = 1; r < rows; ++r) {
     const std::string name = Grid_Text(g, r, kNameColumn);

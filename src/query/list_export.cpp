@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <string>
+
+#include <QList>
+#include <QString>
 
 #include "port/grid/grid.h"
 
@@ -23,6 +27,29 @@ constexpr const char* kCrLf = "\r\n";
 const Grid& grid() {
   static const Grid none;
   return ListExportGrid ? *ListExportGrid : none;
+}
+
+// ---- XML text ------------------------------------------------------------------------------------
+// The characters an XML 1.0 document may hold at all.
+bool isXmlChar(char32_t ch) {
+  return ch == 0x9 || ch == 0xA || ch == 0xD || (ch >= 0x20 && ch <= 0xD7FF) || (ch >= 0xE000 && ch <= 0xFFFD) ||
+         (ch >= 0x10000 && ch <= 0x10FFFF);
+}
+
+// The characters written as references: markup, the quote of attribute values, and
+// the white space a parser would otherwise fold (a carriage return, and in an
+// attribute a tab or line feed).
+const char* xmlEntity(char32_t ch) {
+  switch (ch) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\t': return "&#9;";
+    case '\n': return "&#10;";
+    case '\r': return "&#13;";
+    default: return nullptr;
+  }
 }
 
 bool isFixed(int row, int column) { return row < grid().fixedRows || column < grid().fixedColumns; }
@@ -145,7 +172,7 @@ int ListExport_MergedBorders(int row, int column) {
 
 std::string ListExport_FontXml(int row, int column) {
   const GridStyle& style = Grid_CellStyle(grid(), row, column);
-  std::string out = "   <Font ss:FontName=\"" + style.font.name + "\" x:CharSet=\"134\" ss:Size=\"" +
+  std::string out = "   <Font ss:FontName=\"" + ListExport_XmlText(style.font.name) + "\" x:CharSet=\"134\" ss:Size=\"" +
                     ListExport_FontSizeText(style.font.size) + "\" ss:Color=\"" +
                     ListExport_ColourText(style.textColor) + "\"";
   const int flags = Grid_FontStyleFlags(style.font);
@@ -182,18 +209,26 @@ bool ListExport_IsNumericText(std::string_view text) {
   return std::regex_match(text.begin(), text.end(), kNumber);
 }
 
+std::string ListExport_XmlText(std::string_view text) {
+  // Invalid UTF-8 comes out of the conversion as U+FFFD, which XML takes.
+  const QList<uint> points = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+  std::u32string kept;
+  kept.reserve(points.size());
+  for (const char32_t ch : points) {
+    if (const char* entity = xmlEntity(ch)) {
+      for (const char* p = entity; *p; ++p) kept += static_cast<char32_t>(*p);
+    } else if (isXmlChar(ch)) {
+      kept += ch;
+    }
+  }
+  const QByteArray utf8 = QString::fromUcs4(kept.data(), static_cast<qsizetype>(kept.size())).toUtf8();
+  return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
 std::string ListExport_DataXml(std::string_view text) {
   const bool number = ListExport_IsNumericText(text);
-  std::string out = std::string("<Data ss:Type=\"") + (number ? "Number" : "String") + "\">";
-  for (char ch : text) {
-    if (ch == '&')
-      out += "&amp;";
-    else if (ch == '<')
-      out += "&lt;";
-    else
-      out += ch;
-  }
-  return out + "</Data>";
+  return std::string("<Data ss:Type=\"") + (number ? "Number" : "String") + "\">" + ListExport_XmlText(text) +
+         "</Data>";
 }
 
 std::string ListExport_CellStyleId(int row, int column) {

@@ -72,6 +72,10 @@ int ListExport_MergedBorders(int row, int column);
 std::string ListExport_FontXml(int row, int column);
 std::string ListExport_InteriorXml(int colour);
 std::string ListExport_NumberFormatXml(int column, std::string_view text);
+// A text as XML character data, fit for an element or an attribute value: markup,
+// quotes and folding white space as references, characters that XML cannot hold
+// dropped.
+std::string ListExport_XmlText(std::string_view text);
 std::string ListExport_DataXml(std::string_view text);
 // A plain decimal: -?[0-9]+(\.[0-9]+)?
 bool ListExport_IsNumericText(std::string_view text);

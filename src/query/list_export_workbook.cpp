@@ -30,21 +30,15 @@ CellSpan& span(int row, int column) {
   return ListExportCellSpans[static_cast<size_t>(row) * Grid_ColumnCount(*ListExportGrid) + column];
 }
 
-// A merge shows only in the pixel sizes: a merged cell reports its whole area.
-int spanOf(std::int64_t size, int first, int count, int (*sizeAt)(const Grid&, int)) {
-  int n = 1;
-  std::int64_t sum = sizeAt(*ListExportGrid, first);
-  while (sum != size && first + n < count) sum += sizeAt(*ListExportGrid, first + n++);
-  return n;
-}
-
+// The cell as shown, from the grid's own merges: sizes cannot tell a merge across a
+// hidden (zero-width or zero-height) row or column from a cell alone.
 void findSpan(int row, int column) {
-  const Grid& g = *ListExportGrid;
+  const GridRange shown = Grid_ShownRange(*ListExportGrid, row, column);
   CellSpan& s = span(row, column);
   s.row = row;
   s.column = column;
-  s.columnSpan = spanOf(Grid_CellWidth(g, row, column), column, Grid_ColumnCount(g), Grid_ColumnWidth);
-  s.rowSpan = spanOf(Grid_CellHeight(g, row, column), row, Grid_RowCount(g), Grid_RowHeight);
+  s.columnSpan = shown.col2 - shown.col1 + 1;
+  s.rowSpan = shown.row2 - shown.row1 + 1;
   if (s.columnSpan == 1 && s.rowSpan == 1) return;
   for (int r = row; r < row + s.rowSpan; ++r)
     for (int c = column; c < column + s.columnSpan; ++c)
@@ -70,7 +64,7 @@ std::string cellXml(int row, int column) {
 
 std::string worksheetXml(const Grid& g, std::string_view sheetName) {
   const int rows = Grid_RowCount(g), columns = Grid_ColumnCount(g);
-  std::string out = line(1, "<Worksheet ss:Name=\"" + std::string(sheetName) + "\">");
+  std::string out = line(1, "<Worksheet ss:Name=\"" + ListExport_XmlText(sheetName) + "\">");
   out += line(2, "<Table ss:ExpandedColumnCount=\"" + std::to_string(columns + 1) + "\" ss:ExpandedRowCount=\"" +
                      std::to_string(rows + 1) + "\" x:FullColumns=\"1\"");
   out += line(3, "x:FullRows=\"1\" ss:DefaultColumnWidth=\"" + ListExport_PixelsToPointsText(g.defaultColumnWidth) +

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr const char* kSentText = "成功写入数据库";
+constexpr const char* kNothingToSendText = "单一部件表格中没有数据，没有可发送的订单！";
 constexpr const char* kSendFailedText = "可能有错误，请仔细检查一下！";
 constexpr const char* kNotWrittenText = "订单未写入数据库。";
 constexpr const char* kQueryFailedText = "数据库查询失败！";
@@ -173,6 +174,11 @@ void ListExport_CheckDuplicateOrders() {
 void ListExport_SendProductionOrders() {
   const Grid* g = singleGrid();
   if (!g) return;
+  // The title row alone is no order: nothing is read or written.
+  if (Grid_RowCount(*g) < 2) {
+    Ui_MessageBox(kNothingToSendText);
+    return;
+  }
   QProgressBar* bar = writeProgress();
   if (bar) {
     bar->setRange(0, std::max(Grid_RowCount(*g) - 1, 0));

@@ -13,7 +13,8 @@ inline constexpr const char* kOrdersProgressBar = "进度条_写入";
 void ListExport_OnSendOrdersClick();
 // The duplicate check and its question; sends unless the user declines or a query fails.
 void ListExport_CheckDuplicateOrders();
-// Writes every data row as one order, in one transaction.
+// Writes every data row as one order, in one transaction; a grid of no data row is
+// refused with a message, nothing written.
 void ListExport_SendProductionOrders();
 // 内容 of erp_zl's 生产单表头后 and 内容名称 of erp_dc's 生产单; "" after a failed read.
 std::string ListExport_ReadOrderHeaderText();

@@ -34,7 +34,8 @@ enum class Conversion {
   UnitTotal,    // round2(round2(piece) × quantity), single precision
   Name,         // #0,2, or the custom name in the piece when it is neither empty nor 自定名称
   Join,         // the pieces (blank-separated names) joined, then the suffix
-  LeftEmpty,    // a piece holding the tax or margin of the price record: never shown
+  LeftEmpty,    // never shown: the tax or margin of the price record, or a column the
+                // record has no field for
 };
 struct LayoutCell {
   int column;
@@ -69,12 +70,13 @@ const LayoutCell kPlatformPart[] = {
     {13, "", C::Quantity}, {14, "#3v1", C::UnitTotal}, {15, "#3v2", C::UnitTotal},
     {16, "#2/20"}, {17, "#2/21"}, {18, "#last"},
 };
+// 材质: the component record holds no material (its field 6 is the sheet thickness).
 const LayoutCell kOutsourcedMesh[] = {
-    {1, "#4", C::Name}, {2, "#1/1"}, {3, "#1/2"}, {4, "#1/3"}, {5, "#1/6"}, {6, "#1/11", C::Colour},
+    {1, "#4", C::Name}, {2, "#1/1"}, {3, "#1/2"}, {4, "#1/3"}, {5, "", C::LeftEmpty}, {6, "#1/11", C::Colour},
     {7, "", C::Quantity}, {8, "#3"}, {9, "#1/22", C::LeftEmpty},
 };
 const LayoutCell kOutsourcedPlain[] = {
-    {1, "#4", C::Name}, {2, "#1/1"}, {3, "#1/3"}, {4, "#1/2"}, {5, "#1/6"}, {6, "#1/11", C::Colour},
+    {1, "#4", C::Name}, {2, "#1/1"}, {3, "#1/3"}, {4, "#1/2"}, {5, "", C::LeftEmpty}, {6, "#1/11", C::Colour},
     {7, "", C::Quantity}, {8, "#3"}, {9, "#1/22", C::LeftEmpty},
 };
 const LayoutCell kHardware[] = {

@@ -34,7 +34,6 @@ constexpr int kTextureOffsetX[2] = {2, 35};
 constexpr int kTextureOffsetNumerator[2] = {35, 30};
 constexpr int kTextureOffsetDenominator[2] = {35, 29};
 constexpr int kTextureRepeat[2] = {4, 35};
-constexpr GLuint kSectionTexture = 1;
 
 double cell(const int (&at)[2]) { return Settings_ReadNumber(at[0], at[1]); }
 
@@ -126,7 +125,7 @@ void Scene3D_DrawTexturedQuad(const Scene3DPoint& p1, const Scene3DPoint& p2, co
   glLoadIdentity();
   glTranslated(cell(kTextureOffsetX), verticalTextureOffset(), 0);
   glMatrixMode(GL_MODELVIEW);
-  glBindTexture(GL_TEXTURE_2D, kSectionTexture);
+  if (Board_SceneTextureIsOurs()) glBindTexture(GL_TEXTURE_2D, kBoardSceneTexture);
   glBegin(GL_QUADS);
   Board_SetNormalFromPoints(p1, p3, p4);
   const struct {
@@ -138,4 +137,7 @@ void Scene3D_DrawTexturedQuad(const Scene3DPoint& p1, const Scene3DPoint& p2, co
     Board_EmitVertex(c.p);
   }
   glEnd();
+  // 2D texturing is on for the whole scene: only the web takes the texture, the
+  // faces drawn after it keep their plain colour.
+  glBindTexture(GL_TEXTURE_2D, 0);
 }

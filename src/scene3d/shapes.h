@@ -103,11 +103,12 @@ void Scene3D_DrawOmegaSection(double l, double h, double d, double e, double s, 
 // faces, the left lip run from Q2 to Q1.
 void Scene3D_DrawDoubleOmegaHalf(double l, double h, double d, double e, double s, double w, double u, double g,
                                  double k, double t);
-// One GL_QUADS face with texture coordinates (0, 0), (1, 0), (1, r), (0, r) and texture
-// object 1 bound; the texture matrix is loaded with the translation (ox, -a / b, 0)
-// (ox, a, b, r: settings cells (2,35), (35,30), (35,29), (4,35); a vertical offset of
-// 0 when b is 0). Leaves the texture matrix, the binding and the texture coordinate
-// (0, r) as set, and the model-view matrix current.
+// One GL_QUADS face with texture coordinates (0, 0), (1, 0), (1, r), (0, r) and the
+// scene's texture object 1 bound (kBoardSceneTexture; none when the board's context
+// found the name taken); the texture matrix is loaded with the translation
+// (ox, -a / b, 0) (ox, a, b, r: settings cells (2,35), (35,30), (35,29), (4,35); a
+// vertical offset of 0 when b is 0). Leaves the texture matrix and the texture
+// coordinate (0, r) as set, no texture bound, and the model-view matrix current.
 void Scene3D_DrawTexturedQuad(const Scene3DPoint& p1, const Scene3DPoint& p2, const Scene3DPoint& p3,
                               const Scene3DPoint& p4);
 

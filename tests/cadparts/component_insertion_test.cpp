@@ -8,10 +8,12 @@
 #include <QListWidget>
 
 #include <cmath>
+#include <tuple>
 
 #include "cadparts/cadparts.h"
 #include "cadparts/component_insertion_fixture.h"
 #include "common/text.h"
+#include "common/work_limits.h"
 #include "document/settings_table.h"
 #include "panel/panel.h"
 
@@ -199,7 +201,7 @@ TEST_F(ComponentInsertion, RefusedBeforeAnythingIsSaved) {
     int kind;  // -1: nothing chosen
     std::vector<std::pair<const char*, std::string>> boxes;
     bool comboElsewhere;  // 组合框_模型 moved off the list's index
-    const char* message;
+    std::string message;
     UiIcon icon;
   };
   const Case cases[] = {
@@ -216,8 +218,21 @@ TEST_F(ComponentInsertion, RefusedBeforeAnythingIsSaved) {
       {"size that is no number", 6, {{"编辑框_截面宽", "abc"}}, false, "请输入一个有效的数字！", UiIcon::None},
       {"rail layers that are no number", 0, {{"编辑框_护栏层数", "x"}}, false, "请输入一个有效的数字！",
        UiIcon::None},
+      {"rail layers negative", 0, {{"编辑框_护栏层数", "-3"}}, false, "层数必须为正整数。", UiIcon::None},
+      {"rail layers zero", 0, {{"编辑框_护栏层数", "0"}}, false, "层数必须为正整数。", UiIcon::None},
+      {"rail layers not whole", 0, {{"编辑框_护栏层数", "2.5"}}, false, "层数必须为正整数。", UiIcon::None},
+      {"rail layers past the reference bound", 0, {{"编辑框_护栏层数", "1000000000"}}, false,
+       "层数：数值使本次生成的数量过大，请检查输入（长度单位为毫米）！", UiIcon::None},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Every character the CAD refuses in a block name, in the number and the custom name.
+  for (const char* ch = kCadAppSymbolNameExcluded; *ch; ++ch) {
+    const std::string c(1, *ch);
+    for (auto [kind, box, caption] : {std::tuple{6, "编辑框_编号", "编号"}, std::tuple{22, "编辑框_自定名称", "自定名称"}})
+      all.push_back({"a character no block name takes", kind, {{box, "A" + c + "1"}}, false,
+                     std::string("“") + caption + "”中不能含有字符“" + c + "”，请修改后再输入。", UiIcon::None});
+  }
+  for (const Case& c : all) {
     SCOPED_TRACE(c.what);
     find<QListWidget>("列表框_模型")->setCurrentRow(-1);
     if (c.kind >= 0) choose(c.kind);
@@ -226,8 +241,17 @@ TEST_F(ComponentInsertion, RefusedBeforeAnythingIsSaved) {
     const std::vector<std::string> cells = {Settings_Read(c.kind + 1, 52), Settings_Read(c.kind + 1, 53),
                                             Settings_Read(1, 52), Settings_Read(c.kind + 14, 60)};
     const int blocks = doc().Blocks().Count(), entities = doc().ModelSpace().Count();
+    auto boxTexts = [] {
+      std::vector<std::string> texts;
+      for (const char* box : {"编辑框_编号", "编辑框_自定名称", "编辑框_护栏层数", "编辑框_组件长", "编辑框_截面宽"})
+        texts.push_back(Panel_ControlText(box));
+      texts.push_back(std::to_string(Panel_ControlValue("颜色选择器_附件")));
+      return texts;
+    };
+    const std::vector<std::string> boxes = boxTexts();
     scripted.ui.events.clear();
     click("按钮_插入CAD");
+    EXPECT_EQ(boxTexts(), boxes);
     ASSERT_EQ(scripted.ui.events.size(), 1u);
     EXPECT_EQ(scripted.ui.events[0].kind, "message");
     EXPECT_EQ(scripted.ui.events[0].text, c.message);
@@ -240,6 +264,27 @@ TEST_F(ComponentInsertion, RefusedBeforeAnythingIsSaved) {
     EXPECT_EQ(doc().ModelSpace().Count(), entities);
     for (const auto& [name, value] : c.boxes) type(name, "1");
   }
+}
+
+// The rail layers' references are bounded before anything is saved: one layer past the
+// bound is refused naming the box, the bound itself is drawn whole.
+TEST_F(ComponentInsertion, RailLayersUpToTheReferenceBoundAreInserted) {
+  struct Restore {
+    WorkLimits saved = Work_Limits;
+    ~Restore() { Work_Limits = saved; }
+  } restore;
+  Work_Limits.componentReferences = 12;
+  const std::string record = Settings_Read(1, 52);
+  insert(0, {{"编辑框_编号", "1"}, {"编辑框_组件长", "1200"}, {"编辑框_截面宽", "40"}, {"编辑框_护栏层数", "4"}});
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{Work_TooMuchMessage("层数")});
+  EXPECT_EQ(references().size(), 0u);
+  EXPECT_EQ(CompCadScaleCounter, 2500);
+  EXPECT_EQ(Settings_Read(1, 52), record);
+  EXPECT_TRUE(doc().Blocks().Item("护栏_1").empty());
+  insert(0, {{"编辑框_编号", "1"}, {"编辑框_组件长", "1200"}, {"编辑框_截面宽", "40"}, {"编辑框_护栏层数", "3"}});
+  EXPECT_TRUE(scripted.ui.messages().empty());
+  EXPECT_EQ(references().size(), 12u);
+  EXPECT_EQ(balloons().back(), "插入完毕");
 }
 
 TEST_F(ComponentInsertion, PickerColourOfNoRowTurnsWhite) {

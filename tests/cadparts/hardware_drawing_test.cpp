@@ -121,4 +121,34 @@ TEST_F(HardwareDrawing, ATypedNumberThatIsNoNumberOpensNoDrawing) {
   EXPECT_EQ(messages(), std::vector<std::string>(3, kTextBadNumberMessage));
 }
 
+// A name the CAD takes as no block name, or a "," that would split the comment's
+// record: refused before a drawing is opened, the number box stays.
+TEST_F(HardwareDrawing, ANameNoBlockTakesOrACommaInTheRecordIsRefused) {
+  struct Case {
+    const char* box;
+    std::string typed;
+    std::string message;
+  };
+  std::vector<Case> cases;
+  for (const char* ch = kCadAppSymbolNameExcluded; *ch; ++ch)
+    cases.push_back({"编辑框_五金名称", std::string("螺") + *ch + "栓",
+                     std::string("“名称”中不能含有字符“") + *ch + "”，请修改后再输入。"});
+  for (auto [box, caption] : {std::pair{"编辑框_五金规格", "规格"}, std::pair{"编辑框_五金材质", "材质"},
+                              std::pair{"编辑框_五金颜色", "颜色"}, std::pair{"编辑框_五金备注", "备注"}})
+    cases.push_back({box, "甲,乙", std::string("“") + caption + "”中不能含有字符“,”，请修改后再输入。"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string before = text(c.box);
+    type(c.box, c.typed.c_str());
+    scripted.ui.events.clear();
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    click("按钮_写入五金侧");
+    EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(drawings(), 1);
+    EXPECT_EQ(text("编辑框_五金编号"), "1");
+    EXPECT_EQ(tips(kHardwareDoneTip), 0);
+    type(c.box, before.c_str());
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The three part drawings of the pages 单一组件, 组合部件 and 外协部件 through their
 // buttons, into a CAD application of the test's own; every drawing read by ezdxf.
+#include <tuple>
+
 #include "drawing_fixture.h"
 
 namespace {
@@ -87,6 +89,46 @@ TEST_F(PartDrawing, AnEmptyPartNameIsRefusedBeforeAnythingChanges) {
   ASSERT_EQ(PartOutsourcedRecords.size(), 1u);
   EXPECT_EQ(PartOutsourcedRecords[0].name, "脚垫");
   EXPECT_TRUE(PartSingleRecords.empty());
+}
+
+// A name the CAD takes as no block name, or a "," in a text of the ","-joined record:
+// refused before the list or a drawing changes.
+TEST_F(PartDrawing, ANameNoBlockTakesOrACommaInTheRecordIsRefused) {
+  struct Case {
+    const char* button;
+    const char* box;
+    std::string typed;
+    std::string message;
+  };
+  std::vector<Case> cases;
+  for (const PartCase& c : kDefaults)
+    for (const char* ch = kCadAppSymbolNameExcluded; *ch; ++ch)
+      cases.push_back({c.button, c.nameBox, std::string("梁") + *ch + "1",
+                       std::string("“名称”中不能含有字符“") + *ch + "”，请修改后再输入。"});
+  const std::tuple<const char*, const char*, const char*> texts[] = {
+      {"按钮_写入单一部件", "编辑框_单组件颜色", "颜色"},     {"按钮_写入单一部件", "编辑框_单组件图纸", "图纸"},
+      {"按钮_写入组合部件", "编辑框_组合部件图纸", "图纸"},   {"按钮_写入组合部件", "编辑框_组合部件备注", "备注"},
+      {"按钮_写入外协部件", "编辑框_外协部件材质", "材质"},   {"按钮_写入外协部件", "编辑框_外协部件颜色", "颜色"},
+      {"按钮_写入外协部件", "编辑框_外协部件图纸", "图纸"},   {"按钮_写入外协部件", "编辑框_外协部件备注", "备注"}};
+  for (auto [button, box, caption] : texts)
+    cases.push_back({button, box, "甲,乙", std::string("“") + caption + "”中不能含有字符“,”，请修改后再输入。"});
+  click("按钮_写入外协部件");
+  const int before = drawings();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " in " + c.box);
+    const std::string kept = text(c.box);
+    type(c.box, c.typed.c_str());
+    scripted.ui.events.clear();
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    click(c.button);
+    EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(drawings(), before);
+    ASSERT_EQ(PartOutsourcedRecords.size(), 1u);
+    EXPECT_EQ(PartOutsourcedRecords[0].name, "脚垫");
+    EXPECT_TRUE(PartSingleRecords.empty());
+    EXPECT_TRUE(PartCombinedRecords.empty());
+    type(c.box, kept.c_str());
+  }
 }
 
 TEST_F(PartDrawing, ASizeThatIsNoNumberIsRefused) {

@@ -214,34 +214,43 @@ TEST_F(BoardTools, ThePanToolMovesByThePanStepPerPixel) {
 }
 
 // The board (200 x 200 pixels) is smaller than the screen: the window fills the
-// board and its centre comes to the board's centre.
+// board and its centre comes to the board's centre, also after a pan.
 TEST_F(BoardTools, AZoomWindowFillsTheBoardNotTheScreen) {
   ui.ui.screen = {1000, 1000};
   EditorCurrentTool = "缩放";
   struct Case {
     int x1, y1, x2, y2;  // press and release pixels
     double factor;       // the smaller of board / window by width and by height
+    const char* panX;    // the pan before
+    const char* panY;
   };
   const Case cases[] = {
-      {20, 30, 60, 50, 200.0 / 40},   // wider than high: the width decides
-      {150, 120, 160, 170, 200.0 / 50},  // higher than wide, drawn down to the right
-      {60, 150, 20, 150, 200.0 / 40},  // no height: the width decides
+      {20, 30, 60, 50, 200.0 / 40, "0", "0"},     // wider than high: the width decides
+      {150, 120, 160, 170, 200.0 / 50, "0", "0"},  // higher than wide, drawn down to the right
+      {60, 150, 20, 150, 200.0 / 40, "0", "0"},    // no height: the width decides
+      {20, 30, 60, 50, 200.0 / 40, "0.3", "-0.2"},      // panned: the same window, the same fit
+      {150, 120, 160, 170, 200.0 / 50, "-0.45", "0.1"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1));
-    Settings_Write(2, 13, "0");
-    Settings_Write(3, 13, "0");
+    SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " pan " + c.panX + "," + c.panY);
+    Settings_Write(2, 13, c.panX);
+    Settings_Write(3, 13, c.panY);
     Settings_Write(7, 13, "0.0001");
     Board_RefreshScene();
     const auto centre = Editor_PixelToWorld((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+    const auto corner = Editor_PixelToWorld(std::min(c.x1, c.x2), std::min(c.y1, c.y2));
     Board_OnLeftDown(c.x1, c.y1, 0);
     Editor_ExecuteTool(c.x2, c.y2, 0);
     EXPECT_NEAR(BoardZoom, 0.0001 * c.factor, 1e-9);
     EXPECT_NEAR(Settings_ReadNumber(7, 13), 0.0001 * c.factor, 1e-9);
-    // The window's centre at the board's centre after the refresh of the release.
+    // The window's centre at the board's centre after the refresh of the release,
+    // and its corner where the factor puts it.
     const auto shown = Board_ProjectPoint(centre[0], centre[1], 0);
     EXPECT_NEAR(shown[0], kBoardPixels / 2.0, 1.0);
     EXPECT_NEAR(shown[1], kBoardPixels / 2.0, 1.0);
+    const auto cornerShown = Board_ProjectPoint(corner[0], corner[1], 0);
+    EXPECT_NEAR(cornerShown[0], kBoardPixels / 2.0 - c.factor * std::abs(c.x2 - c.x1) / 2, 1.0);
+    EXPECT_NEAR(cornerShown[1], kBoardPixels / 2.0 - c.factor * std::abs(c.y2 - c.y1) / 2, 1.0);
     EXPECT_EQ(EditorCurrentTool, "缩放");
   }
 }

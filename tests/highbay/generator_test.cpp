@@ -276,6 +276,21 @@ TEST_F(Generator, BadInputsAreRefusedByTheirCaptionAndChangeNothing) {
       {"a catalogue entry the run writes but lacks",
        [](Generator&) { Highbay_WriteEntry(22, {"", "", ""}); },
        "材料“端头支承连接板顶”的几何值少于11个，请在材料页补全。"},
+      {"a price in words in the catalogue",
+       [](Generator&) { Settings_Write(8, kAsrsPricingColumn, "五千/20/3/0.5/1.2/0.3/0.5/13/10/255/含税/T/"); },
+       "材料“调节底板”的经营值第1个“五千”不是有效的数字，请在材料页修改。"},
+      {"a tier base of 1e30", [](Generator& g) { Grid_SetText(g.grid(kAsrsTierGridName), 1, 11, "1e30"); },
+       "货架的层底标高（第1行）须在0与顶部标高之间，请执行：重新加入货架数据。"},
+      {"a corbel claw level of 1e30",
+       [](Generator& g) {
+         g.select("单选框_牛腿式单深", {"单选框_横梁式单深", "单选框_横梁式双深", "单选框_牛腿式双深"});
+         Grid& corbels = g.grid(kAsrsCorbelGridName);
+         Grid_SetRowCount(corbels, 4);
+         for (int row : {2, 3})
+           for (int column = 2; column <= 5; ++column) Grid_SetText(corbels, row, column, "1000");
+         Grid_SetText(corbels, 3, 2, "1e30");
+       },
+       "牛腿的抓标高（第2行）须在0与顶部标高之间，请执行：立库设计 → 牛腿 → 生成标高。"},
       {"a catalogue entry without its drawing number",
        [](Generator&) { Settings_Write(8, kAsrsPricingColumn, "5000/20/3/0.5/1.2/0.3/0.5/13/10/255/含税/"); },
        "材料“调节底板”的经营值少于12个，请在材料页补全。"},

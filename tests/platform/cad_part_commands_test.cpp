@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cad_fixture.h"
+#include "platform/generator.h"
 
 namespace {
 
@@ -197,6 +198,53 @@ TEST_F(PlatformCadTest, ANumberBoxWithoutANumberOrATextThatWouldCutTheCommentIsR
   for (int counter : {PlatformCadTopPlateCounter, PlatformCadBasePlateCounter, PlatformCadTopRibCounter,
                       PlatformCadBottomRibCounter, PlatformCadMainBeamRibCounter})
     EXPECT_EQ(counter, 0);
+}
+
+// A size or price below 0, a rail of no length and a stored record with a word, "nan" or
+// "inf" where a number belongs: each button refuses naming the page and the box or
+// field, before a drawing is opened or a counter raised.
+TEST_F(PlatformCadTest, ASizeOfNoPartOrAStoredRecordWithoutNumbersIsRefusedBeforeAnythingChanges) {
+  const std::string post = "50/60/0/0/0/3/0/0/0/0/65280/0/0/5000/20/10/2/1/0.5/0.5/10/20/含税/方管50/2/10/2/HZ-1";
+  const std::string rail = "40/30/1400/1400/100/2//0/0/0/255/0/0/5000/20/10/2/1/0.5/0.5/10/20/含税/1100/1/圆管/2";
+  auto with = [](std::string record, std::size_t field, const char* text) {
+    std::vector<std::string> fields = Text_Split(record, "/");
+    fields[field] = text;
+    return Text_Join(fields, "/");
+  };
+  struct Case {
+    const char* button;
+    const char* box;  // nullptr: the records below
+    const char* text;
+    std::string postRecord, railRecord, message;
+  };
+  const Case cases[] = {
+      {"按钮_插入立柱顶板", "编辑框_顶板截面宽", "-200", post, rail, Platform_BoxCaption("编辑框_顶板截面宽") + kPlatformNegativeMessage},
+      {"按钮_封口CAD", "编辑框_封口料厚", "-1", post, rail, Platform_BoxCaption("编辑框_封口料厚") + kPlatformNegativeMessage},
+      {"按钮_插入主梁", "编辑框_主梁钢材价格", "-5200", post, rail,
+       Platform_BoxCaption("编辑框_主梁钢材价格") + kPlatformNegativeMessage},
+      {"按钮_独立护栏", "编辑框_独立护栏长", "0", post, rail, Platform_BoxCaption("编辑框_独立护栏长") + kPlatformNotPositiveMessage},
+      {"按钮_插入护柱", nullptr, "", with(post, 0, "nan"), rail, "其它模型：护栏立柱的截面宽请输入一个有效的数字！"},
+      {"按钮_插入护柱", nullptr, "", with(post, 13, "inf"), rail, "其它模型：护栏立柱的钢材单价请输入一个有效的数字！"},
+      {"按钮_独立护栏", nullptr, "", post, with(rail, 23, "高"), "其它模型：护栏的护栏高度请输入一个有效的数字！"},
+  };
+  startCad();
+  const int before = drawings();
+  for (const Case& c : cases) {
+    Settings_Write(kPlatformCadGuardPostRow, kPlatformCadGuardPostColumn, c.postRecord);
+    Settings_Write(kPlatformCadGuardrailRow, kPlatformCadGuardrailColumn, c.railRecord);
+    const std::string kept = c.box ? Platform_Text(c.box) : "";
+    if (c.box) Platform_SetText(c.box, c.text);
+    scripted.ui.answerMessage(UiAnswer::Ok);
+    click(c.button);
+    EXPECT_EQ(scripted.ui.messages().back(), c.message) << c.button;
+    if (c.box) Platform_SetText(c.box, kept);
+  }
+  EXPECT_EQ(drawings(), before);
+  EXPECT_TRUE(balloons().empty());
+  for (int counter : {PlatformCadTopPlateCounter, PlatformCadClosureCounter, PlatformCadMainBeamCounter,
+                      PlatformCadGuardPostCounter})
+    EXPECT_EQ(counter, 0);
+  EXPECT_EQ(PlatformCadGuardrailCounter, 0);
 }
 
 TEST_F(PlatformCadTest, ABlockTheDrawingAlreadyDefinesIsKeptAsItStands) {

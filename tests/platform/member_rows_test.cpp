@@ -301,10 +301,10 @@ TEST_F(Rows, PlatesAndRibs) {
 // Refused before any row: a margin of 100 % or more, a 抱焊梁 without unfolded width.
 TEST_F(Rows, RefusalsWriteNoRow) {
   put("编辑框_封口利率", "100");
-  EXPECT_EQ(Platform_CheckWriter(PlatformWriter::Closure), "利率必须小于100！");
+  EXPECT_EQ(Platform_CheckWriter(PlatformWriter::Closure), "封口：利率必须小于100！");
   EXPECT_EQ(Platform_AddClosure(0, 0), 0);
   put("编辑框_柱间支撑利率", "100");
-  EXPECT_EQ(Platform_CheckWriter(PlatformWriter::ColumnBracing), "利率必须小于100！");
+  EXPECT_EQ(Platform_CheckWriter(PlatformWriter::ColumnBracing), "柱间支撑：利率必须小于100！");
   Platform_AddColumnBracing(0, 0, 100, "1", 0, 0, 0, 0);
   put("编辑框_封口利率", "99.5");
   EXPECT_EQ(Platform_CheckWriter(PlatformWriter::Closure), "");

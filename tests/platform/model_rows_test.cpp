@@ -217,9 +217,9 @@ TEST_F(Models, ShortRecordsAndFullMarginAreRefused) {
       {PlatformWriter::SlidingDoor, 11, 52, "", "移门没有数据，请重新输入并保存。"},
       {PlatformWriter::ShelfPanel, 12, 52, shortRecord, "层板没有数据，请重新输入并保存。"},
       {PlatformWriter::Decking, 7, 51, "300/50/10/40/10/5/1/30/2/4800/20/0.3/13/5/0.5/1/0.2/120/含税/6000/4000/2",
-       "利率必须小于100！"},
+       "扣板：利率必须小于100！"},
       {PlatformWriter::SlidingDoor, 11, 52, "1/1/1/1/1/1/0/0/0/0/255/0/0/5000/30/2/0.5/1/0.4/0.3/13/100/含税/2",
-       "利率必须小于100！"},
+       "移门：利率必须小于100！"},
   };
   for (const auto& c : cases) {
     Settings_Write(c.row, c.column, c.record);

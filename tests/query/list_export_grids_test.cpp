@@ -2,8 +2,6 @@
 // reader, and 排  序 of page 单一部件.
 #include <QListWidget>
 
-#include <sstream>
-
 #include "cadparts/block_comment.h"
 #include "document/window_ini.h"
 #include "port/sys/sys.h"
@@ -11,6 +9,7 @@
 #include "query/list_export.h"
 #include "query_fixture.h"
 #include "support/support.h"
+#include "workbook_cells.h"
 
 namespace {
 
@@ -22,31 +21,6 @@ struct ListExportGrids : QueryFixture {
       Grid_SetText(g, r, 0, std::to_string(r));
       for (int c = 0; c < 3; ++c) Grid_SetText(g, r, c + 1, input[r - 1][c]);
     }
-  }
-  // The cells the reader found, each "row column type text across down".
-  std::vector<std::string> readBack(const std::string& path, std::string& sheet) {
-    std::istringstream out(Test_RunSystemPython("tests/query/spreadsheetml_cells.py", path));
-    std::vector<std::string> cells;
-    for (std::string line; std::getline(out, line);) {
-      if (line.rfind("sheet\t", 0) == 0)
-        sheet = line.substr(6);
-      else
-        cells.push_back(line);
-    }
-    return cells;
-  }
-  std::vector<std::string> expectedCells(const Grid& g) {
-    std::vector<std::string> cells;
-    for (int r = 0; r < Grid_RowCount(g); ++r)
-      for (int c = 0; c < Grid_ColumnCount(g); ++c) {
-        if (Grid_IsCovered(g, r, c) || Grid_Text(g, r, c).empty()) continue;
-        const GridRange shown = Grid_ShownRange(g, r, c);
-        const std::string& text = Grid_Text(g, r, c);
-        cells.push_back(std::to_string(r + 2) + "\t" + std::to_string(c + 2) + "\t" +
-                        (ListExport_IsNumericText(text) ? "Number" : "String") + "\t" + text + "\t" +
-                        std::to_string(shown.col2 - shown.col1) + "\t" + std::to_string(shown.row2 - shown.row1));
-      }
-    return cells;
   }
   void sortGrid(const Rows& input) {
     Grid& g = grid(kQuerySingleGrid);
@@ -61,7 +35,8 @@ const std::string kRack =
 const std::string kHardware = HardwareComment_Compose({"螺栓", 1, "M10*80", "Q235", "镀锌色", "大螺母型"});
 
 TEST_F(ListExportGrids, EveryButtonExportsItsGrid) {
-  products({{"R", "4", kRack}, {"H", "12", kHardware}, {"S", "1", "单一组件,短_1,#1/2"}, {"A&B", "2", "<无>"}});
+  products({{"R", "4", kRack}, {"H", "12", kHardware}, {"S", "1", "单一组件,短_1,#1/2"}, {"A&B", "2", "<无>"},
+            {"x]]>\"y'", "3", "a\tb\r\nc"}});
   click("按钮_统计");
   const std::pair<const char*, const char*> buttons[] = {
       {"按钮_导出EXCEL所有", kQueryProductGrid},         {"按钮_导出EXCEL货架", kQueryRackGrid},
@@ -77,7 +52,7 @@ TEST_F(ListExportGrids, EveryButtonExportsItsGrid) {
     click(button);
     ASSERT_TRUE(Sys_FileExists(path));
     std::string sheet;
-    EXPECT_EQ(readBack(path, sheet), expectedCells(grid(name)));
+    EXPECT_EQ(WorkbookCells_Read(path, sheet), WorkbookCells_Expected(grid(name)));
     EXPECT_EQ(sheet, "工程合计");
     EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{kListExportSavedMessage});
     EXPECT_EQ(scripted.ui.balloons(), std::vector<std::string>{kListExportOpeningBalloon});

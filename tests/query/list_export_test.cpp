@@ -7,6 +7,7 @@
 #include "port/grid/grid.h"
 #include "port/sys/sys.h"
 #include "query/list_export.h"
+#include "workbook_cells.h"
 
 namespace {
 
@@ -84,6 +85,11 @@ std::string between(const std::string& text, const std::string& from, const std:
   return b == std::string::npos ? "" : text.substr(a, b + to.size() - a);
 }
 
+// Every workbook of these tests passes the strict parser and shows the grid's cells.
+void expectReadsBack(const Grid& g, const std::string& workbook) {
+  EXPECT_EQ(WorkbookCells_ReadText(workbook), WorkbookCells_Expected(g));
+}
+
 TEST(ListExportTest, AGridWithoutRowsGivesTheFrameOnly) {
   const Grid g = plainGrid(0, 2);
   const std::string expected = crlf(std::string(kHead) + kS21 + R"( </Styles>
@@ -101,6 +107,7 @@ TEST(ListExportTest, AGridWithoutRowsGivesTheFrameOnly) {
   </Table>
 )" + kTail);
   EXPECT_EQ(ListExport_WorkbookText(g, kListExportSheetName), expected);
+  expectReadsBack(g, expected);
 }
 
 TEST(ListExportTest, CellsShareAStyleByFormatAndTrailingZerosGetAFormat) {
@@ -126,9 +133,10 @@ TEST(ListExportTest, CellsShareAStyleByFormatAndTrailingZerosGetAFormat) {
    </Row>
 )");
   EXPECT_NE(text.find(row), std::string::npos) << text;
+  expectReadsBack(g, text);
 }
 
-TEST(ListExportTest, AMergeIsFoundFromThePixelSizes) {
+TEST(ListExportTest, AMergeIsWrittenOnceWithItsSpans) {
   Grid g = plainGrid(6, 5);
   ASSERT_TRUE(Grid_MergeCells(g, {4, 1, 5, 3}));
   Grid_SetText(g, 4, 1, "合并");
@@ -148,6 +156,7 @@ TEST(ListExportTest, AMergeIsFoundFromThePixelSizes) {
    </Row>
 )");
   EXPECT_NE(text.find(row5), std::string::npos) << text;
+  expectReadsBack(g, text);
 }
 
 TEST(ListExportTest, CurrencyEntitiesAndAFixedTitleRow) {
@@ -170,6 +179,7 @@ TEST(ListExportTest, CurrencyEntitiesAndAFixedTitleRow) {
            R"(<NumberFormat ss:Format=" &quot;￥&quot;###0.00;&quot;￥&quot;\-###0.00"/>)" + "\n  </Style>\n");
   EXPECT_NE(text.find(currency), std::string::npos) << text;
   EXPECT_NE(text.find("<Data ss:Type=\"String\">A&amp;B&lt;C</Data>"), std::string::npos);
+  expectReadsBack(g, text);
 }
 
 TEST(ListExportTest, TheSameGridTwiceGivesEqualFiles) {
@@ -186,6 +196,69 @@ TEST(ListExportTest, TheSameGridTwiceGivesEqualFiles) {
   EXPECT_NE(first.find("m60444964"), std::string::npos);
   EXPECT_EQ(first.find("m60444974"), std::string::npos);
   EXPECT_EQ(first.substr(0, 5), "<?xml");  // no byte-order mark
+  std::string sheet;
+  EXPECT_EQ(WorkbookCells_Read(path, sheet), WorkbookCells_Expected(g));
+  EXPECT_EQ(sheet, "工程合计");
+}
+
+TEST(ListExportTest, MarkupAndControlCharactersGiveAWorkbookTheParserTakes) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string readBack;  // "" for the grid's text
+  };
+  const Case cases[] = {
+      {"the end of a character data section", "a]]>b", ""},
+      {"markup and quotes", "<td a=\"1\">&amp;'x'</td>", ""},
+      {"tab, line feed and carriage return kept", "一\t二\n三\r四\r\n", ""},
+      {"other control characters dropped", std::string("\x01\x08x\x0B\x0C\x1F", 6) + std::string(1, '\0') + "y",
+       "xy"},
+      {"a byte that is no UTF-8 becomes the replacement character", "a\xFF\xFE" "b", "a\uFFFD\uFFFDb"},
+      {"a noncharacter dropped", "a\uFFFEb", "ab"},
+      {"a number stays a number", "-12.50", ""},
+  };
+  Grid g = plainGrid(static_cast<int>(std::size(cases)), 2);
+  Grid_SetFontName(g, {0, 0, 0, 0}, "Font \"A\" & <B>");
+  std::vector<std::string> expected;
+  for (int r = 0; r < static_cast<int>(std::size(cases)); ++r) {
+    const Case& c = cases[r];
+    Grid_SetText(g, r, 1, c.text);
+    const std::string shown = c.readBack.empty() ? c.text : c.readBack;
+    expected.push_back(WorkbookCells_Line(r + 2, 3, WorkbookCells_Type(shown), shown));
+  }
+  const std::string text = ListExport_WorkbookText(g, kListExportSheetName);
+  EXPECT_EQ(WorkbookCells_ReadText(text), expected);
+  EXPECT_NE(text.find("ss:FontName=\"Font &quot;A&quot; &amp; &lt;B&gt;\""), std::string::npos);
+}
+
+TEST(ListExportTest, AMergeAcrossAHiddenColumnOrRowKeepsTheCellsAfterIt) {
+  struct Case {
+    const char* what;
+    GridRange merge;
+    bool column;  // hide a column, else a row
+    int hidden;
+  };
+  const Case cases[] = {
+      {"the merge's last column of width 0", {0, 0, 0, 1}, true, 1},
+      {"the merge's middle column of width 0", {0, 0, 1, 2}, true, 1},
+      {"the merge's first column of width 0", {1, 1, 1, 2}, true, 1},
+      {"the merge's last row of height 0", {0, 0, 1, 1}, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g = plainGrid(3, 4);
+    for (int r = 0; r < 3; ++r)
+      for (int col = 0; col < 4; ++col) Grid_SetText(g, r, col, std::to_string(r) + "," + std::to_string(col));
+    ASSERT_TRUE(Grid_MergeCells(g, c.merge));
+    if (c.column)
+      ASSERT_TRUE(Grid_SetColumnWidth(g, c.hidden, 0));
+    else
+      ASSERT_TRUE(Grid_SetRowHeight(g, c.hidden, 0));
+    const std::string text = ListExport_WorkbookText(g, kListExportSheetName);
+    expectReadsBack(g, text);
+    const std::string merge = " ss:MergeAcross=\"" + std::to_string(c.merge.col2 - c.merge.col1) + "\"";
+    EXPECT_NE(text.find(merge), std::string::npos) << text;
+  }
 }
 
 TEST(ListExportTest, PointsFromPixelsAndFontSizes) {

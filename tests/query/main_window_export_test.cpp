@@ -20,6 +20,7 @@
 #include "support/host/editor_steps.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
+#include "workbook_cells.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST(MainWindowExport, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) 
       box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
     }
   };
+  Grid exported;  // the grid as it was written
   auto singleGrid = [] { return const_cast<Grid*>(QueryHost_Grid("高级表格_单组件")); };
   std::vector<Step> steps = boltQueriedAndCounted();
   steps.insert(steps.end(),
@@ -70,7 +72,10 @@ TEST(MainWindowExport, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) 
           HostPanel_ClickLater("按钮_导出EXCEL所有"),
           [&](HostEditor&) {
             std::string text;
-            return Sys_FileExists(workbook) && (text = Test_ReadFile(workbook)).find("螺栓_1") != std::string::npos;
+            if (!Sys_FileExists(workbook) || (text = Test_ReadFile(workbook)).find("螺栓_1") == std::string::npos)
+              return false;
+            exported = *QueryHost_Grid("高级表格2");
+            return true;
           },
           HostPanel_ShowPage("高级选择夹_产品", 3),
           [&](HostEditor&) {
@@ -92,6 +97,9 @@ TEST(MainWindowExport, AnExportWritesTheWorkbookAndTheSortOrdersTheSingleParts) 
   EXPECT_TRUE(Sys_FileExists(workbook));
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.front(), "保存Excel文件成功!");
+  std::string sheet;
+  EXPECT_EQ(WorkbookCells_Read(workbook, sheet), WorkbookCells_Expected(exported));
+  EXPECT_EQ(sheet, "工程合计");
   cad.close(cad.application);
 }
 

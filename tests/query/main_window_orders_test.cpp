@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "document/main_window.h"
 #include "port/grid/grid.h"
 #include "port/proddb/proddb.h"
 #include "main_window_steps.h"
@@ -126,6 +127,48 @@ TEST(MainWindowOrders, SendTheSinglePartsAfterTheQuestionAndListTheProcessGroups
   EXPECT_EQ(ordersMarked(db, mark), 2u);
   EXPECT_EQ(shownGroups, expectedGroups);
   cad.close(cad.application);
+}
+
+// 发送合并 before anything was counted: the grid holds its title row only, the
+// message says there is nothing to send and no order row is written.
+TEST(MainWindowOrders, AnEmptyGridIsNotSent) {
+  const intptr_t db = TestProdDb_Connection();
+  ASSERT_NE(db, 0);
+  ASSERT_TRUE(ProdDb_Execute(db, "DELETE FROM shengchandan", {}));
+  TempRunFolder run{true};
+  ModuleHost host;
+  ModuleHost_WriteTemplate(run.path, [] {});
+  ASSERT_EQ(host.load(run.path), "");
+  std::vector<std::string> messages;
+  ModuleHost_RunSteps(
+      host,
+      {
+          [](HostEditor& e) {
+            e.choose("护栏");
+            return true;
+          },
+          HostPanel_ShowPage("高级选择夹1", 7),
+          HostPanel_ShowPage("高级选择夹_产品", 3),
+          [](HostEditor&) {
+            const Grid* g = QueryHost_Grid("高级表格_单组件");
+            return g && Grid_RowCount(*g) <= 1;
+          },
+          HostPanel_ClickLater("按钮_发送合并"),
+          [&](HostEditor&) { return !messages.empty(); },
+      },
+      [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          auto* box = qobject_cast<QMessageBox*>(w);
+          if (!box || !box->isVisible() || box->text().toStdString() == kDocSaveChangesQuestion) continue;
+          messages.push_back(box->text().toStdString());
+          box->button(QMessageBox::Ok)->click();
+        }
+        ModuleHost_AnswerSaveQuestionsNo();
+      });
+  EXPECT_EQ(messages, std::vector<std::string>{"单一部件表格中没有数据，没有可发送的订单！"});
+  ProdDbResult orders;
+  ASSERT_TRUE(ProdDb_Query(db, "SELECT id FROM shengchandan", {}, orders));
+  EXPECT_TRUE(orders.rows.empty());
 }
 
 }  // namespace

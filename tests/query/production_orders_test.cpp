@@ -70,17 +70,18 @@ struct ProductionOrders : QueryFixture {
   void send() { click("按钮_发送合并"); }
 };
 
-TEST_F(ProductionOrders, TheTitleRowAloneSendsNothingAndSucceeds) {
+TEST_F(ProductionOrders, TheTitleRowAloneIsRefusedAsNothingToSend) {
+  // A stored order with the title's 标志 stays the only one, and no question comes.
+  storeMark("r18");
   fillGrid({});
+  scripted.ui.answerMessage(UiAnswer::Ok);
   send();
-  EXPECT_TRUE(scripted.ui.messages().empty());
-  EXPECT_EQ(balloons(), std::vector<std::string>{"成功写入数据库"});
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{"单一部件表格中没有数据，没有可发送的订单！"});
+  EXPECT_TRUE(balloons().empty());
   auto* bar = find<QProgressBar>("进度条_写入");
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->minimum(), 0);
-  EXPECT_EQ(bar->maximum(), 0);
   EXPECT_FALSE(bar->isVisible());
-  EXPECT_EQ(orderCount(), 0u);
+  EXPECT_EQ(orderCount(), 1u);
 }
 
 TEST_F(ProductionOrders, AStoredMarkAsksWithTheReportAndNoWritesNothing) {

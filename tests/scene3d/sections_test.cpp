@@ -3,6 +3,7 @@
 // web leaves.
 #include <cmath>
 
+#include "board/board.h"
 #include "shapes_test.h"
 
 namespace {
@@ -94,9 +95,10 @@ TEST_F(SectionTest, TheWebTakesItsTextureOffsetAndRepeatFromTheCells) {
   EXPECT_EQ(m[0], 1);
   EXPECT_EQ(m[5], 1);
   EXPECT_EQ(textureCoordinate(), (std::array<double, 4>{0, 2.5, 0, 1}));
-  GLint bound = 0;
+  // The web binds the scene's texture for itself only.
+  GLint bound = -1;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  EXPECT_EQ(bound, 1);
+  EXPECT_EQ(bound, 0);
   GLint mode = 0;
   glGetIntegerv(GL_MATRIX_MODE, &mode);
   EXPECT_EQ(mode, GL_MODELVIEW);
@@ -111,6 +113,76 @@ TEST_F(SectionTest, TheWebTakesItsTextureOffsetAndRepeatFromTheCells) {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t k = 0; k < a.size(); ++k) ExpectNear(a[k], {b[k].x, b[k].y, b[k].z});
   }
+}
+
+// The scene's texture 1 with one texel of the colour, as the lighting plug-in may
+// give it; 2D texturing on, as the scene has it.
+void giveTexture(GLuint name, const GLubyte (&rgb)[3]) {
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glEnable(GL_TEXTURE_2D);
+}
+
+// A white web over the left half of the 64 x 64 surface and a white plain face after
+// it over the right half; the colours of both halves read back.
+std::array<std::array<GLubyte, 3>, 2> webThenPlainFace() {
+  glViewport(0, 0, 64, 64);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor4d(1, 1, 1, 1);
+  Scene3D_DrawTexturedQuad({-1, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 1, 0});
+  Scene3D_DrawQuad({0, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, 1, 0});
+  glFinish();
+  std::array<std::array<GLubyte, 3>, 2> halves{};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(16, 32, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, halves[0].data());
+  glReadPixels(48, 32, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, halves[1].data());
+  return halves;
+}
+
+constexpr std::array<GLubyte, 3> kWhite = {255, 255, 255};
+
+// Texturing is on for the whole scene: the texture shows on the web and on no face
+// drawn after it.
+TEST_F(SectionTest, TheSceneTextureShowsOnTheWebOnly) {
+  Board_ClaimSceneTexture();
+  ASSERT_TRUE(Board_SceneTextureIsOurs());
+  giveTexture(kBoardSceneTexture, {200, 0, 0});
+  const auto halves = webThenPlainFace();
+  EXPECT_EQ(halves[0], (std::array<GLubyte, 3>{200, 0, 0}));
+  EXPECT_EQ(halves[1], kWhite);
+}
+
+// The board's context claims texture 1 before the window system makes textures in
+// it: no texture made afterwards gets the name.
+TEST_F(SectionTest, TheClaimedSceneTextureIsNotHandedOutAgain) {
+  Board_ClaimSceneTexture();
+  EXPECT_TRUE(Board_SceneTextureIsOurs());
+  GLuint made = 0;
+  glGenTextures(1, &made);
+  EXPECT_NE(made, kBoardSceneTexture);
+}
+
+// A name that something else made first is never bound by the scene: the web keeps
+// its own colour.
+TEST_F(SectionTest, ASceneTextureNameTakenBeforeTheClaimIsLeftAlone) {
+  GLuint made = 0;
+  glGenTextures(1, &made);
+  ASSERT_EQ(made, kBoardSceneTexture) << "the first texture of a fresh context";
+  giveTexture(made, {0, 200, 0});
+  Board_ClaimSceneTexture();
+  EXPECT_FALSE(Board_SceneTextureIsOurs());
+  const auto halves = webThenPlainFace();
+  EXPECT_EQ(halves[0], kWhite);
+  EXPECT_EQ(halves[1], kWhite);
+  // A fresh context's claim holds the name again, for the tests after this one.
+  GlTestContext fresh;
+  Board_ClaimSceneTexture();
+  EXPECT_TRUE(Board_SceneTextureIsOurs());
 }
 
 // The texture coordinates given with the web's corners, as GL's feedback reports

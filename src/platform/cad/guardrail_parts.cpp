@@ -8,6 +8,8 @@
 #include "document/settings_table.h"
 #include "platform/accessories.h"  // Platform_GuardBayCount
 #include "platform/cad/platform_cad.h"
+#include "platform/generator.h"
+#include "platform/templates.h"
 
 namespace {
 
@@ -154,6 +156,20 @@ void PlatformCad_InsertGuardrail() {
   command.numberBoxes = {"编辑框_主梁跨数",   "编辑框_次梁跨数",   "编辑框_立柱间距横", "编辑框_立柱间距竖",
                          "编辑框_顶板截面宽", "编辑框_主梁截面宽", "编辑框_立柱截面宽", "编辑框_立柱截面高",
                          "编辑框_护柱间距",   "编辑框_栏柱间隙"};
+  // The two rails are a pitch of their edge less the post depth long.
+  command.refuse = [] {
+    if (std::string refusal = refuseRailRows(); !refusal.empty()) return refusal;
+    if (!(Platform_Double("编辑框_栏柱间隙") >= 0)) return Platform_BoxCaption("编辑框_栏柱间隙") + kPlatformNegativeMessage;
+    const PlatformCadExtents extents = PlatformCad_PlatformExtents();
+    const std::vector<std::string> p = PlatformCad_GuardPostSection();
+    const float w0 = fieldNumber(p, kSectionWidth), w1 = fieldNumber(p, kSectionHeight);
+    const float gap = Platform_Float("编辑框_栏柱间隙"), spacing = Platform_Float("编辑框_护柱间距");
+    for (const PlatformCadEdgeDivision& d :
+         {PlatformCad_DivideEdge(static_cast<float>(static_cast<double>(extents.along) - w0), spacing),
+          PlatformCad_DivideEdge(static_cast<float>(extents.across + 2.0 * w1 + w0 + gap), spacing)})
+      if (d.count > 0 && !(d.pitch - w1 > 0)) return Platform_BoxCaption("编辑框_护柱间距") + kPlatformPostSpacingMessage;
+    return std::string();
+  };
   command.build = [](const std::string& n) {
     const PlatformCadExtents extents = PlatformCad_PlatformExtents();
     const std::vector<std::string> p = PlatformCad_GuardPostSection();
@@ -182,6 +198,11 @@ void PlatformCad_InsertGuardrail() {
 void PlatformCad_InsertStandaloneGuardrail() {
   PlatformCadCommand command = guardrailCommand();
   command.numberBoxes = {"编辑框_独立护栏长"};
+  command.refuse = [] {
+    if (std::string refusal = refuseRailRows(); !refusal.empty()) return refusal;
+    return Platform_Double("编辑框_独立护栏长") > 0 ? std::string()
+                                                  : Platform_BoxCaption("编辑框_独立护栏长") + kPlatformNotPositiveMessage;
+  };
   command.build = [](const std::string& n) {
     buildRail(Platform_Float("编辑框_独立护栏长"), "护栏", n);
     return railReferences({{"护栏", {0, 500, 0}}}, n);

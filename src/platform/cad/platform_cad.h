@@ -83,7 +83,10 @@ std::vector<PlatformCadCopiedText> PlatformCad_CopiedTexts(PlatformCadRecordKind
 // the comment ("#", "/" or ","), "" when none does.
 std::string PlatformCad_CheckRecordTexts(PlatformCadRecordKind kind);
 // The one number check of the boxes the kind reads as numbers: each empty (0) or a
-// number; else the box's name and kTextBadNumberMessage. "" when all pass.
+// number, else the box's page and caption and kTextBadNumberMessage; then none of the
+// page's sizes and prices below 0 (Platform_CheckPageSizes); the stored records of the
+// guard posts and the guardrail field by field (Platform_CheckStoredRecord). "" when
+// all pass.
 std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind);
 // The same check of the boxes given by their control names: the first that holds
 // neither nothing nor a number gives its name after "编辑框_" and kTextBadNumberMessage.

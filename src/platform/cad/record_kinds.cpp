@@ -312,5 +312,6 @@ std::string PlatformCad_CheckNumbers(PlatformCadRecordKind kind) {
   if (kind == Kind::TopRib || kind == Kind::BottomRib) fields.push_back("小立边");
   std::vector<std::string> boxes;
   for (const char* field : fields) boxes.push_back(PlatformRecord_Box(page, field));
-  return PlatformCad_CheckNumberBoxes(boxes);
+  if (std::string refusal = PlatformCad_CheckNumberBoxes(boxes); !refusal.empty()) return refusal;
+  return Platform_CheckPageSizes(page);
 }

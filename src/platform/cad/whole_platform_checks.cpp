@@ -116,8 +116,6 @@ std::string checkSizes() {
   if (std::string refusal = Platform_CheckGridSizes(); !refusal.empty()) return refusal;
   const PlatformCadGrid grid = PlatformCad_ReadGrid(0, 0);
   if (!guardrails()) return "";
-  if (!Platform_Checked("单选框_货架平台") && !(Platform_Double("编辑框_护柱间距") > 0))
-    return kTemplateGuardSpacingMessage;
   if (!(Platform_Double("编辑框_栏柱间隙") >= 0))
     return Platform_BoxCaption("编辑框_栏柱间隙") + kPlatformNegativeMessage;
   if (shortestRail(grid) > 0) return "";

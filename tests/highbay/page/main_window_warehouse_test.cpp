@@ -29,20 +29,6 @@ namespace {
 
 using Step = HostStep;
 
-Step choose(const char* caption) {
-  return [caption](HostEditor& e) {
-    e.choose(caption);
-    return true;
-  };
-}
-
-Step releaseOnBoard() {
-  return [](HostEditor& e) {
-    e.dragOnBoard({0, 0}, {20, 20});
-    return true;
-  };
-}
-
 // The board's picture, and whether it later shows another (it repaints when it will):
 // the drawn warehouse shows on the board before Ctrl+Z and is gone after it.
 Step grabBoard(QImage& into) {
@@ -84,17 +70,8 @@ Step progressAfterTheRun(ProgressSeen& seen) {
   };
 }
 
-struct MainWindowWarehouse : ::testing::Test {
-  void SetUp() override {
-    ModuleHost_WriteTemplate(run.path, [] {});
-    // The working folder is the run folder's 货架数据, so the rack page lists the samples.
-    Test_WriteFile(run.file("窗口底图.ini"),
-                   "[工作目录]\n文件夹=" + run.file("货架数据") + "\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
-    ASSERT_EQ(host.load(run.path), "");
-  }
-  TempRunFolder run{true};
-  ModuleHost host;
-};
+// The working folder is the run folder's 货架数据, so the rack page lists the samples.
+using MainWindowWarehouse = HostSampleRackTest;
 
 long count(const std::vector<std::string>& kinds, const char* kind) {
   return std::count(kinds.begin(), kinds.end(), kind);
@@ -107,18 +84,11 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
   std::vector<std::string> drawn, groups, afterUndo;
   QImage empty;
   ProgressSeen progress;
-  const std::vector<Step> steps = {
-      choose("货架"),
-      HostPanel_PickFile("重型货架样板.HV"),
-      HostPanel_Press("按钮_选择货架"),
-      HostPanel_Press("按钮_加入立库一层"),
-      HostPanel_ShowPage("高级选择夹1", 8),
-      HostPanel_ShowPage("高级选择夹_立库设计", 8),
-      HostPanel_Press("按钮_全部计算"),
-      HostPanel_Press("按钮_画立库"),
+  std::vector<Step> steps = HostSteps_ArmHeavySampleWarehouse();
+  steps.insert(steps.end(), {
       grabBoard(empty),
       watchProgress(progress),
-      releaseOnBoard(),
+      HostEditor_ReleaseOnBoard(),
       progressAfterTheRun(progress),
       boardDiffersFrom(empty, true),
       [](HostEditor& e) {
@@ -133,15 +103,15 @@ TEST_F(MainWindowWarehouse, TheHeavySampleLoadedAsATierIsDrawnAsOneWarehouseAndU
       },
       // Armed and released again; the next undo step commits the rows for the reader.
       HostPanel_Press("按钮_画立库"),
-      releaseOnBoard(),
-      choose("矩形"),
+      HostEditor_ReleaseOnBoard(),
+      HostEditor_Choose("矩形"),
       HostEditor_CommitByAnEmptyRectangle(),
       [&](HostEditor&) {
         drawn = ModuleHost_CommittedTexts(database, "物体名称");
         groups = ModuleHost_CommittedTexts(database, "群组");
         return drawn.size() > before.size();
       },
-  };
+  });
   ModuleHost_RunSteps(host, steps, [] { ModuleHost_AnswerSaveQuestionsNo(); }, 200);
   std::string kinds;
   for (const std::string& k : drawn) if (kinds.find(k) == std::string::npos) kinds += k + " ";
@@ -180,21 +150,15 @@ TEST_F(MainWindowWarehouse, AnAngleOf90IsRefusedOnReleaseAndNothingIsWritten) {
   std::map<std::string, std::string> boxesBefore, boxesAfter;
   bool barHidden = false;
   std::set<QMessageBox*> answered;
-  const std::vector<Step> steps = {
-      choose("货架"),
-      HostPanel_PickFile("重型货架样板.HV"),
-      HostPanel_Press("按钮_选择货架"),
-      HostPanel_Press("按钮_加入立库一层"),
-      HostPanel_ShowPage("高级选择夹1", 8),
-      HostPanel_ShowPage("高级选择夹_立库设计", 8),
-      HostPanel_Press("按钮_全部计算"),
+  std::vector<Step> steps = HostSteps_CalculateHeavySampleWarehouse();
+  steps.insert(steps.end(), {
       HostPanel_TypeInto("编辑框_左角度", "90"),
       [&](HostEditor&) {
         boxesBefore = panelBoxes();
         return boxesBefore.count("编辑框_左角度") == 1;
       },
       HostPanel_Press("按钮_画立库"),
-      releaseOnBoard(),
+      HostEditor_ReleaseOnBoard(),
       [&](HostEditor& e) {
         if (messages.empty()) return false;
         auto* bar = e.window->findChild<QProgressBar*>(QString::fromUtf8("进度条_立库"));
@@ -203,7 +167,7 @@ TEST_F(MainWindowWarehouse, AnAngleOf90IsRefusedOnReleaseAndNothingIsWritten) {
         return true;
       },
       // The tool 画立库 stays armed: 矩形 is chosen before the drag that commits.
-      choose("矩形"),
+      HostEditor_Choose("矩形"),
       HostEditor_CommitByAnEmptyRectangle(),
       [&](HostEditor&) {
         afterRefusal = ModuleHost_CommittedTexts(database, "物体名称");
@@ -213,14 +177,14 @@ TEST_F(MainWindowWarehouse, AnAngleOf90IsRefusedOnReleaseAndNothingIsWritten) {
       HostPanel_ShowPage("高级选择夹_立库设计", 8),
       HostPanel_TypeInto("编辑框_左角度", "30"),
       HostPanel_Press("按钮_画立库"),
-      releaseOnBoard(),
-      choose("矩形"),
+      HostEditor_ReleaseOnBoard(),
+      HostEditor_Choose("矩形"),
       HostEditor_CommitByAnEmptyRectangle(),
       [&](HostEditor&) {
         drawn = ModuleHost_CommittedTexts(database, "物体名称");
         return !drawn.empty();
       },
-  };
+  });
   ModuleHost_RunSteps(
       host, steps,
       [&] {

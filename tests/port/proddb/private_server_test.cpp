@@ -1,8 +1,13 @@
 // The private server in a folder of its own: installed on first use, started on its
 // socket with the schema, reused while it answers, stopped only by its starter.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "port/proddb/proddb.h"
 #include "port/sys/sys.h"
@@ -114,4 +119,39 @@ TEST(ProdDbPrivateServer, AMissingSchemaStopsTheServerItStarted) {
   EXPECT_NE(server.error.find("no-schema.sql"), std::string::npos) << server.error;
   std::string error;
   EXPECT_EQ(ProdDb_ConnectSocket(folder + "/s", ProdDb_PrivateServerUser(), "", "", error), 0);
+}
+
+// A program that started the server and ended without stopping it (killed) left it
+// running on the data folder: the next start stops that server and starts its own.
+TEST(ProdDbPrivateServer, AServerLeftBehindByAnEndedStarterIsStoppedAndReplaced) {
+  std::string folder = TestProdDb_NewFolder();
+  const std::string data = folder + "/db", socket = folder + "/s";
+  pid_t starter = fork();
+  ASSERT_NE(starter, -1);
+  if (starter == 0) {
+    ProdDbServer left = ProdDb_StartPrivateServer(data, socket, TestProdDb_SchemaFile());
+    _exit(left && left.pid > 0 ? 0 : 1);  // ends as a killed program would: the server runs on
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(starter, &status, 0), starter);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  long leftPid = 0;
+  std::ifstream(data + "/server.pid") >> leftPid;
+  ASSERT_GT(leftPid, 0);
+  ASSERT_EQ(kill(static_cast<pid_t>(leftPid), 0), 0) << "the server left behind runs";
+
+  StartedServers started;
+  ProdDbServer own = ProdDb_StartPrivateServer(data, socket, TestProdDb_SchemaFile());
+  started.servers.push_back(&own);
+  ASSERT_TRUE(own) << own.error;
+  EXPECT_GT(own.pid, 0) << "a server of its own, not the one left behind";
+  EXPECT_NE(own.pid, leftPid);
+  std::ifstream stat("/proc/" + std::to_string(leftPid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  EXPECT_TRUE(line.empty() || line.find(") Z") != std::string::npos) << "the server left behind still runs: " << line;
+  intptr_t db = connectTo(own);
+  EXPECT_TRUE(ProdDb_Ping(db));
+  ProdDb_Close(db);
+  EXPECT_TRUE(ProdDb_StopPrivateServer(own));
 }

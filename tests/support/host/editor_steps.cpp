@@ -222,3 +222,40 @@ HostStep HostEditor_CommitByAnEmptyRectangle() {
     return true;
   };
 }
+
+void ModuleHost_WriteSampleRackIni(const std::string& runFolder) {
+  Test_WriteFile(runFolder + "/窗口底图.ini",
+                 "[工作目录]\n文件夹=" + runFolder + "/货架数据\n硬盘=\n\n[是否置0]\nX=否\nY=否\n");
+}
+
+HostStep HostEditor_Choose(const char* caption) {
+  return [caption](HostEditor& e) {
+    e.choose(caption);
+    return true;
+  };
+}
+
+std::vector<HostStep> HostSteps_CalculateHeavySampleWarehouse() {
+  return {
+      HostEditor_Choose("货架"),
+      HostPanel_PickFile("重型货架样板.HV"),
+      HostPanel_Press("按钮_选择货架"),
+      HostPanel_Press("按钮_加入立库一层"),
+      HostPanel_ShowPage("高级选择夹1", 8),
+      HostPanel_ShowPage("高级选择夹_立库设计", 8),
+      HostPanel_Press("按钮_全部计算"),
+  };
+}
+
+std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse() {
+  std::vector<HostStep> steps = HostSteps_CalculateHeavySampleWarehouse();
+  steps.push_back(HostPanel_Press("按钮_画立库"));
+  return steps;
+}
+
+HostStep HostEditor_ReleaseOnBoard() {
+  return [](HostEditor& e) {
+    e.dragOnBoard({0, 0}, {20, 20});
+    return true;
+  };
+}

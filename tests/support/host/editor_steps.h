@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 
 #include "support/host/module_host.h"
+#include "support/support.h"
 
 class QMainWindow;
 class QOpenGLWidget;
@@ -61,6 +64,29 @@ HostStep HostPanel_PickFile(const char* name);
 // A drag of the tool 矩形 without width: it writes nothing and begins the next undo
 // step, which commits the rows before it for the file's reader.
 HostStep HostEditor_CommitByAnEmptyRectangle();
+// The window ini of a run folder whose working folder is its 货架数据, so that the
+// rack page lists the sample rack documents; both zeroing switches off.
+void ModuleHost_WriteSampleRackIni(const std::string& runFolder);
+// A test of the built module over the empty template, its rack page listing the
+// sample racks; the module loaded.
+struct HostSampleRackTest : ::testing::Test {
+  void SetUp() override {
+    ModuleHost_WriteTemplate(run.path, [] {});
+    ModuleHost_WriteSampleRackIni(run.path);
+    ASSERT_EQ(host.load(run.path), "");
+  }
+  TempRunFolder run{true};
+  ModuleHost host;
+};
+// The heavy sample rack picked on the page 货架 and loaded as tier 1 and the page
+// 立库设计 calculated (the working folder must be the run folder's 货架数据).
+std::vector<HostStep> HostSteps_CalculateHeavySampleWarehouse();
+// Those steps and 画立库 armed; a drag on the board then draws the whole warehouse.
+std::vector<HostStep> HostSteps_ArmHeavySampleWarehouse();
+// A menu item of the main window chosen, done at once.
+HostStep HostEditor_Choose(const char* caption);
+// The drag that releases an armed generator tool: a small one at the board's centre.
+HostStep HostEditor_ReleaseOnBoard();
 
 // The suite's CAD application started through the loaded module of the run folder, as
 // the host starts it, keeping its drawings in the folder; closed with the closer.
