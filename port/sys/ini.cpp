@@ -119,3 +119,10 @@ bool Ini_Write(std::string_view path, std::string_view section, std::string_view
   for (const std::string& line : lines) contents += line + "\r\n";
   return Sys_WriteFileAtomic(path, contents);
 }
+
+void Ini_ReadSettings(std::string_view path, std::string_view section, std::span<const IniSetting> settings) {
+  for (const IniSetting& s : settings) {
+    const std::string value = Ini_Read(path, section, s.key);
+    *s.value = value.empty() ? s.defaultValue : value;
+  }
+}

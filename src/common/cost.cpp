@@ -17,12 +17,19 @@ float f(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
 
 }  // namespace
 
-std::string CostList_ToText(const CostList& c) {
+namespace {
+
+std::string costListText(const CostList& c, std::string (*numberText)(float)) {
   const float values[] = {c.weight, c.area, c.processing, c.transport, c.installation, c.total, c.tax, c.price, c.profit};
   std::vector<std::string> fields;
-  for (float v : values) fields.push_back(Text_FromFloat(v));
+  for (float v : values) fields.push_back(numberText(v));
   return Text_Join(fields, kCostListSeparator);
 }
+
+}  // namespace
+
+std::string CostList_ToText(const CostList& c) { return costListText(c, Text_FromFloat); }
+std::string CostList_ToRecordText(const CostList& c) { return costListText(c, Text_FromSingle); }
 
 CostList CostList_FromText(std::string_view text) {
   const auto fields = Text_Split(text, kCostListSeparator);

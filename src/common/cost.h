@@ -21,6 +21,9 @@ struct CostList {
 inline constexpr const char* kCostListSeparator = "v";
 // "7.85v2v0v0v0v0v0v0v0": each value as the shortest text of its float.
 std::string CostList_ToText(const CostList& list);
+// The same with each value at seven significant digits (Text_FromSingle), as the CAD
+// part records write their numbers.
+std::string CostList_ToRecordText(const CostList& list);
 // Missing or non-numeric fields read as 0.
 CostList CostList_FromText(std::string_view text);
 // A row is priced exactly when its 绘图名称二维 contains "v".
@@ -40,6 +43,11 @@ const std::string& ParamList_Text(const std::vector<std::string>& fields, std::s
 // A margin of 100 % leaves no net base: tax, price and profit are then 0.
 inline constexpr const char* kTaxIncluded = "含税";
 inline constexpr double kSteelDensity = 7.85;  // kg per m² per mm of thickness
+
+// A margin of 100 % or more is refused by the page savers and by the repricings that
+// read a stored list, with this message, before anything is written.
+inline constexpr const char* kCostMarginMessage = "利率必须小于100！";
+inline bool Cost_MarginAccepted(float marginPercent) { return marginPercent < 100; }
 
 // Formed parts: the weight from the unfolded sheet (mm), coated faces, the
 // connecting piece (kg, m²), per-kg processing, transport and installation prices,

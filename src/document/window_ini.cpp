@@ -66,3 +66,7 @@ bool WindowIni_WriteFavouriteColours(const std::vector<std::string>& colours) {
   CipherResult enciphered = Cipher_AesEncrypt(Text_Join(colours, kColourSeparator), FavouriteColourKey);
   return enciphered.ok && WindowIni_Write(WindowIniItem::FavouriteColours, enciphered.text);
 }
+
+void WindowIni_ReadSettings(std::span<const IniSetting> settings) {
+  Ini_ReadSettings(WindowIni_Path(), kWindowIniSettingsSection, settings);
+}

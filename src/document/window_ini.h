@@ -2,9 +2,12 @@
 // preferences. The file is read at each use, nothing is cached; a missing or
 // unreadable file reads as if every value were empty.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "port/sys/ini.h"
 
 // ---- Items -----------------------------------------------------------------------------------
 enum class WindowIniItem {
@@ -36,3 +39,10 @@ extern const char* const kFavouriteColourKeyDefault;
 std::vector<std::string> WindowIni_ReadFavouriteColours();
 // Enciphers the "/"-joined list with FavouriteColourKey and writes it (installation and tests).
 bool WindowIni_WriteFavouriteColours(const std::vector<std::string>& colours);
+
+// ---- Installation settings -----------------------------------------------------------------
+// [安装设置]: what installations must share to exchange files (the pass phrase of the
+// layout documents, the block-insertion passwords), each key named after its setting.
+// Read once when the editor first opens; a missing or empty key keeps the default.
+inline constexpr const char* kWindowIniSettingsSection = "安装设置";
+void WindowIni_ReadSettings(std::span<const IniSetting> settings);

@@ -1,6 +1,8 @@
 // Size edits of the selected objects (keys N, V, B; the tool panel's labels).
 #include "editor/size_edits.h"
 
+#include <utility>
+#include <vector>
 
 #include "common/cost.h"
 #include "common/text.h"
@@ -68,14 +70,24 @@ void unpricedEdit(const SizeEditMember& m, float oldSize) {
 // first row's kind gets its own ParamList with the unfolded size rewritten and the
 // CostList of that list; rows of another kind keep their lists: the first row's
 // section and prices mean nothing for them.
+// Every row is repriced before the first write, so that a list that may not be
+// priced (its margin) refuses the whole edit with nothing written.
 void writeGenericRows(const SizeEditMember& m, const FirstRow& first, float newSize, bool reprice, double unfolded) {
-  for (std::int64_t id : SelectionIds) {
-    if (!ObjectTable_FindId(id)) continue;
-    ObjectTable_SetField(m.column, newSize);
-    if (!reprice || ObjectTable_GetText("物体名称") != first.kind) continue;
+  std::vector<std::pair<std::int64_t, SizeEditRepricing>> repriced;
+  for (std::int64_t id : reprice ? SelectionIds : std::vector<std::int64_t>{}) {
+    if (!ObjectTable_FindId(id) || ObjectTable_GetText("物体名称") != first.kind) continue;
     if (!CostList_IsPriced(ObjectTable_GetText("绘图名称二维"))) continue;
-    const SizeEditRepricing r = SizeEdit_Reprice(ObjectTable_GetText("三维文件名"), m.field, unfolded);
-    if (!r.usable) continue;
+    SizeEditRepricing r = SizeEdit_Reprice(ObjectTable_GetText("三维文件名"), m.field, unfolded);
+    if (!r.refusal.empty()) {
+      Ui_MessageBox(r.refusal);
+      return;
+    }
+    if (r.usable) repriced.emplace_back(id, std::move(r));
+  }
+  for (std::int64_t id : SelectionIds)
+    if (ObjectTable_FindId(id)) ObjectTable_SetField(m.column, newSize);
+  for (const auto& [id, r] : repriced) {
+    if (!ObjectTable_FindId(id)) continue;
     ObjectTable_SetField("绘图名称二维", r.costList);
     ObjectTable_SetField("三维文件名", r.paramList);
   }
@@ -191,6 +203,7 @@ SizeEditRepricing SizeEdit_Reprice(std::string_view paramList, int field, double
   if (fields.size() < kSizeEditPricedFields || field < 1) return {};
   fields[field - 1] = Text_FromDouble(value);
   auto n = [&](std::size_t i) { return static_cast<float>(ParamList_Number(fields, i)); };
+  if (!Cost_MarginAccepted(n(14))) return {false, "", "", kCostMarginMessage};
   const int coatedFaces = static_cast<int>(Text_ToInt(fields.back()));
   SizeEditRepricing r;
   r.usable = true;

@@ -47,16 +47,19 @@ bool SizeEdit_IsKeptOut(const SizeEditMember& member, std::string_view kind);
 // The question: old size, new size, increase, increase (the numbers as decimal text).
 std::string SizeEdit_Question(const SizeEditMember& member, float oldSize, float newSize);
 // A rewritten ParamList and its CostList; usable is false when the list has too few
-// fields to be priced (then both texts are empty and the row keeps its lists).
+// fields to be priced (then both texts are empty and the row keeps its lists) or
+// when refusal names why the list may not be priced (a margin of 100 % or more).
 struct SizeEditRepricing {
   bool usable = false;
   std::string paramList;
   std::string costList;
+  std::string refusal;
 };
 inline constexpr std::size_t kSizeEditPricedFields = 15;  // a formed part's list
 inline constexpr std::size_t kSizeEditSlabFields = 22;    // a floor slab's list
 // Formed part: field (from 1) := value, then Cost_ComputeCostList from the list.
-// The rewritten list keeps its number of fields.
+// The rewritten list keeps its number of fields. A stored margin (field 14) of 100
+// or more gives the refusal kCostMarginMessage.
 SizeEditRepricing SizeEdit_Reprice(std::string_view paramList, int field, double value);
 // Floor slab of the given length and width (mm): its CostList from its own list,
 // which is not changed.

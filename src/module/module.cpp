@@ -11,8 +11,11 @@
 #include <QWidget>
 
 #include "board/board.h"
+#include "cad/session.h"
 #include "cadparts/cadparts.h"
 #include "document/document.h"
+#include "document/layout_file.h"
+#include "document/window_ini.h"
 #include "document/main_window.h"
 #include "editor/editor.h"
 #include "highbay/highbay.h"
@@ -257,9 +260,9 @@ void wireRackPages() {
   EditorGenerators.Scheme_DrawOnBoard = Scheme_DrawOnBoard;
 }
 
-// The set-up of each page of the tool panel when it becomes current. The process
-// groups of the production orders are not built yet: their slot stays empty (the
-// product grids' slot is the query page's, below).
+// The set-up of each page of the tool panel when it becomes current. The slots of
+// the product grids and of the process groups of the production orders are filled
+// by the query page's wiring, below.
 void wirePageChange() {
   PanelHooks.mainTabChanged = Panel_OnMainTabChanged;
   PanelPageChangeHooks.refreshRackList = Rack_RefreshRackList;
@@ -285,9 +288,24 @@ void wireCadQueryPage() {
   PanelPageChangeHooks.loadProcessGroups = ListExport_LoadProcessGroups;
 }
 
+// The installation's pass phrase of the layout documents and its block-insertion
+// passwords, read from the window ini once, when the editor first opens.
+void readInstallationSettings() {
+  static bool read = false;
+  if (read) return;
+  read = true;
+  const IniSetting settings[] = {
+      {"DocumentPassword", &DocumentPassword, kDocumentPasswordDefault},
+      {"CadLongInsertPassword", &CadLongInsertPassword, kCadLongInsertPasswordDefault},
+      {"CadShortInsertPassword", &CadShortInsertPassword, kCadShortInsertPasswordDefault},
+  };
+  WindowIni_ReadSettings(settings);
+}
+
 // The document's hooks are std::function objects, which may not be constructed yet
 // when the load-time wiring runs; they are filled when the editor opens.
 void openEditor() {
+  readInstallationSettings();
   wireBoardIntoDocument();
   wireBoardIntoExports();
   wireEditorIntoBoard();

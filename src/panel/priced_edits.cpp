@@ -1,6 +1,10 @@
-// The six priced-part parameters of page 属性 as one edit: the first selected row's
-// ParamList with one field changed, repriced, written into the selected rows.
+// The six priced-part parameters of page 属性 as one edit: one field of every selected
+// row's own ParamList changed, and each row repriced from its own list.
 #include "panel/priced_edits.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/cost.h"
 #include "common/text.h"
@@ -33,11 +37,22 @@ const char* compositeMessage(const std::string& kind) {
   return nullptr;
 }
 
-// A row whose own list the edit may replace: a priced part of that kind.
-bool takesTheEdit(const std::string& kind) {
-  return ObjectTable_GetText("物体名称") == kind &&
-         ParamList_Split(ObjectTable_GetText("三维文件名")).size() >= kPricedParamFields;
+// Why a row cannot take the edit: its composite message, or the member's short-list
+// message when its list cannot be priced (a rack frame's file path, say); null when
+// it can.
+const char* refusalOf(const PricedMember& m, const std::string& kind, std::size_t fieldCount) {
+  if (fieldCount < kPricedParamFields) return m.shortList;
+  return compositeMessage(kind);
 }
+
+std::size_t fieldIndex(const PricedMember& m, std::size_t fieldCount) {
+  return m.field == kLastField ? fieldCount - 1 : static_cast<std::size_t>(m.field);
+}
+
+struct RowEdit {
+  std::int64_t id;
+  SizeEditRepricing priced;
+};
 
 bool accepted(const PricedMember& m, const EditorNumberAnswer& answer) {
   if (!answer.given) return false;
@@ -63,32 +78,42 @@ void Panel_EditPricedParameter(const PricedMember& m) {
   }
   const std::int64_t firstId = SelectionIds.front();
   if (!ObjectTable_FindId(firstId)) return;
-  const std::string paramList = ObjectTable_GetText("三维文件名");
-  const std::string kind = ObjectTable_GetText("物体名称");
-  const std::vector<std::string> fields = ParamList_Split(paramList);
-  // Fields 0 to 14 and the last one are read: a shorter list (a rack frame's file
-  // path, say) cannot be priced.
-  if (fields.size() < kPricedParamFields) {
-    Ui_MessageBox(m.shortList);
+  const std::vector<std::string> fields = ParamList_Split(ObjectTable_GetText("三维文件名"));
+  if (const char* refusal = refusalOf(m, ObjectTable_GetText("物体名称"), fields.size())) {
+    Ui_MessageBox(refusal);
     return;
   }
-  if (const char* message = compositeMessage(kind)) {
-    Ui_MessageBox(message);
-    return;
-  }
-  const std::size_t index = m.field == kLastField ? fields.size() - 1 : static_cast<std::size_t>(m.field);
+  const std::size_t index = fieldIndex(m, fields.size());
   const EditorNumberAnswer answer = Editor_AskNumber(m.prompt, Text_FromFloat(Text_ToFloat(fields[index])));
   if (!accepted(m, answer)) return;
-  const SizeEditRepricing priced = SizeEdit_Reprice(paramList, static_cast<int>(index) + 1, answer.value);
-  if (!priced.usable) return;
-  // Only rows of the first row's kind with a priceable list of their own take the
-  // new lists; a rack frame or a slab in the selection keeps its own.
+  // Every row is repriced from its own list before the first write: a list that may
+  // not be priced (its margin) refuses the whole edit with nothing written. Rows that
+  // cannot take the edit keep their lists and are named together afterwards.
+  std::vector<RowEdit> edits;
+  std::string leftAsTheyAre;
   for (std::int64_t id : SelectionIds) {
-    if (!ObjectTable_FindId(id) || !takesTheEdit(kind)) continue;
-    ObjectTable_SetField("三维文件名", priced.paramList);
-    ObjectTable_SetField("绘图名称二维", priced.costList);
+    if (!ObjectTable_FindId(id)) continue;
+    const std::string list = ObjectTable_GetText("三维文件名");
+    const std::string kind = ObjectTable_GetText("物体名称");
+    const std::size_t count = ParamList_Split(list).size();
+    if (refusalOf(m, kind, count)) {
+      leftAsTheyAre += "\r\n" + kind + "（ID " + std::to_string(id) + "）";
+      continue;
+    }
+    SizeEditRepricing priced = SizeEdit_Reprice(list, static_cast<int>(fieldIndex(m, count)) + 1, answer.value);
+    if (!priced.refusal.empty()) {
+      Ui_MessageBox(priced.refusal);
+      return;
+    }
+    if (priced.usable) edits.push_back({id, std::move(priced)});
+  }
+  for (const RowEdit& e : edits) {
+    if (!ObjectTable_FindId(e.id)) continue;
+    ObjectTable_SetField("三维文件名", e.priced.paramList);
+    ObjectTable_SetField("绘图名称二维", e.priced.costList);
   }
   ObjectTable_Update();
+  if (!leftAsTheyAre.empty()) Ui_MessageBox(m.shortList + leftAsTheyAre);
   EditorHooks.render();
   if (Panel_IsLoaded()) Panel_ShowObjectProperties(firstId);
 }

@@ -85,7 +85,8 @@ void buildRackModels() {
 }  // namespace
 
 const char* Scene3D_RackModelLibrary(std::string_view rackFile) {
-  const std::size_t slash = rackFile.rfind('\\');
+  // 更换三维文件 stores the path as typed, so "/" separates folders as well as a backslash.
+  const std::size_t slash = rackFile.find_last_of("/\\");
   const std::string_view name = slash == std::string_view::npos ? rackFile : rackFile.substr(slash + 1);
   const std::size_t dot = name.find('.');
   if (dot == std::string_view::npos) return nullptr;

@@ -31,8 +31,11 @@ OutlinePolyline box(double x, double y, double w, double h) {
 }
 OutlineCircle circle(double x, double y, double radius) { return {{x, y, 0}, radius, true}; }
 
-// name/v1/v2/.../ (closed) or name/v1/.../vn.
+// name/v1/v2/.../ (closed) or name/v1/.../vn, each value at seven significant digits
+// as the part records write their numbers (a single 0.1 is 0.1, not 0.100000001):
+// such a decimal is also the shortest text of the double it reads back as.
 std::string comment(std::string_view name, std::vector<double> values, bool closedByLast) {
+  for (double& v : values) v = Text_ToDouble(Text_FromSingle(static_cast<float>(v)));
   return DrawingPartComment_Compose({std::string(name), std::move(values), closedByLast});
 }
 

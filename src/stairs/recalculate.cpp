@@ -56,7 +56,7 @@ void writeCells(const StairsRun& r, bool cadRun) {
   for (int i = 0; i < 6; ++i)
     Settings_Write(kStairsInputFirstRow + i, kStairsInputColumn, Stairs_Text(kStairsInputCellControls[i]));
   Settings_Write(kStairsRecordRow, kStairsRecordColumn, Stairs_ParamRecord(r, cadRun));
-  Settings_Write(kStairsCostRow, kStairsRecordColumn, CostList_ToText(r.cost));
+  Settings_Write(kStairsCostRow, kStairsRecordColumn, CostList_ToRecordText(r.cost));
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ std::string Stairs_ParamRecord(const StairsRun& r, bool cadRun) {
       Stairs_Text("编辑框_楼梯宽度"),
       Stairs_Text("编辑框_楼梯高度"),
       Stairs_Text("编辑框_楼板交叠"),
-      Text_FromFloat(r.a),
+      Text_FromSingle(r.a),
       chosenText(kSectionKinds),
       Stairs_Text("编辑框_梯梁宽度"),
       Stairs_Text("编辑框_梯梁高度"),
@@ -83,9 +83,9 @@ std::string Stairs_ParamRecord(const StairsRun& r, bool cadRun) {
       Stairs_IsChosen("单选框_焊") ? "焊" : "铰",
       Stairs_Text("编辑框_护栏外径"),
       Stairs_Text("编辑框_护栏高度"),
-      Text_FromFloat(r.P),
+      Text_FromSingle(r.P),
       rounded(r.sp * k),
-      Text_FromFloat(static_cast<float>(r2(double(r.dz) - r.e) * k)),  // a rounded value times k
+      Text_FromSingle(static_cast<float>(r2(double(r.dz) - r.e) * k)),  // a rounded value times k
       Stairs_Text("编辑框_距边"),
       rounded(r.F * k),
       rounded(r.G * k),
@@ -93,7 +93,7 @@ std::string Stairs_ParamRecord(const StairsRun& r, bool cadRun) {
       rounded(r.It * k),
       rounded(going * k),
       r.R,
-      Text_FromFloat(remainder),
+      Text_FromSingle(remainder),
       rounded(r.rz * k),
       rounded(r.Lh),
       Stairs_IsChosen("选择框_中横") ? "中横有" : "中横无",

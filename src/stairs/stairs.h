@@ -89,7 +89,8 @@ void Stairs_Recalculate();
 StairsRun Stairs_ComputeRun(bool cadRun);
 // round(((length / 1000) × width) / 1000 × thickness × 7.85, 2), the texts read as numbers.
 float Stairs_ComputePartWeight(std::string_view length, std::string_view width, std::string_view thickness);
-// The texts of the cells (10, 51) and (11, 51) for a run.
+// The texts of the cells (10, 51) and (11, 51) for a run; computed numbers, like the
+// cost list of (11, 51), at seven significant digits without trailing zeros.
 std::string Stairs_ParamRecord(const StairsRun& run, bool cadRun);
 inline constexpr const char* kStairsCannotCompute = "无法计算：";
 

@@ -5,16 +5,22 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cad/exports.h"
 #include "common/text.h"
+#include "document/main_window.h"
 #include "support/host/editor_steps.h"
 #include "support/host/module_host.h"
 #include "support/support.h"
@@ -30,6 +36,15 @@ Step choose(const char* caption) {
   return [caption](Editor& e) {
     e.choose(caption);
     return true;
+  };
+}
+
+// The box's text set as a paste would set it (the keys cannot type every character).
+Step setText(const char* box, const char* text) {
+  return [box, text](Editor&) {
+    auto* edit = qobject_cast<QLineEdit*>(HostPanel_Control(box));
+    if (edit) edit->setText(QString::fromUtf8(text));
+    return edit != nullptr;
   };
 }
 
@@ -116,6 +131,58 @@ TEST_F(MainWindowDrawings, TopViewAndSlidingDoorLeaveTheirDrawingsInTheFolder) {
   EXPECT_EQ(pair.descriptions.at("中短柱"), "中短柱/40/713/");
   EXPECT_EQ(pair.references, (std::map<std::string, int>{{"上下梁", 4}, {"左右柱", 4}, {"中横梁", 4}, {"中短柱", 12},
                                                           {"脚轮", 4}, {"图框A", 1}}));
+}
+
+// A hardware or part name the CAD takes as no block name is refused with its message
+// and leaves no drawing, and 五金编号 stays; the name put right draws the bolt with
+// number 1 and the part.
+TEST_F(MainWindowDrawings, ANameNoBlockTakesIsRefusedBeforeADrawingOpens) {
+  std::string bolt, part;
+  std::vector<std::string> messages;
+  std::size_t drawingsBefore = 0, drawingsAfterRefusals = 99;
+  auto drawingCount = [&] {
+    std::size_t n = 0;
+    if (fs::exists(folder))
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) n += entry.path().extension() == ".dxf";
+    return n;
+  };
+  ModuleHost_RunSteps(
+      host,
+      {
+          choose("护栏"),
+          HostPanel_ShowPage("高级选择夹1", 6),
+          HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
+          [&](Editor&) {
+            drawingsBefore = drawingCount();
+            return true;
+          },
+          setText("编辑框_五金名称", "螺<栓"),
+          HostPanel_ClickLater("按钮_写入五金俯"),
+          [&](Editor&) { return messages.size() == 1; },
+          HostPanel_BoxReads("编辑框_五金编号", "1"),
+          HostPanel_ShowPage("高级选择夹_辅助绘图", 0),
+          setText("编辑框_单组件名称", "梁:1"),
+          HostPanel_ClickLater("按钮_写入单一部件"),
+          [&](Editor&) { return messages.size() == 2; },
+          [&](Editor&) {
+            drawingsAfterRefusals = drawingCount();
+            return true;
+          },
+          setText("编辑框_单组件名称", "一体梁"),
+          HostPanel_Press("按钮_写入单一部件"),
+          drawingSaved(folder, "一体梁", part),
+          HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
+          setText("编辑框_五金名称", "螺栓"),
+          HostPanel_Press("按钮_写入五金俯"),
+          drawingSaved(folder, "螺栓_1", bolt),
+      },
+      [&] { ModuleHost_AnswerMessagesOk(messages); },
+      200);
+  EXPECT_EQ(messages, (std::vector<std::string>{"“名称”中不能含有字符“<”，请修改后再输入。",
+                                                "“名称”中不能含有字符“:”，请修改后再输入。"}));
+  EXPECT_EQ(drawingsAfterRefusals, drawingsBefore);
+  EXPECT_EQ(readBack(bolt).references.at("螺栓_1"), 1);
+  EXPECT_EQ(readBack(part).references.at("一体梁"), 1);
 }
 
 }  // namespace

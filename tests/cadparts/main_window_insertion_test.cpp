@@ -100,15 +100,7 @@ QJsonObject InsertRunsThroughTheModule(int kind, const std::vector<Boxes>& runs,
     closeCad(cad);
     return true;
   });
-  ModuleHost_RunSteps(host, steps, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible() || box->text().toStdString() == kDocSaveChangesQuestion) continue;
-      shown.push_back(box->text().toStdString());
-      box->button(QMessageBox::Ok)->click();
-    }
-    ModuleHost_AnswerSaveQuestionsNo();
-  });
+  ModuleHost_RunSteps(host, steps, [&] { ModuleHost_AnswerMessagesOk(shown); });
   if (refusals) *refusals = shown;
   else EXPECT_EQ(shown, std::vector<std::string>{});
 

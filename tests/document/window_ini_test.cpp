@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "document/layout_file.h"
 #include "document/window_ini.h"
 #include "port/sys/ini.h"
 #include "support/support.h"
@@ -80,4 +81,36 @@ TEST(WindowIni, FavouriteColoursAreNotReadableWithoutTheKey) {
   ASSERT_TRUE(WindowIni_WriteFavouriteColours(colours));
   FavouriteColourKey = kFavouriteColourKeyDefault;
   EXPECT_EQ(WindowIni_ReadFavouriteColours(), colours);
+}
+
+// Each key of [安装设置] fills its setting; a missing file, section or key, or an
+// empty value, keeps the default, so documents written before still open.
+TEST(WindowIni, InstallationSettingsFillTheirSettingsOrKeepTheDefaults) {
+  const struct {
+    const char* name;
+    const char* file;  // nullptr: no ini
+    const char* passPhrase;
+    const char* insertion;
+  } cases[] = {
+      {"no file", nullptr, kDocumentPasswordDefault, "807392"},
+      {"other section", "[工作目录]\nDocumentPassword=elsewhere\n", kDocumentPasswordDefault, "807392"},
+      {"both keys", "[安装设置]\nDocumentPassword=*our*own*key\nCadLongInsertPassword=123456\n", "*our*own*key",
+       "123456"},
+      {"one key", "[安装设置]\nCadLongInsertPassword=654321\n", kDocumentPasswordDefault, "654321"},
+      {"empty values", "[安装设置]\nDocumentPassword=\nCadLongInsertPassword=\n", kDocumentPasswordDefault,
+       "807392"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempRunFolder run;
+    if (c.file) Test_WriteFile(WindowIni_Path(), c.file);
+    DocumentPassword = "left over";
+    std::string insertion = "left over";
+    const IniSetting settings[] = {{"DocumentPassword", &DocumentPassword, kDocumentPasswordDefault},
+                                   {"CadLongInsertPassword", &insertion, "807392"}};
+    WindowIni_ReadSettings(settings);
+    EXPECT_EQ(DocumentPassword, c.passPhrase);
+    EXPECT_EQ(insertion, c.insertion);
+  }
+  DocumentPassword = kDocumentPasswordDefault;
 }

@@ -155,6 +155,35 @@ TEST_F(SizeEdits, MixedSelectionTakesTheSizeAndOnlyTheFirstRowsKindIsRepriced) {
   EXPECT_EQ(text(ids[4], "绘图名称二维"), "");
 }
 
+// A stored margin (field 14) of 100 or more in a row to be repriced refuses the whole
+// edit, sizes included, before anything is written; below 100 the edit goes through.
+TEST_F(SizeEdits, AStoredMarginOfAHundredOrMoreRefusesTheRepricing) {
+  struct Case {
+    const char* margin;
+    bool refused;
+  };
+  const Case cases[] = {{"99.5", false}, {"100", true}, {"150", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.margin);
+    ui.events.clear();
+    const std::string stored = std::string("2000/400/2/0/0/5000/20/10/1/1/0/0/13/") + c.margin + "/含税/0/0/0/2/";
+    select({{"横梁", 2000, 400, 100, kOldCost, PartList()}, {"横梁", 2000, 400, 100, kOldCost, stored}});
+    const auto before = snapshot();
+    ui.answerInput("2500");
+    ui.answerMessage(UiAnswer::Yes);
+    ui.answerInput("2500");
+    if (c.refused) ui.answerMessage(UiAnswer::Ok);
+    Objects_SetLength();
+    ASSERT_EQ(ui.messages().size(), c.refused ? 2u : 1u);
+    if (c.refused) {
+      EXPECT_EQ(ui.messages().back(), "利率必须小于100！");
+      EXPECT_EQ(snapshot(), before);
+    } else {
+      EXPECT_NE(snapshot(), before);
+    }
+  }
+}
+
 struct CancelCase {
   const char* name;
   Member command;

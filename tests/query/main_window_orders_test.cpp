@@ -156,15 +156,7 @@ TEST(MainWindowOrders, AnEmptyGridIsNotSent) {
           HostPanel_ClickLater("按钮_发送合并"),
           [&](HostEditor&) { return !messages.empty(); },
       },
-      [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-          auto* box = qobject_cast<QMessageBox*>(w);
-          if (!box || !box->isVisible() || box->text().toStdString() == kDocSaveChangesQuestion) continue;
-          messages.push_back(box->text().toStdString());
-          box->button(QMessageBox::Ok)->click();
-        }
-        ModuleHost_AnswerSaveQuestionsNo();
-      });
+      [&] { ModuleHost_AnswerMessagesOk(messages); });
   EXPECT_EQ(messages, std::vector<std::string>{"单一部件表格中没有数据，没有可发送的订单！"});
   ProdDbResult orders;
   ASSERT_TRUE(ProdDb_Query(db, "SELECT id FROM shengchandan", {}, orders));

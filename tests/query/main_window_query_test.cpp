@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -130,6 +131,57 @@ TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
       ModuleHost_AnswerSaveQuestionsNo, 200);
   EXPECT_EQ(count(afterUndo), 0);
   EXPECT_EQ(count(afterImport), 1);
+  cad.close(cad.application);
+}
+
+// An outsourced 长方体 of sheet 2 drawn by 按钮_插入CAD, picked by 查询 and counted by
+// 统计: its row of 高级表格_外协部件 leaves 材质 empty, the record holds no material.
+TEST(MainWindowQuery, StatisticsLeaveTheOutsourcedMaterialEmpty) {
+  TempRunFolder run{true};
+  ModuleHost host;
+  ModuleHost_WriteTemplate(run.path, [] {});
+  ASSERT_EQ(host.load(run.path), "");
+  const std::string folder = run.file("CAD图纸");
+  const ModuleHostCad cad = ModuleHost_StartCad(run.path, folder);
+  ASSERT_TRUE(cad.application && cad.close);
+  std::vector<std::string> row;
+  ModuleHost_RunSteps(
+      host,
+      {
+          [](HostEditor& e) {
+            e.choose("护栏");
+            return true;
+          },
+          HostPanel_ShowPage("高级选择夹1", 5),
+          [](HostEditor&) {
+            auto* list = qobject_cast<QListWidget*>(HostPanel_Control("列表框_模型"));
+            auto* type = qobject_cast<QComboBox*>(HostPanel_Control("组合框_组件类型"));
+            if (!list || !type) return false;
+            list->setCurrentRow(6);
+            type->setCurrentText(QStringLiteral("外协部件"));
+            const std::pair<const char*, const char*> boxes[] = {
+                {"编辑框_编号", "7"}, {"编辑框_组件长", "1500"}, {"编辑框_截面宽", "600"}, {"编辑框_组件料厚", "2"}};
+            for (auto [name, text] : boxes)
+              qobject_cast<QLineEdit*>(HostPanel_Control(name))->setText(QString::fromUtf8(text));
+            return type->currentText() == QStringLiteral("外协部件");
+          },
+          HostPanel_ClickLater("按钮_插入CAD"),
+          [&](HostEditor&) { return !HostCad_DrawingsHolding(folder, "长方体_7").empty(); },
+          HostPanel_ShowPage("高级选择夹1", 7),
+          HostPanel_ClickLater("按钮_查询"),
+          QueryHost_PickAllInTheCadWindow(),
+          gridRowReads("高级表格2", 1, {"长方体_7"}, {1}),
+          HostPanel_ShowPage("高级选择夹_产品", 0),
+          HostPanel_Press("按钮_统计"),
+          [&](HostEditor&) {
+            const Grid* g = QueryHost_Grid("高级表格_外协部件");
+            if (!g || Grid_RowCount(*g) != 2) return false;
+            row = QueryHost_DataRow("高级表格_外协部件", 1, {1, 5});
+            return true;
+          },
+      },
+      ModuleHost_AnswerSaveQuestionsNo, 200);
+  EXPECT_EQ(row, (std::vector<std::string>{"长方体_7", ""}));
   cad.close(cad.application);
 }
 

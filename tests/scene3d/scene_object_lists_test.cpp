@@ -153,6 +153,11 @@ TEST_F(SceneObjectListsTest, TheClassIsTheTextAfterTheFirstDotOfTheFileName) {
       {"x.y\\a.HV", "plug_rackheavy.dll"},          {"x.mdrk\\a", nullptr},
       {"a.ltrk", nullptr},                          {"a.Sv", nullptr},
       {"a.", nullptr},                              {"", nullptr},
+      // Folders may be separated by "/" too, and a folder name may hold a dot.
+      {"/home/u/racks.v2/a.mdrk", "plug_rackmedium.dll"},
+      {"D:\\racks.v2/sub/a.HV", "plug_rackheavy.dll"},
+      {"racks.sv/a", nullptr},
+      {"racks.v2\\b/a.sv", "plug_racksubheavy.dll"},
   };
   for (const auto& c : cases) {
     const char* library = Scene3D_RackModelLibrary(c.path);

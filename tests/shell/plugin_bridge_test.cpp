@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "document/settings_table.h"
 #include "shell/plugin_bridge.h"
@@ -201,6 +202,95 @@ TEST_F(PluginBridge, RackModelPluginCompilesListsNToN2InTheCurrentContext) {
   // The lighting plug-in lights the scene of the current context.
   EXPECT_EQ(Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0), "灯光已加载");
   EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+}
+
+// The grey levels of a plain grey map, read here on their own: width, height, texels.
+struct GreyMap {
+  int width = 0, height = 0;
+  std::vector<unsigned char> texels;
+};
+GreyMap ReadGreyMap(const std::string& path) {
+  std::istringstream in(Test_ReadFile(path));
+  std::string token;
+  std::vector<long> numbers;
+  while (in >> token) {
+    if (token[0] == '#') {
+      std::getline(in, token);
+      continue;
+    }
+    if (token != "P2") numbers.push_back(std::stol(token));
+  }
+  GreyMap map;
+  if (numbers.size() < 3) return map;
+  map.width = static_cast<int>(numbers[0]);
+  map.height = static_cast<int>(numbers[1]);
+  for (std::size_t i = 3; i < numbers.size(); ++i) map.texels.push_back(static_cast<unsigned char>(numbers[i]));
+  return map;
+}
+
+GLint TextureSize(GLenum which) {
+  GLint v = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, which, &v);
+  return v;
+}
+
+// The lighting plug-in gives the current context texture object 1, which the textured
+// upright webs bind: the steel grain of the run folder. It fills the web's texture
+// cells that the layout leaves empty and keeps the ones it has.
+TEST_F(PluginBridge, LightingMakesTheWebTextureAndFillsEmptyTextureCells) {
+  const GreyMap grain = ReadGreyMap(run.file("纹理/钢纹.pgm"));
+  ASSERT_EQ(grain.texels.size(), static_cast<std::size_t>(grain.width * grain.height));
+  ASSERT_GT(grain.width, 1);
+  Settings_Write(4, 35, "3");
+  SurfacelessContext gl;
+  ASSERT_NE(gl.context, EGL_NO_CONTEXT);
+  ASSERT_FALSE(glIsTexture(1));
+  EXPECT_EQ(Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0), "灯光已加载");
+  ASSERT_TRUE(glIsTexture(1));
+  GLint bound = -1;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(bound, 0) << "the binding is left as it was";
+  glBindTexture(GL_TEXTURE_2D, 1);
+  ASSERT_EQ(TextureSize(GL_TEXTURE_WIDTH), grain.width);
+  ASSERT_EQ(TextureSize(GL_TEXTURE_HEIGHT), grain.height);
+  std::vector<unsigned char> texels(grain.texels.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, texels.data());
+  EXPECT_EQ(texels, grain.texels);
+  EXPECT_EQ(Settings_Read(2, 35), "0");
+  EXPECT_EQ(Settings_Read(35, 30), "0");
+  EXPECT_EQ(Settings_Read(35, 29), "1");
+  EXPECT_EQ(Settings_Read(4, 35), "3");
+  // A context that has texture 1 keeps it.
+  const unsigned char one = 7;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, &one);
+  Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0);
+  EXPECT_EQ(TextureSize(GL_TEXTURE_WIDTH), 1);
+}
+
+// An image that is missing, damaged or too large makes no texture; the scene is lit.
+TEST_F(PluginBridge, ABadWebTextureImageMakesNoTexture) {
+  const struct {
+    const char* name;
+    const char* text;  // nullptr: no file
+  } cases[] = {
+      {"missing", nullptr},
+      {"short", "P2\n2 2\n255\n1 2 3\n"},
+      {"binary", "P5\n1 1\n255\n\x10"},
+      {"too large", "P2\n4096 1\n255\n0\n"},
+      {"above its top", "P2\n1 1\n15\n16\n"},
+      {"no size", "P2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(run.file("纹理/钢纹.pgm"));
+    if (c.text) Test_WriteFile(run.file("纹理/钢纹.pgm"), c.text);
+    SurfacelessContext gl;
+    ASSERT_NE(gl.context, EGL_NO_CONTEXT);
+    EXPECT_EQ(Plugin_Call("plug_lightload.dll", "外部接口_短消息", Plugin_AddressText(), 0), "灯光已加载");
+    EXPECT_FALSE(glIsTexture(1));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  }
 }
 
 TEST_F(PluginBridge, MissingLibraryOrExportIsNamedAndTheCallSkipped) {

@@ -166,6 +166,25 @@ TEST_F(StairsCadBlocks, TheCSectionOutline) {
           "梯梁载面/200/50/"}});
 }
 
+// Sizes that arrive as single-precision values are written at seven significant
+// digits, without the tail their double form carries.
+TEST_F(StairsCadBlocks, CommentsWriteSevenSignificantDigits) {
+  values["单选框_方管"] = 1;
+  build({
+      {"护栏截面", [] { StairsCad_BuildRailSectionBlock(double(40.2f), double(0.1f), "护栏截面"); },
+       {poly({{0, 0}, {0, 40.2f}, {40.2f, 40.2f}, {40.2f, 0}}, 5),
+        poly({{0.1f, 0.1f}, {0.1f, double(40.2f) - double(0.1f)}, {double(40.2f) - double(0.1f), double(40.2f) - double(0.1f)},
+              {double(40.2f) - double(0.1f), 0.1f}},
+             5)},
+       "护栏截面/40.2/0.1"},
+      {"踏板前", [] { StairsCad_BuildTreadFrontBlock(double(1000.1f) - 2 * double(50.3f), 1234.5678); },
+       {poly({{0, 0}, {0, 1234.5678}, {double(1000.1f) - 2 * double(50.3f), 1234.5678},
+              {double(1000.1f) - 2 * double(50.3f), 0}},
+             4)},
+       "踏板前/899.5/1234.568/"},
+  });
+}
+
 // The top view of the stairs: two stringers, N + 1 tread lines between their inner
 // faces; the comment's five parts joined by "#" only.
 TEST_F(StairsCadBlocks, TheAssemblyBlock) {

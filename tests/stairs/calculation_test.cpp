@@ -67,6 +67,32 @@ TEST_F(StairsCalculation, TheFormDefaultsGiveTheWorkedExample) {
   EXPECT_EQ(inputs, (std::vector<std::string>{"2500", "1000", "2200", "50", "200", "0"}));
 }
 
+// The computed numbers of the record and the cost list: seven significant digits and
+// no trailing zeros, as the part records write theirs; the remainder of the defaults,
+// 2500 − 11 × 216.8, is 115.2 and not its single-precision neighbour.
+TEST_F(StairsCalculation, RecordNumbersHaveSevenSignificantDigits) {
+  const struct {
+    const char* control;
+    const char* text;
+  } cases[] = {{"编辑框_楼梯长度", "2500"}, {"编辑框_楼梯长度", "2650.3"}, {"编辑框_楼梯高度", "2317.7"},
+               {"编辑框_楼梯宽度", "1000.1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.text);
+    texts[c.control] = c.text;
+    Stairs_Recalculate();
+    for (int n : {5, 17, 18, 19, 21, 22, 23, 24, 25, 27, 28, 29})
+      EXPECT_EQ(field(n), Text_FromSingle(Text_ToFloat(field(n)))) << "field " << n;
+    const std::vector<std::string> costs = Text_Split(Settings_Read(11, 51), "v");
+    ASSERT_EQ(costs.size(), 9u);
+    for (const std::string& cost : costs) EXPECT_EQ(cost, Text_FromSingle(Text_ToFloat(cost)));
+  }
+  texts["编辑框_楼梯长度"] = "2500";
+  texts["编辑框_楼梯高度"] = "2200";
+  texts["编辑框_楼梯宽度"] = "1000";
+  Stairs_Recalculate();
+  EXPECT_EQ(field(27), "115.2");
+}
+
 TEST_F(StairsCalculation, ExactMultiplesOfTheRiserCompressAndStretch) {
   texts["编辑框_楼梯长度"] = "2000";
   texts["编辑框_楼梯高度"] = "2000";
@@ -117,11 +143,13 @@ TEST_F(StairsCalculation, TypedClosurePlatesAreOnlyWeighed) {
 }
 
 TEST_F(StairsCalculation, MergedPlatesLeaveTheThirdOutOfWeightAndArea) {
+  // The run's own cost list: the cell holds seven significant digits, too few for
+  // the area's difference to 1e-5.
   Stairs_Recalculate();
-  const CostList merged = CostList_FromText(Settings_Read(11, 51));
+  const CostList merged = Stairs_ComputeRun(false).cost;
   values["选择框_合并封板"] = 0;
   Stairs_Recalculate();
-  const CostList all = CostList_FromText(Settings_Read(11, 51));
+  const CostList all = Stairs_ComputeRun(false).cost;
   // Plate 3 of 220.7 × 50 × 3 mm weighs 0.26 kg, twice; its area 220.7 × 50 × 4 mm².
   EXPECT_NEAR(all.weight - merged.weight, 0.52, 1e-4);
   EXPECT_NEAR(all.area - merged.area, 220.7 * 50 * 4 / 1e6, 1e-5);

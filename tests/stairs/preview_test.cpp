@@ -66,7 +66,7 @@ TEST_F(StairsPreview, TheDefaultsDrawFloorsAxisAndStringer) {
 
 TEST_F(StairsPreview, TheDefaultsShowTheCutsAndTheNineCaptions) {
   Stairs_Recalculate();
-  const auto costs = Text_Split(Settings_Read(11, 51), "v");
+  const StairsRun run = Stairs_ComputeRun(false);
   const struct {
     int x, y;
     std::string text;
@@ -75,7 +75,7 @@ TEST_F(StairsPreview, TheDefaultsShowTheCutsAndTheNineCaptions) {
       // x0 + 1.4 Ls = 402; y0 − Hs / 2 = 206, then −80 .. 80.
       {402, 126, "楼梯长:2500"},     {402, 146, "楼梯高:2200"},   {402, 166, "踏步宽:224"},
       {402, 186, "踏步高:183"},      {402, 206, "梯角度:40.2"},   {402, 226, "梯梁长:3330.2"},
-      {402, 246, "扶手长:2946.2114"}, {402, 266, "钢梯重:" + costs.at(0)}, {402, 286, "梯面积:" + costs.at(1)},
+      {402, 246, "扶手长:2946.2114"}, {402, 266, "钢梯重:" + Text_FromFloat(run.W)}, {402, 286, "梯面积:" + Text_FromFloat(run.A)},
   };
   ASSERT_EQ(StairsPreviewCanvas.texts.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -102,6 +102,16 @@ void ModuleHost_AnswerSaveQuestionsNo() {
   }
 }
 
+void ModuleHost_AnswerMessagesOk(std::vector<std::string>& shown) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box || !box->isVisible() || box->text().toStdString() == kDocSaveChangesQuestion) continue;
+    shown.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  }
+  ModuleHost_AnswerSaveQuestionsNo();
+}
+
 void ModuleHost_AnswerFileDialogs(std::deque<std::string>& paths) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* file = qobject_cast<QFileDialog*>(w);
@@ -213,8 +223,14 @@ HostStep HostPanel_PickFile(const char* name) {
 }
 
 HostStep HostEditor_CommitByAnEmptyRectangle() {
-  return [](HostEditor& e) {
-    e.choose("矩形");
+  // 矩形 is chosen as the user chooses it, on the next tick: the drag waits for it, so
+  // that it never runs the tool still armed before.
+  return [chosen = false](HostEditor& e) mutable {
+    if (!chosen) {
+      e.choose("矩形");
+      chosen = true;
+      return false;
+    }
     const QPoint c = QPoint(e.board->width() / 2, e.board->height() / 2) + QPoint(-100, -100);
     QTest::mousePress(e.board, Qt::LeftButton, Qt::NoModifier, c);
     QTest::mouseMove(e.board, c + QPoint(0, 100));

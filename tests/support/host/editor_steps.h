@@ -38,6 +38,9 @@ void ModuleHost_RunSteps(ModuleHost& host, const std::vector<HostStep>& steps,
 // The question whether to save a changed layout answered 否, any other message box
 // failed as one that no user expects and closed.
 void ModuleHost_AnswerSaveQuestionsNo();
+// Every message box but the save question kept in shown and answered OK; the save
+// question answered 否.
+void ModuleHost_AnswerMessagesOk(std::vector<std::string>& shown);
 // The file dialogs that show take the queued paths in order, typed and confirmed; one
 // that comes with none queued fails the test and is cancelled.
 void ModuleHost_AnswerFileDialogs(std::deque<std::string>& paths);
