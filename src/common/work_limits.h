@@ -10,19 +10,24 @@
 
 struct WorkLimits {
   // Object rows written in one undo step.
-  double platformRows = 200'000;        // the board tool 钢结构平台
+  // The board tool 钢结构平台: the generator wrote 57,000 rows a second on a loaded machine
+  // (23,944 rows in 0.42 s), so the largest accepted run writes in about 18 s and, with
+  // the board's refresh, stays well within a minute and a few hundred MB.
+  double platformRows = 1'000'000;
   double stairsRows = 200'000;          // the stairs board tool
   // Treads and posts one stairs calculation works out and previews (it runs at every keystroke).
   double stairsTreads = 2'000'000;
-  double fourSchemeRows = 200'000;      // the board tool 四方案
+  double fourSchemeRows = 400'000;      // the board tool 四方案: 458k rows wrote in 4 s at 1.2 GB
   // 画立库, by its estimate (two to three times the rows written in the tested designs):
   // 108,000 rows took 1.6 s and 37 MB to generate, and the board's refresh and plan
   // frame about 1 s per 100,000 rows, so the largest accepted run stays within a minute.
   double highbayRows = 800'000;
   double componentRows = 200'000;       // board tools of 其它模型
   // Block references and entities put into one CAD drawing.
-  double platformCadReferences = 400'000;    // the platform CAD buttons, 平台CAD总, 插入平台cad
-  double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD
+  // The platform CAD buttons, 平台CAD总, 插入平台cad: 19,529 references took 0.12 s and
+  // made a drawing of 3.3 MB, so the largest accepted drawing takes about 6 s.
+  double platformCadReferences = 1'000'000;
+  double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD: 350k in 2 s at 0.45 GB
   double frameReferences = 400'000;          // the frame writers (写到CAD, 画立库主架/副架)
   // 其它模型 → 插入CAD and the component insertions: 1.6 million guardrail references
   // took 7 s and 1.4 GB to insert and save (bench_component_insertion).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "common/work_limits.h"
 #include "stairs_cad_fixture.h"
 
 namespace {
@@ -338,6 +339,46 @@ TEST_F(StairsCadCommand, NumbersAreCheckedAndTheStairsNumberIsAText) {
   EXPECT_EQ(drawings(), before + 1);
   EXPECT_FALSE(active().Blocks().Item("楼梯_A座").empty());
   EXPECT_EQ(balloons().back(), kStairsCadFinished);
+}
+
+// Inputs of no stairs stop the command before a drawing is opened, the notice on the
+// preview naming the box; treads or posts past the drawing's limit are refused with the
+// message naming the box that makes them.
+TEST_F(StairsCadCommand, StairsThatCannotBeBuiltOrDrawnAreRefused) {
+  const double limit = Work_Limits.stairsCadEntities;
+  const struct {
+    const char* control;
+    const char* text;
+    double limit;
+    std::string notice, message;
+  } cases[] = {
+      {"编辑框_楼梯高度", "-2200", limit, std::string(kStairsCannotCompute) + "楼梯高度", ""},
+      {"编辑框_梯梁宽度", "0", limit, std::string(kStairsCannotCompute) + "梯梁宽度", ""},
+      {"编辑框_楼梯高度", "2200", 40, "", Work_TooMuchMessage("楼梯高度")},
+      {"编辑框_护柱间距", "1", 500, "", Work_TooMuchMessage("护柱间距")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " = " + c.text);
+    install();
+    texts[c.control] = c.text;
+    Work_Limits.stairsCadEntities = c.limit;
+    Settings_Write(10, 51, "kept");
+    const int before = drawings(), entities = active().ModelSpace().Count();
+    scripted.ui.events.clear();
+    if (!c.message.empty()) scripted.ui.answerMessage(UiAnswer::Ok);
+    Stairs_InsertCad();
+    Work_Limits.stairsCadEntities = limit;
+    if (c.message.empty()) {
+      EXPECT_TRUE(messages().empty());
+      EXPECT_EQ(StairsPreviewCanvas.texts.back().text, c.notice);
+    } else {
+      EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    }
+    EXPECT_EQ(drawings(), before);
+    EXPECT_EQ(active().ModelSpace().Count(), entities);
+    EXPECT_EQ(Settings_Read(10, 51), "kept");
+    EXPECT_TRUE(balloons().empty());
+  }
 }
 
 }  // namespace
