@@ -17,7 +17,7 @@ struct WorkLimits {
   double stairsRows = 200'000;          // the stairs board tool
   // Treads and posts one stairs calculation works out and previews (it runs at every keystroke).
   double stairsTreads = 2'000'000;
-  double fourSchemeRows = 200'000;      // the board tool 四方案
+  double fourSchemeRows = 400'000;      // the board tool 四方案: 458k rows wrote in 4 s at 1.2 GB
   // 画立库, by its estimate (two to three times the rows written in the tested designs):
   // 108,000 rows took 1.6 s and 37 MB to generate, and the board's refresh and plan
   // frame about 1 s per 100,000 rows, so the largest accepted run stays within a minute.
@@ -27,7 +27,7 @@ struct WorkLimits {
   // The platform CAD buttons, 平台CAD总, 插入平台cad: 19,529 references took 0.12 s and
   // made a drawing of 3.3 MB, so the largest accepted drawing takes about 6 s.
   double platformCadReferences = 1'000'000;
-  double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD
+  double fourSchemeCadReferences = 400'000;  // 四方案CAD, the frame list's 写入CAD: 350k in 2 s at 0.45 GB
   double frameReferences = 400'000;          // the frame writers (写到CAD, 画立库主架/副架)
   // 其它模型 → 插入CAD and the component insertions: 1.6 million guardrail references
   // took 7 s and 1.4 GB to insert and save (bench_component_insertion).

@@ -1,6 +1,8 @@
 // The shared record set of the main window over 物体库.
 #include "document/object_table.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 
 DbConnection 数据库连接;
@@ -29,6 +31,20 @@ bool ObjectTable_FindId(std::int64_t id) { return Db_Find(记录集, ObjectTable
 
 bool ObjectTable_AddRow() { return Db_AddRow(记录集); }
 std::int64_t ObjectTable_CurrentId() { return Db_GetInt(记录集, "ID"); }
+
+namespace {
+std::int64_t firstNumber(const char* sql) {
+  std::vector<std::vector<DbValue>> rows;
+  if (!Db_Query(数据库连接, sql, {}, rows) || rows.empty() || rows[0].empty()) return 0;
+  const auto* value = std::get_if<std::int64_t>(&rows[0][0]);
+  return value ? *value : 0;
+}
+}  // namespace
+
+std::int64_t ObjectTable_LastIssuedId() {
+  return std::max(firstNumber("select max(ID) from 物体库"),
+                  firstNumber("select seq from sqlite_sequence where name='物体库'"));
+}
 bool ObjectTable_Update() { return Db_Update(记录集); }
 bool ObjectTable_Delete() { return Db_Delete(记录集); }
 

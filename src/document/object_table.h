@@ -42,6 +42,11 @@ bool ObjectTable_FindId(std::int64_t id);
 // reads its ID at once. The row is saved when the cursor leaves it.
 bool ObjectTable_AddRow();
 std::int64_t ObjectTable_CurrentId();
+// The last ID the table handed out: the table never reuses one, so the next row
+// takes a larger ID than this. The board names a row's grips ID + k x 1000000, so a
+// command that adds rows keeps every new ID at or below kObjectLargestRowId.
+std::int64_t ObjectTable_LastIssuedId();
+inline constexpr std::int64_t kObjectLargestRowId = 999999;
 bool ObjectTable_Update();
 bool ObjectTable_Delete();
 

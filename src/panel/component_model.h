@@ -50,7 +50,7 @@ struct ComponentPageTexts {
   const char* transferred = "数据转移成功，请注意保存！";
   const char* elevationNote = "楼板角钢，封口角钢 标高为顶部\r\n踢脚板 横梁 标高为底部";
   const char* badNumber = "请输入一个有效的数字！";
-  const char* marginTooLarge = "利率必须小于100！";
+  const char* marginTooLarge = kCostMarginMessage;
   const char* unfoldedLength = "组件展开长必须为大于0的数值。";
   const char* unfoldedWidth = "组件展开宽必须为大于0的数值。";
   const char* thickness = "组件料厚必须为大于0的数值。";

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/object_table.h"  // kObjectLargestRowId
+
 class QWidget;
 
 // ---- The page ------------------------------------------------------------------------------
@@ -57,7 +59,7 @@ void Objects_CopySelectedVertical(double dz, double dh, EditAxis axis);
 
 // ---- Row names ----------------------------------------------------------------------------------------
 // The board picks rows by their ID below this limit; larger names are grips.
-inline constexpr std::int64_t kEditLargestRowId = 999999;
+inline constexpr std::int64_t kEditLargestRowId = kObjectLargestRowId;
 // True when copies more copy steps of the selection keep every new ID within the
 // limit; copies is a count that may be far out of int range.
 bool Edit_CopiesFit(double copies);

@@ -91,7 +91,7 @@ struct FloorPlateTexts {
   const char* notSlab = "选择的物体不是楼板，请选择楼板";
   const char* shortSlabList = "楼板配置数据不正确，可能选中物体不是楼板，请重新选中楼板";
   const char* badNumber = "请输入一个有效的数字！";
-  const char* marginTooLarge = "利率必须小于100！";
+  const char* marginTooLarge = kCostMarginMessage;
   const char* taxIncluded = "含税";
   const char* taxExcluded = "不含税";
   const char* blockName = "钢扣板";

@@ -11,28 +11,10 @@
 #include "panel/edit_page.h"
 #include "port/ui/ui.h"
 
-namespace {
-
-std::int64_t firstNumber(const char* sql) {
-  std::vector<std::vector<DbValue>> rows;
-  if (!Db_Query(数据库连接, sql, {}, rows) || rows.empty() || rows[0].empty()) return 0;
-  const auto* value = std::get_if<std::int64_t>(&rows[0][0]);
-  return value ? *value : 0;
-}
-
-// The last ID the table handed out: the table never reuses one, so the next row
-// takes a larger ID than this.
-std::int64_t lastIssuedId() {
-  return std::max(firstNumber("select max(ID) from 物体库"),
-                  firstNumber("select seq from sqlite_sequence where name='物体库'"));
-}
-
-}  // namespace
-
 bool Edit_CopiesFit(double copies) {
   if (!(copies >= 1)) return true;
   const double rows = copies * static_cast<double>(SelectionIds.size());
-  return static_cast<double>(lastIssuedId()) + rows <= static_cast<double>(kEditLargestRowId);
+  return static_cast<double>(ObjectTable_LastIssuedId()) + rows <= static_cast<double>(kEditLargestRowId);
 }
 
 void Objects_OffsetSelected(float dx, float dy) {

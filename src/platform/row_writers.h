@@ -78,4 +78,4 @@ inline constexpr int kPlatformWriterCount = 19;
 std::string Platform_CheckWriter(PlatformWriter writer);
 
 inline constexpr const char* kPlatformNoDataMessage = "没有数据，请重新输入并保存。";
-inline constexpr const char* kPlatformMarginMessage = "利率必须小于100！";
+inline constexpr const char* kPlatformMarginMessage = kCostMarginMessage;

@@ -62,11 +62,13 @@ RackProductInputs Rack_ReadProductInputs() {
 
 std::vector<RackCadProduct> Rack_ComposeCadProducts(const RackProductInputs& in) {
   RackCadProduct main = commonRecord(in);
+  main.role = RackFrameRole::Main;
   main.name = in.name + "主架";
   main.length = single(in.length) + 2 * main.uprightWidth;
   main.weight = r2(single(in.mainWeight));
   main.area = r2(single(in.mainArea));
   RackCadProduct sub = commonRecord(in);
+  sub.role = RackFrameRole::Sub;
   sub.name = in.name + "副架";
   sub.length = single(in.length) + sub.uprightWidth;
   sub.weight = r2(single(in.subWeight));

@@ -7,6 +7,9 @@
 #include <vector>
 
 // ---- One frame's record, fields in the order of the frame comment's sources ---------------
+// Which frame a record is: the frame drawings draw by it, whatever the name holds (a
+// rack named 主架库 has the sub frame 主架库副架). The drawing query's records have none.
+enum class RackFrameRole { None, Main, Sub };
 struct RackCadProduct {
   double length = 0;        // 货架长度 + 2 × 立柱宽 (main), + 立柱宽 (sub), mm
   double depth = 0;         // 货架宽, mm
@@ -21,6 +24,7 @@ struct RackCadProduct {
   std::string file3d;       // text of 编辑框_三维文件
   int spare = 0;            // always 0
   std::string kind;         // "组合产品"
+  RackFrameRole role = RackFrameRole::None;
 };
 
 // The list of the module: empty at start; two records (main, then sub) after every

@@ -10,51 +10,17 @@
 #include "port/ui/ui.h"
 #include "racks/four_scheme_layout.h"
 #include "racks/layout_rows.h"
+#include "racks/scheme_checks.h"
 
 namespace {
 
 std::string panelText(std::string_view control) { return Doc_ControlText(DocToolPanelWindow, control); }
 
-// The box's number; false for a text that is neither empty nor a number.
-bool panelNumber(std::string_view control, double& value) {
-  value = 0;
-  const std::string text = panelText(control);
-  return text.empty() || Text_ParseNumber(text, value);
-}
 float panelFloat(std::string_view control) {
   double value = 0;
-  panelNumber(control, value);
+  Scheme_PanelNumber(control, value);
   return static_cast<float>(value);
 }
-
-// The number boxes that the layout and its row writers read, named in a refusal.
-struct NumberBox {
-  const char* control;
-  const char* quantity;
-};
-constexpr NumberBox kNumberBoxes[] = {
-    {"编辑框_仓库长", "仓库长"},     {"编辑框_仓库宽", "仓库宽"},     {"编辑框_仓库高", "仓库高"},
-    {"编辑框_仓库间距", "仓库间距"}, {"编辑框_货架通道", "货架通道"}, {"编辑框_背间距", "背间距"},
-    {"编辑框_梁墙间距", "梁墙间距"}, {"编辑框_柱墙间距", "柱墙间距"}, {"编辑框_柱子长", "柱子长"},
-    {"编辑框_柱子宽", "柱子宽"},     {"编辑框_列间距", "列间距"},     {"编辑框_行间距", "行间距"},
-    {"编辑框_半柱长", "半柱长"},     {"编辑框_半柱宽", "半柱宽"},     {"编辑框_地板延伸", "地板延伸"},
-    {"编辑框_货架高度", "货架高度"}, {"编辑框_螺杆高度", "螺杆高度"},
-};
-
-// A gap whose sum with a length must be positive, else a pass takes no depth or the
-// column grid no pitch.
-struct GapCheck {
-  const char* gap;
-  const char* length;
-  bool gridOnly;  // only the corners that write the column grid need it
-  const char* message;
-};
-constexpr GapCheck kGapChecks[] = {
-    {"编辑框_货架通道", "编辑框_货架宽", false, "货架通道：货架通道与货架宽之和必须大于0！"},
-    {"编辑框_背间距", "编辑框_货架宽", false, "背间距：背间距与货架宽之和必须大于0！"},
-    {"编辑框_列间距", "编辑框_柱子长", true, "列间距：列间距与柱子长之和必须大于0！"},
-    {"编辑框_行间距", "编辑框_柱子宽", true, "行间距：行间距与柱子宽之和必须大于0！"},
-};
 
 // The boxes of the layout's inputs.
 struct InputBox {
@@ -93,26 +59,14 @@ constexpr RowWriter kRowWriters[] = {
 std::string Scheme_CheckRackInputs() {
   for (const SchemeArmCheck& c : kSchemeArmChecks) {
     double value = 0;
-    const bool ok = c.number ? panelNumber(c.control, value) && value > kPositive : !panelText(c.control).empty();
+    const bool ok = c.number ? Scheme_PanelNumber(c.control, value) && value > kPositive : !panelText(c.control).empty();
     if (!ok) return c.message;
   }
   return "";
 }
 
-// The arming checks come first: with 货架长度, 货架宽 and 立柱宽 positive, the rack
-// depth and the bay pitch are too.
 std::string Scheme_CheckBoardInputs(const SchemeBoardCorner& corner) {
-  std::string refusal = Scheme_CheckRackInputs();
-  if (!refusal.empty()) return refusal;
-  for (const NumberBox& box : kNumberBoxes) {
-    double value = 0;
-    if (!panelNumber(box.control, value)) return std::string(box.quantity) + "：" + kTextBadNumberMessage;
-  }
-  for (const GapCheck& g : kGapChecks) {
-    if (g.gridOnly && !corner.wallsAndBuilding5) continue;
-    if (panelFloat(g.gap) + panelFloat(g.length) <= 0) return g.message;
-  }
-  return "";
+  return Scheme_CheckInputs(SchemeReader::Board, &corner);
 }
 
 SchemeBoardInputs Scheme_ReadBoardInputs() {

@@ -65,9 +65,9 @@ inline constexpr SchemeArmCheck kSchemeArmChecks[] = {
 };
 // The first failing arming check's message, or "".
 std::string Scheme_CheckRackInputs();
-// Why a release of the corner writes nothing, or "": the arming checks, every number
-// box the layout reads, and the gaps without which a pass takes no depth or the
-// column grid has no pitch.
+// Why a release of the corner writes nothing, or "": the arming checks, then the
+// four-scheme checks of the boxes this corner reads (scheme_checks.h), its rows
+// within their limit and their IDs within the board's pick names.
 std::string Scheme_CheckBoardInputs(const SchemeBoardCorner& corner);
 // The inputs as the page holds them now, at the insertion point.
 SchemeBoardInputs Scheme_ReadBoardInputs();

@@ -30,6 +30,7 @@ void addFrame(bool mainFrame) {
     }
   const double length = panelFloat("编辑框_货架长度"), upright = panelFloat("编辑框_立柱宽");
   RackCadProduct r;
+  r.role = mainFrame ? RackFrameRole::Main : RackFrameRole::Sub;
   r.length = length + (mainFrame ? 2 : 1) * upright;
   r.depth = panelFloat("编辑框_货架宽");
   r.uprightWidth = upright;
@@ -46,15 +47,15 @@ struct CornerPoint {
   double lengths, uprights, depths;  // a·L + b·u along X, c·D along Y
 };
 struct ListFrameDrawing {
-  const char* word;
+  RackFrameRole role;
   std::vector<std::vector<CornerPoint>> outlines;
   std::vector<std::pair<CornerPoint, CornerPoint>> beams;
 };
 const ListFrameDrawing kListFrameDrawings[] = {
-    {kRackCadMainWord,
+    {RackFrameRole::Main,
      {{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {{1, -1, 0}, {1, 0, 0}, {1, 0, 1}, {1, -1, 1}}},
      {{{0, 1, 0}, {1, -1, 0}}, {{0, 1, 1}, {1, -1, 1}}}},
-    {kRackCadSubWord,
+    {RackFrameRole::Sub,
      {{{1, -1, 0}, {1, 0, 0}, {1, 0, 1}, {1, -1, 1}}},
      {{{0, 0, 0}, {1, -1, 0}}, {{0, 0, 1}, {1, -1, 1}}}},
 };
@@ -68,7 +69,7 @@ void defineBlock(cadapp::Blocks& blocks, const RackCadProduct& r) {
   Cad_ConvertBasePoint();
   cadapp::Block block = blocks.add(CadBasePointVariant, r.name);
   for (const ListFrameDrawing& f : kListFrameDrawings) {
-    if (r.name.find(f.word) == std::string::npos) continue;
+    if (f.role != r.role) continue;
     for (const std::vector<CornerPoint>& outline : f.outlines) {
       std::vector<CadPoint3> points;
       for (const CornerPoint& p : outline) points.push_back(at(p, r));

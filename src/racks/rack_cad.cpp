@@ -16,6 +16,7 @@
 #include "document/main_window.h"
 #include "editor/editor_state.h"
 #include "port/ui/ui.h"
+#include "racks/scheme_checks.h"
 #include "shell/balloon.h"
 
 namespace {
@@ -27,17 +28,17 @@ struct FramePoint {
   double halfLengths, uprights, halfDepths;
 };
 struct FrameDrawing {
-  const char* word;         // the name holds it
+  RackFrameRole role;
   const char* labelSuffix;  // after the rack number
   std::vector<std::vector<FramePoint>> outlines;  // closed, colour 5
   std::vector<std::pair<FramePoint, FramePoint>> beams;  // colour 1
 };
 const FrameDrawing kFrameDrawings[] = {
-    {kRackCadMainWord,
+    {RackFrameRole::Main,
      "主",
      {{{-1, 0, -1}, {-1, 0, 1}, {-1, 1, 1}, {-1, 1, -1}}, {{1, -1, 1}, {1, 0, 1}, {1, 0, -1}, {1, -1, -1}}},
      {{{-1, 1, 1}, {1, -1, 1}}, {{-1, 1, -1}, {1, -1, -1}}}},
-    {kRackCadSubWord,
+    {RackFrameRole::Sub,
      "副",
      {{{1, 0, 1}, {1, 0, -1}, {1, -1, -1}, {1, -1, 1}}},
      {{{-1, 0, 1}, {1, -1, 1}}, {{-1, 0, -1}, {1, -1, -1}}}},
@@ -77,8 +78,6 @@ void insertCopies(const RackCadProduct& r, double d, bool mainFrame) {
     Cad_InsertBlock({c.x * d, c.y * d, 0, r.name.c_str(), 1, 1, 1, mainFrame ? c.mainRotation : c.subRotation,
                      CadShortInsertPassword.c_str()});
 }
-
-bool holds(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
 // The first definition of the drawing named exactly so, or an empty block.
 cadapp::Block findBlock(const cadapp::Blocks& blocks, const std::string& name) {
@@ -152,7 +151,7 @@ void RackCad_AddTextStyleAndLabelLayer() {
 
 void RackCad_DrawFrame(cadapp::Block& block, const RackCadProduct& product) {
   for (const FrameDrawing& f : kFrameDrawings)
-    if (holds(product.name, f.word)) drawOne(block, product, f);
+    if (f.role == product.role) drawOne(block, product, f);
 }
 
 cadapp::Block RackCad_AddFrameBlock(const RackCadProduct& product) {
@@ -167,6 +166,11 @@ void RackCad_WriteFrames() {
   Rack_BuildCadProducts();
   Cad_Connect();
   if (CadApplication.empty()) return;
+  const std::string refusal = Scheme_CheckInputs(SchemeReader::Frames);
+  if (!refusal.empty()) {
+    Ui_MessageBox(refusal);
+    return;
+  }
   Cad_NewDrawing();
   Cad_RefreshActiveDocument();  // the set-up below works on the new drawing
   RackCad_AddTextStyleAndLabelLayer();
@@ -187,10 +191,10 @@ void RackCad_DrawFrameBlocks() {
     Cad_SetActiveLayer(-1, layer);
     const double d = static_cast<double>(i + 1) * r.length;
     for (const FrameDrawing& f : kFrameDrawings) {
-      if (!holds(r.name, f.word)) continue;
+      if (f.role != r.role) continue;
       drawOne(block, r, f);
       block.Comments(RackFrameComment_Compose(r));
-      insertCopies(r, d, f.word == kFrameDrawings[0].word);
+      insertCopies(r, d, f.role == RackFrameRole::Main);
     }
   }
   Cad_SendCommand("z e ");

@@ -36,14 +36,15 @@ std::string RackFrameComment_FromPage(bool mainFrame);
 // The text style 字体样式1 made active, and the labels' layer "1" added with the
 // CAD's own colour and lineweight.
 void RackCad_AddTextStyleAndLabelLayer();
-// Draws the frame of the record into the block: the main drawing when its name holds
-// "主架", then the sub drawing when it holds "副架", each label set as CadTextTarget
-// first; outlines and lines on the active layer.
+// Draws the frame of the record's role into the block (a record without a role
+// draws nothing), its label set as CadTextTarget first; outlines and lines on the
+// active layer.
 void RackCad_DrawFrame(cadapp::Block& block, const RackCadProduct& product);
 // A new block named after the record at the origin, kept in CadTextTarget.
 cadapp::Block RackCad_AddFrameBlock(const RackCadProduct& product);
 
-// 按钮_写到CAD: RackCadProducts rebuilt, a new drawing set up and the frames drawn.
+// 按钮_写到CAD: RackCadProducts rebuilt, the rack page's sizes checked (a refusal
+// opens no drawing), a new drawing set up and the frames drawn.
 void RackCad_WriteFrames();
 void RackCad_DrawFrameBlocks();
 // 按钮_更新主架 / 按钮_更新副架: the picked block's comment renewed after a Yes.

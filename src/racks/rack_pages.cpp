@@ -77,6 +77,9 @@ constexpr EditRow kRackDataEdits[] = {
     {"编辑框_三维文件", "三维文件：", ""}, {"编辑框_货架编组", "货架编组：", ""},
 };
 
+constexpr std::span<const EditRow> kCaptionedEdits[] = {kWarehouseEdits, kRackGapEdits, kDoorEdits, kColumnEdits,
+                                                      kRackDataEdits};
+
 // The template buttons: one row per template, 载入 then 保存.
 struct TemplateRow {
   const char* caption;
@@ -377,3 +380,17 @@ void Racks_BuildRackPage(QWidget* widget) {
 
 RackPageHookTable RackPageHooks;
 QPointer<QWidget> RackPageWidget;
+
+std::string Racks_BoxCaption(std::string_view control) {
+  for (std::span<const EditRow> edits : kCaptionedEdits)
+    for (const EditRow& e : edits) {
+      if (control != e.control) continue;
+      std::string_view label = e.label;
+      for (std::string_view colon : {"：", ":"})
+        if (label.ends_with(colon)) label.remove_suffix(colon.size());
+      return std::string(label);
+    }
+  std::string_view name = control;
+  if (const std::size_t cut = name.find('_'); cut != std::string_view::npos) name.remove_prefix(cut + 1);
+  return std::string(name);
+}

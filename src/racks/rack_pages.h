@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+#include <string_view>
+
 // Builds the page 阵列 into its widget: the groups 仓库参数, 货架间距, 起点, 开门,
 // 柱子间距, 模版 and CAD in this order, with their form defaults.
 void Racks_BuildArrayPage(QWidget* page);
@@ -16,6 +19,10 @@ void Racks_BuildArrayPage(QWidget* page);
 // tier radios of the group 当前货架, and the group 货架操作 with the frame tools,
 // 隐藏货物 and 显示货物 (RackPageHooks.showGoods).
 void Racks_BuildRackPage(QWidget* page);
+// The caption beside an edit box of the two pages without its colon ("仓库 长" for
+// 编辑框_仓库长), which a refusal names; a box of another page gives its name
+// without the type prefix.
+std::string Racks_BoxCaption(std::string_view control);
 // The page 货架 while the panel is loaded, else null.
 extern QPointer<QWidget> RackPageWidget;
 

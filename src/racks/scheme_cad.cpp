@@ -16,6 +16,7 @@
 #include "racks/cad_products.h"
 #include "racks/four_scheme_layout.h"
 #include "racks/rack_cad.h"
+#include "racks/scheme_checks.h"
 #include "shell/balloon.h"
 
 namespace {
@@ -179,14 +180,7 @@ int SchemeCad_SubFrameCount(double run, double wallGap, double mainLength, doubl
   return n < 1 ? 0 : static_cast<int>(std::min(n, 1e9));
 }
 
-std::string SchemeCad_CheckInputs() {
-  const float length = panelFloat("编辑框_货架长度"), upright = panelFloat("编辑框_立柱宽");
-  if (length + upright <= kTolerance || length + 2 * upright <= kTolerance)
-    return length <= kTolerance ? kSchemeArmChecks[0].message : kSchemeArmChecks[2].message;
-  if (panelDouble("编辑框_列间距") + panelDouble("编辑框_柱子长") <= 0) return "列间距：列间距与柱子长之和必须大于0！";
-  if (panelDouble("编辑框_行间距") + panelDouble("编辑框_柱子宽") <= 0) return "行间距：行间距与柱子宽之和必须大于0！";
-  return "";
-}
+std::string SchemeCad_CheckInputs() { return Scheme_CheckInputs(SchemeReader::Cad); }
 
 void Scheme_StartCadDrawing() {
   Rack_BuildCadProducts();

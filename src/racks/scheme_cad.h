@@ -46,8 +46,8 @@ double SchemeCad_BuildingX(const SchemeCadInputs& in, int b);
 void SchemeCad_InsertFrame(double x, double y, double rotation, const char* word);
 
 // ---- The checks before a drawing is opened ---------------------------------------------------------
-// A bay pitch or main-frame length of 0 or less (the frame tools' messages), or a
-// column pitch of 0 or less (naming 列间距 or 行间距); "" when the layout can run.
+// The four-scheme checks of the boxes the two drawings read (scheme_checks.h), with
+// their references within their limit; "" when the layout can run.
 std::string SchemeCad_CheckInputs();
 
 // ---- 按钮_四方案 ------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "common/text.h"
+#include "common/work_limits.h"
+#include "racks/scheme_checks.h"
 #include "editor/editor_state.h"
 #include "racks_fixture.h"
 
@@ -333,48 +335,123 @@ TEST_F(SchemeBoardTool, ArmingRefusesEachMissingRackInputAndLeavesTheTool) {
   EXPECT_EQ(EditorCurrentTool, "四方案");
 }
 
+// Each case is refused at the release with its message naming the box's caption;
+// no row is written and the boxes stay as typed.
 TEST_F(SchemeBoardTool, TheReleaseRefusesInputsThatWouldWriteNoSoundLayout) {
   struct Case {
-    std::vector<std::pair<const char*, const char*>> typed;
+    Typed typed;
     const char* radio;
     std::string message;
   };
+  const std::string notANumber = std::string("：") + kTextBadNumberMessage;
   const Case cases[] = {
+      // The rack page's sizes, name and number, as arming checks them.
       {{{"编辑框_货架长度", ""}}, kLowerLeft, "请输入货架长度！"},
       {{{"编辑框_货架宽", "0"}}, kUpperRight, "请输入货架宽度！"},
       {{{"编辑框_货架宽", "-5"}}, kLowerLeft, "请输入货架宽度！"},
       {{{"编辑框_立柱宽", "0"}}, kLowerLeft, "请输入立柱宽度！"},
       {{{"编辑框_货架名称", ""}}, kLowerLeft, "请输入立柱宽度货架名称！"},
       {{{"组合框_货架编号", ""}}, kLowerLeft, "请输入货架编号！"},
-      {{{"编辑框_仓库宽", "二万"}}, kLowerLeft, std::string("仓库宽：") + kTextBadNumberMessage},
-      {{{"编辑框_货架通道", "-1000"}}, kLowerRight, "货架通道：货架通道与货架宽之和必须大于0！"},
-      {{{"编辑框_背间距", "-1000"}}, kUpperLeft, "背间距：背间距与货架宽之和必须大于0！"},
-      {{{"编辑框_列间距", "-700"}}, kLowerLeft, "列间距：列间距与柱子长之和必须大于0！"},
-      {{{"编辑框_行间距", "-800"}}, kLowerLeft, "行间距：行间距与柱子宽之和必须大于0！"},
+      // Non-numbers and numbers past the one number check.
+      {{{"编辑框_仓库宽", "二万"}}, kLowerLeft, "仓库 宽" + notANumber},
+      {{{"编辑框_仓库长", "abc"}}, kUpperLeft, "仓库 长" + notANumber},
+      {{{"编辑框_地板延伸", "1e10"}}, kLowerLeft, "地板延伸" + notANumber},
+      {{{"编辑框_货架高度", "12,5"}}, kLowerRight, "货架高度" + notANumber},
+      // Negative, zero and empty sizes, gaps and aisles.
+      {{{"编辑框_仓库长", "-30000"}}, kLowerLeft, "仓库 长：必须大于0！"},
+      {{{"编辑框_仓库宽", "0"}}, kUpperRight, "仓库 宽：必须大于0！"},
+      {{{"编辑框_仓库高", ""}}, kLowerLeft, "仓库 高：必须大于0！"},
+      {{{"编辑框_仓库间距", "-30000"}}, kLowerLeft, "仓库间距：不能小于0！"},
+      {{{"编辑框_货架通道", "-900"}}, kLowerRight, "货架通道：必须大于0！"},
+      {{{"编辑框_货架通道", ""}}, kLowerLeft, "货架通道：必须大于0！"},
+      {{{"编辑框_背间距", "-1000"}}, kUpperLeft, "背  间距：不能小于0！"},
+      {{{"编辑框_梁墙间距", "-100"}}, kLowerLeft, "梁墙间距：不能小于0！"},
+      {{{"编辑框_柱墙间距", "-50"}}, kUpperRight, "柱墙间距：不能小于0！"},
+      {{{"编辑框_地板延伸", "-1"}}, kLowerLeft, "地板延伸：不能小于0！"},
+      {{{"编辑框_柱子长", "0"}, {"编辑框_列间距", "0.01"}}, kLowerLeft, "柱子长度：必须大于0！"},
+      {{{"编辑框_列间距", "-700"}}, kLowerLeft, "列间距：必须大于0！"},
+      {{{"编辑框_行间距", "-800"}}, kLowerLeft, "行间距：必须大于0！"},
+      {{{"编辑框_半柱宽", "0"}}, kLowerLeft, "边柱宽度：必须大于0！"},
+      // Columns closer than the least pitch.
+      {{{"编辑框_列间距", "0.01"}}, kLowerLeft, "列间距：与柱子长度之和（柱距）不能小于1000！"},
+      {{{"编辑框_行间距", "200"}}, kLowerLeft, "行间距：与柱子宽度之和（柱距）不能小于1000！"},
+      // A building typed in metres takes no row; one too short for a main frame.
+      {{{"编辑框_仓库长", "30"}, {"编辑框_仓库宽", "20"}}, kLowerLeft,
+       "仓库 长：放不下一排货架（梁墙间距、货架宽与货架通道之和）！"},
+      {{{"编辑框_仓库宽", "1900"}}, kUpperRight, "仓库 宽：放不下一排货架（梁墙间距、货架宽与货架通道之和）！"},
+      {{{"编辑框_柱墙间距", "18000"}}, kLowerLeft, "仓库 宽：放不下一个主架（柱墙间距与主架长之和）！"},
+      // Work past the limit, named by the box that makes it so: a rack in metres, the
+      // largest number the check takes.
+      {{{"编辑框_货架长度", "2.3"}, {"编辑框_货架宽", "1"}, {"编辑框_立柱宽", "0.08"}}, kLowerLeft,
+       Work_TooMuchMessage("货架长度")},
+      {{{"编辑框_仓库宽", "999999999"}}, kLowerLeft, Work_TooMuchMessage("仓库 宽")},
+      {{{"编辑框_仓库长", "999999999"}}, kUpperRight, Work_TooMuchMessage("仓库 长")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    std::vector<std::pair<const char*, std::string>> was;
-    for (const auto& [box, value] : c.typed) {
-      was.emplace_back(box, text(box));
-      type(box, value);
-    }
-    for (const SchemeBoardCorner& k : kSchemeBoardCorners) Panel_SetControlValue(k.radio, k.radio == c.radio);
-    scripted.ui.events.clear();
-    scripted.ui.answerMessage(UiAnswer::Ok);
-    Scheme_DrawOnBoard();
-    EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{c.message});
-    EXPECT_TRUE(groups().empty());
-    for (const auto& [box, value] : was) type(box, value.c_str());
+    withTyped(c.typed, [&] {
+      for (const SchemeBoardCorner& k : kSchemeBoardCorners) Panel_SetControlValue(k.radio, k.radio == c.radio);
+      const auto typed = boxes();
+      scripted.ui.events.clear();
+      scripted.ui.answerMessage(UiAnswer::Ok);
+      Scheme_DrawOnBoard();
+      EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{c.message});
+      EXPECT_TRUE(groups().empty());
+      EXPECT_EQ(boxes(), typed);
+    });
   }
-  // The column grid is written only from the lower left: the other corners go on.
+  // The column grid and its edge columns are written only from the lower left, the
+  // floor's reach is read by the board alone: the other corners go on.
   type("编辑框_列间距", "-700");
+  type("编辑框_半柱长", "0");
+  type("编辑框_仓库高", "abc");
   Panel_SetControlValue(kLowerLeft, 0);
   Panel_SetControlValue(kUpperRight, 1);
   scripted.ui.events.clear();
   Scheme_DrawOnBoard();
   EXPECT_TRUE(scripted.ui.messages().empty());
   EXPECT_FALSE(groups().empty());
+}
+
+// Without edge columns the lower left reads no edge-column size.
+TEST_F(SchemeBoardTool, WithoutEdgeColumnsTheirSizesAreNotRead) {
+  type("编辑框_半柱长", "");
+  Panel_SetControlValue(kFourSchemeEdgeColumnsBox, 0);
+  ASSERT_TRUE(Db_BeginTransaction(数据库连接));
+  Scheme_DrawOnBoard();
+  EXPECT_TRUE(scripted.ui.messages().empty());
+  EXPECT_FALSE(groups().empty());
+  EXPECT_TRUE(Db_RollbackTransaction(数据库连接));
+}
+
+// The estimate that the limit is held against is never below the rows a release
+// writes, nor far above them; a release whose rows would take IDs past the board's
+// pick names writes none.
+TEST_F(SchemeBoardTool, TheEstimateBoundsTheRowsAndTheIdsStayPickable) {
+  const Typed designs[] = {{}, {{"编辑框_仓库宽", "4100"}}, {{"编辑框_背间距", "0"}, {"编辑框_货架通道", "1"}},
+                           {{"编辑框_货架长度", "230"}, {"编辑框_立柱宽", "8"}}};
+  for (const Typed& design : designs)
+    for (const SchemeBoardCorner& c : kSchemeBoardCorners) {
+      SCOPED_TRACE(c.radio);
+      withTyped(design, [&] {
+        // In one transaction, as the release's undo step writes them, taken back after.
+        ASSERT_TRUE(Db_BeginTransaction(数据库连接));
+        for (const SchemeBoardCorner& k : kSchemeBoardCorners) Panel_SetControlValue(k.radio, &k == &c);
+        Scheme_DrawOnBoard();
+        EXPECT_TRUE(scripted.ui.messages().empty());
+        const double rows = static_cast<double>(groups().size());
+        EXPECT_TRUE(Db_RollbackTransaction(数据库连接));
+        EXPECT_GE(Scheme_EstimateBoardRows(c), rows);
+        EXPECT_LE(Scheme_EstimateBoardRows(c), 2 * rows + 100);
+      });
+    }
+  // 479 rows after ID 999600 would pass 999999.
+  for (const SchemeBoardCorner& k : kSchemeBoardCorners) Panel_SetControlValue(k.radio, k.radio == kLowerLeft);
+  ASSERT_TRUE(Db_Execute(数据库连接, "insert into 物体库 (ID, 群组) values (999600, 'last')"));
+  scripted.ui.answerMessage(UiAnswer::Ok);
+  Scheme_DrawOnBoard();
+  EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{kSchemeIdsUsedUpMessage});
+  EXPECT_EQ(groups(), std::vector<std::string>{"last"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/work_limits.h"
 #include "rack_cad_fixture.h"
 #include "racks/frame_list_cad.h"
 
@@ -119,6 +120,36 @@ TEST_F(FrameListCad, AListWithoutTheRacksFramesIsRefusedBeforeADrawingIsOpened) 
   click("按钮_四方案CAD");
   EXPECT_EQ(drawings(), before);
   EXPECT_EQ(messages(), (std::vector<std::string>{"数据中没有块B2主架，请先加入数据。", "数据中没有块C3主架，请先加入数据。"}));
+}
+
+// The frame list's drawing checks the same boxes as 四方案CAD.
+std::vector<std::pair<RacksFixture::Typed, std::string>> ListRefusals() {
+  return {
+      {{{"编辑框_仓库长", "abc"}}, std::string("仓库 长：") + kTextBadNumberMessage},
+      {{{"编辑框_货架通道", "-900"}}, "货架通道：必须大于0！"},
+      {{{"编辑框_货架宽", ""}}, "请输入货架宽度！"},
+      {{{"编辑框_仓库宽", "1000"}}, "仓库 宽：放不下一排货架（梁墙间距、货架宽与货架通道之和）！"},
+      {{{"编辑框_货架长度", "2.3"}, {"编辑框_货架宽", "1"}, {"编辑框_立柱宽", "0.09"}}, Work_TooMuchMessage("货架长度")},
+      {{{"编辑框_仓库长", "999999999"}}, Work_TooMuchMessage("仓库 长")},
+  };
+}
+
+TEST_F(FrameListCad, BadInputsAreRefusedBeforeADrawingIsOpened) {
+  click("按钮_加入CAD");
+  for (const auto& [typed, message] : ListRefusals()) expectRefused("按钮_四方案CAD", typed, message);
+  scripted.ui.events.clear();
+  answer();
+  click("按钮6");
+  EXPECT_EQ(messages(), std::vector<std::string>{"2"});
+}
+
+// A rack whose name holds a frame word: each block has the drawing of its own frame.
+TEST_F(FrameListCad, TheBlocksTakeTheirFrameFromTheRecordNotTheName) {
+  type("编辑框_货架名称", "副架库");
+  click("按钮_加入CAD");
+  const QJsonObject read = draw();
+  EXPECT_EQ(read["blocks"]["副架库主架"]["entities"].toArray().size(), 4);
+  EXPECT_EQ(read["blocks"]["副架库副架"]["entities"].toArray().size(), 3);
 }
 
 TEST_F(FrameListCad, WithoutACadApplicationOnlyTheTipShows) {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/work_limits.h"
 #include "document/document.h"
 #include "port/db/db.h"
 #include "document/layout_file.h"
@@ -33,6 +34,7 @@
 #include "support/host/module_host.h"
 #include "port/sys/sys.h"
 #include "support/support.h"
+#include "message_boxes.h"
 
 namespace {
 
@@ -242,6 +244,47 @@ TEST_F(MainWindowRacks, TheBoardToolLaysOutTheFourSchemesAndOneUndoTakesThemBack
   EXPECT_TRUE(afterUndo.empty()) << afterUndo.size() << " rows stayed after Ctrl+Z";
   EXPECT_EQ(committed.size(), 479u);
   EXPECT_EQ(std::count(committed.begin(), committed.end(), "地板A1"), 1);
+}
+
+// A rack typed in metres arms the tool; the release on the board answers with the
+// message naming 货架长度 and writes no row; the boxes keep what was typed.
+TEST_F(MainWindowRacks, TheBoardToolRefusesARackInMetresAtTheRelease) {
+  const std::string database = run.file("Vorlan.vrldb");
+  const std::string expected = Work_TooMuchMessage("货架长度");
+  std::vector<std::string> kinds;
+  HostMessageBoxes boxes;
+  std::string seen;
+  const std::vector<Step> steps = {
+      choose("货架"),
+      typeInto("编辑框_货架长度", "2.3"),
+      typeInto("编辑框_货架宽", "1"),
+      typeInto("编辑框_立柱宽", "0.08"),
+      typeInto("编辑框_货架名称", "LX-2300"),
+      typeIntoCombo("组合框_货架编号", "HJ-1"),
+      toArrayPage(),
+      press("按钮_四方案Vorlan"),
+      releaseOnBoard(),
+      [&](Editor&) { return !boxes.texts.empty(); },
+      // 矩形 chosen, then dragged without width: its undo step commits what went before.
+      choose("矩形"),
+      HostEditor_CommitByAnEmptyRectangle(),
+      [&](Editor&) {
+        kinds = ModuleHost_CommittedTexts(database, "物体名称");
+        return true;
+      },
+      boxReads("编辑框_货架长度", "2.3", seen),
+      boxReads("编辑框_仓库长", "30000", seen),
+  };
+  ModuleHost_RunSteps(
+      host, steps,
+      [&] {
+        boxes.answer();
+        answerDialogs();
+      },
+      200);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{expected});
+  EXPECT_TRUE(kinds.empty()) << kinds.size() << " rows written";
+  EXPECT_EQ(seen, "30000");
 }
 
 TEST_F(MainWindowRacks, ASampleDocumentPickedOnTheRackPagePlacesItsFrames) {

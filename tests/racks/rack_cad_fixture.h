@@ -49,6 +49,22 @@ struct RackCadFixture : RacksFixture {
     return CadParts_ReadWithEzdxf(doc.FullName());
   }
   std::vector<std::string> messages() const { return scripted.ui.messages(); }
+  // The button refuses the typed texts with the message: no drawing opened, no tip,
+  // the boxes as typed.
+  void expectRefused(const char* button, const Typed& typed, const std::string& message) {
+    SCOPED_TRACE(message);
+    withTyped(typed, [&] {
+      const int before = drawings();
+      const auto was = boxes();
+      scripted.ui.events.clear();
+      answer();
+      click(button);
+      EXPECT_EQ(drawings(), before);
+      EXPECT_EQ(messages(), std::vector<std::string>{message});
+      EXPECT_TRUE(balloons().empty());
+      EXPECT_EQ(boxes(), was);
+    });
+  }
   std::vector<std::string> balloons() const { return scripted.ui.balloons(); }
   void answer(UiAnswer a = UiAnswer::Ok) { scripted.ui.answerMessage(a); }
 };

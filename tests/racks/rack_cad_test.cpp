@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "editor/editor_state.h"
 #include "rack_cad_fixture.h"
@@ -72,7 +73,8 @@ Drawn DrawnIn(const QJsonObject& block, const std::string& rackLayer) {
 
 using Pts = std::vector<std::vector<double>>;
 
-void ExpectReferences(const QJsonObject& read, const std::string& name, const std::vector<ReadReference>& expected) {
+void ExpectReferences(const QJsonObject& read, const std::string& name, const std::vector<ReadReference>& expected,
+                      const std::string& layer = "A1") {
   const std::vector<ReadReference> got = ReadReferences(read, name);
   ASSERT_EQ(got.size(), expected.size()) << name;
   for (std::size_t i = 0; i < got.size(); ++i) {
@@ -82,7 +84,7 @@ void ExpectReferences(const QJsonObject& read, const std::string& name, const st
     EXPECT_EQ(got[i].xScale, 1);
     EXPECT_EQ(got[i].yScale, 1);
     EXPECT_EQ(got[i].zScale, 1);
-    EXPECT_EQ(got[i].layer, "A1");
+    EXPECT_EQ(got[i].layer, layer);
   }
 }
 
@@ -108,22 +110,51 @@ TEST_F(RackCad, WritesBothFramesAsBlocksWithTheirCommentsAndFourReferencesEach) 
   EXPECT_EQ(EditorCurrentTool, "选择");
 }
 
-TEST_F(RackCad, ARackNamedWithTheMainWordDrawsBothFramesIntoTheSubBlock) {
-  type("编辑框_货架名称", "主架A");
+// A rack whose name holds a frame word: each block is drawn as the frame its record
+// is, with its own four references, in 写到CAD and in the four-scheme drawing.
+TEST_F(RackCad, ARackNamedWithAFrameWordDrawsEachBlockAsItsOwnFrame) {
+  type("编辑框_货架名称", "主架库");
   type("组合框_货架编号", "");
-  const QJsonObject read = writeFrames();
-  const Drawn both = DrawnIn(read["blocks"]["主架A副架"].toObject(), "主架A");
-  EXPECT_EQ(both.labels, (std::vector<std::string>{"主", "副"}));
-  EXPECT_EQ(both.outlines.size(), 3u);
-  EXPECT_EQ(both.lines.size(), 4u);
-  const std::vector<ReadReference> refs = ReadReferences(read, "主架A副架");
-  ASSERT_EQ(refs.size(), 8u);
-  const double rotations[] = {0, 0, kPi / 2, kPi / 2, 0, kPi, kPi / 2, -kPi / 2};
-  for (std::size_t i = 0; i < refs.size(); ++i) {
-    EXPECT_NEAR(std::hypot(refs[i].x, refs[i].y), 5180, 1e-9) << i;
-    EXPECT_NEAR(refs[i].rotation * M_PI / 180, rotations[i], 1e-9) << i;
+  for (const char* button : {"按钮_写到CAD", "按钮_四方案"}) {
+    SCOPED_TRACE(button);
+    const int before = drawings();
+    click(button);
+    ASSERT_EQ(drawings(), before + 1);
+    const QJsonObject read = readActive();
+    const char* layer = std::string_view(button) == "按钮_写到CAD" ? "主架库" : "货架";
+    const Drawn main = DrawnIn(read["blocks"]["主架库主架"].toObject(), layer);
+    EXPECT_EQ(main.labels, std::vector<std::string>{"主"});
+    EXPECT_EQ(main.outlines.size(), 2u);
+    const Drawn sub = DrawnIn(read["blocks"]["主架库副架"].toObject(), layer);
+    EXPECT_EQ(sub.labels, std::vector<std::string>{"副"});
+    EXPECT_EQ(sub.outlines.size(), 1u);
+    EXPECT_EQ(sub.lines.size(), 2u);
   }
-  EXPECT_EQ(ReadReferences(read, "主架A主架").size(), 4u);
+  ExpectReferences(writeFrames(), "主架库副架", {{"", "", 0, 5180, 0}, {"", "", 0, -5180, kPi},
+                                                 {"", "", 5180, 0, kPi / 2}, {"", "", -5180, 0, -kPi / 2}},
+                   "主架库");
+}
+
+// 写到CAD refuses the rack page's sizes as the four schemes do, and a box it reads
+// that holds no number, before a drawing is opened; it does not read the page 阵列.
+TEST_F(RackCad, BadRackSizesAreRefusedBeforeADrawingIsOpened) {
+  const std::pair<Typed, std::string> cases[] = {
+      {{{"编辑框_货架长度", ""}}, "请输入货架长度！"},
+      {{{"编辑框_货架宽", "0"}}, "请输入货架宽度！"},
+      {{{"编辑框_立柱宽", "-90"}}, "请输入立柱宽度！"},
+      {{{"编辑框_货架高度", "abc"}}, std::string("货架高度：") + kTextBadNumberMessage},
+      {{{"编辑框_货架层数", "四"}}, std::string("货架层数：") + kTextBadNumberMessage},
+      {{{"编辑框_副架面积", "1e10"}}, std::string("副架面积：") + kTextBadNumberMessage},
+  };
+  EditorCurrentTool = "主架";
+  for (const auto& [typed, message] : cases) {
+    expectRefused("按钮_写到CAD", typed, message);
+    EXPECT_EQ(EditorCurrentTool, "选择");
+  }
+  type("编辑框_仓库长", "abc");
+  scripted.ui.events.clear();
+  writeFrames();
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(RackCad, WithoutACadApplicationOnlyTheAttachTipShowsAndTheToolIsSelect) {

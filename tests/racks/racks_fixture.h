@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../panel/panel_fixture.h"
@@ -39,6 +42,24 @@ struct RacksFixture : PanelFixture {
   std::string text(const char* name) const { return Panel_ControlText(name); }
   void type(const char* name, const char* text) const { Panel_SetControlText(name, text); }
   int value(const char* name) const { return Panel_ControlValue(name); }
+  // Every edit box of the panel with its text.
+  std::map<std::string, std::string> boxes() const {
+    std::map<std::string, std::string> all;
+    for (QLineEdit* e : PanelControls.window->findChildren<QLineEdit*>())
+      all[e->objectName().toStdString()] = e->text().toStdString();
+    return all;
+  }
+  // Types the texts into their boxes, runs, and types back what the boxes held.
+  using Typed = std::vector<std::pair<const char*, const char*>>;
+  void withTyped(const Typed& typed, const std::function<void()>& run) const {
+    std::vector<std::pair<const char*, std::string>> was;
+    for (const auto& [box, value] : typed) {
+      was.emplace_back(box, text(box));
+      type(box, value);
+    }
+    run();
+    for (auto it = was.rbegin(); it != was.rend(); ++it) type(it->first, it->second.c_str());
+  }
   void click(const char* name) const {
     auto* button = control<QAbstractButton>(name);
     ASSERT_NE(button, nullptr) << name;

@@ -8,7 +8,9 @@
 
 #include "editor/editor_state.h"
 #include "rack_cad_fixture.h"
+#include "common/work_limits.h"
 #include "racks/scheme_cad.h"
+#include "racks/scheme_checks.h"
 
 namespace {
 
@@ -112,15 +114,6 @@ TEST_F(SchemeCad, WallsGapAndColumnGridStandWhereTheLayoutPutsThem) {
   EXPECT_TRUE(read["blocks"].toObject().contains(QString::fromUtf8("矩形")));
 }
 
-TEST_F(SchemeCad, ANarrowBuildingHasNoRowsAlongXAndMainFramesOnlyAlongY) {
-  type("编辑框_仓库宽", "1000");
-  const QJsonObject read = draw();
-  const auto mains = ReadReferences(read, "A1主架");
-  EXPECT_EQ(Distinct(mains, true, 0, 80000).size(), 0u);
-  EXPECT_EQ(mains.size(), 20u);
-  EXPECT_EQ(ReadReferences(read, "A1副架").size(), 0u);
-}
-
 TEST_F(SchemeCad, NoCornerDrawsWallsAndColumnsOnly) {
   control<QAbstractButton>("单选框_左下")->setAutoExclusive(false);
   control<QAbstractButton>("单选框_左下")->setChecked(false);
@@ -140,31 +133,64 @@ TEST_F(SchemeCad, WithoutACadApplicationTheToolStays) {
   EXPECT_EQ(EditorCurrentTool, "四方案");
 }
 
-// A bay pitch, a main frame or a column pitch of 0 or less opens no drawing.
-TEST_F(SchemeCad, NoPitchIsRefusedBeforeADrawingIsOpened) {
-  struct Case {
-    const char* box;
-    const char* text;
-    const char* message;
+// The bad inputs of 四方案CAD and of the frame list's 写入CAD, each refused with its
+// message before a drawing is opened: no drawing, no tip, the tool and the boxes as
+// they were.
+struct CadRefusal {
+  RacksFixture::Typed typed;
+  std::string message;
+};
+std::vector<CadRefusal> CadRefusals() {
+  const std::string notANumber = std::string("：") + kTextBadNumberMessage;
+  return {
+      {{{"编辑框_货架长度", "-80"}}, "请输入货架长度！"},
+      {{{"编辑框_货架宽", ""}}, "请输入货架宽度！"},
+      {{{"编辑框_立柱宽", "-2300"}}, "请输入立柱宽度！"},
+      {{{"编辑框_仓库长", "abc"}}, "仓库 长" + notANumber},
+      {{{"编辑框_行间距", "1e10"}}, "行间距" + notANumber},
+      {{{"编辑框_仓库长", "-30000"}}, "仓库 长：必须大于0！"},
+      {{{"编辑框_仓库宽", ""}}, "仓库 宽：必须大于0！"},
+      {{{"编辑框_仓库间距", "-30000"}}, "仓库间距：不能小于0！"},
+      {{{"编辑框_货架通道", ""}, {"编辑框_背间距", ""}}, "货架通道：必须大于0！"},
+      {{{"编辑框_背间距", "-300"}}, "背  间距：不能小于0！"},
+      {{{"编辑框_柱子宽", "0"}}, "柱子宽度：必须大于0！"},
+      {{{"编辑框_半柱长", "-300"}}, "边柱长度：必须大于0！"},
+      {{{"编辑框_列间距", "-700"}}, "列间距：必须大于0！"},
+      {{{"编辑框_列间距", "0.01"}}, "列间距：与柱子长度之和（柱距）不能小于1000！"},
+      {{{"编辑框_仓库宽", "1000"}}, "仓库 宽：放不下一排货架（梁墙间距、货架宽与货架通道之和）！"},
+      {{{"编辑框_仓库长", "30"}, {"编辑框_仓库宽", "20"}}, "仓库 长：放不下一排货架（梁墙间距、货架宽与货架通道之和）！"},
+      {{{"编辑框_柱墙间距", "8800"}}, "仓库 宽：放不下一个主架（柱墙间距与主架长之和）！"},
+      {{{"编辑框_货架长度", "2.3"}, {"编辑框_货架宽", "1"}, {"编辑框_立柱宽", "0.08"}}, Work_TooMuchMessage("货架长度")},
+      {{{"编辑框_仓库长", "999999999"}}, Work_TooMuchMessage("仓库 长")},
   };
-  const Case cases[] = {
-      {"编辑框_货架长度", "-80", "请输入货架长度！"},
-      {"编辑框_货架长度", "-1000", "请输入货架长度！"},
-      {"编辑框_立柱宽", "-2300", "请输入立柱宽度！"},
-      {"编辑框_列间距", "-700", "列间距：列间距与柱子长之和必须大于0！"},
-      {"编辑框_行间距", "-700", "行间距：行间距与柱子宽之和必须大于0！"},
-  };
-  for (const Case& c : cases) {
-    const std::string kept = text(c.box);
-    type(c.box, c.text);
-    const int before = drawings();
-    answer();
-    click("按钮_四方案");
-    EXPECT_EQ(drawings(), before) << c.box;
-    ASSERT_FALSE(messages().empty());
-    EXPECT_EQ(messages().back(), c.message);
-    type(c.box, kept.c_str());
+}
+
+TEST_F(SchemeCad, BadInputsAreRefusedBeforeADrawingIsOpened) {
+  EditorCurrentTool = "四方案";
+  for (const CadRefusal& c : CadRefusals()) {
+    expectRefused("按钮_四方案", c.typed, c.message);
+    EXPECT_EQ(EditorCurrentTool, "四方案");
   }
+  // Boxes that the drawing does not read.
+  withTyped({{"编辑框_仓库高", "abc"}, {"编辑框_地板延伸", "-1"}}, [&] {
+    scripted.ui.events.clear();
+    const QJsonObject read = draw();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(ReadReferences(read, "A1主架").size(), 34u);
+  });
+}
+
+// The references the limit is held against are never fewer than the drawing inserts.
+TEST_F(SchemeCad, TheEstimateBoundsTheReferences) {
+  for (const RacksFixture::Typed& design : {RacksFixture::Typed{}, RacksFixture::Typed{{"编辑框_仓库宽", "4100"}},
+                                            RacksFixture::Typed{{"编辑框_货架长度", "230"}, {"编辑框_立柱宽", "8"}}})
+    withTyped(design, [&] {
+      const double estimate = Scheme_EstimateCadReferences();
+      const QJsonObject read = draw();
+      const double refs = read["inserts"].toArray().size();
+      EXPECT_GE(estimate, refs);
+      EXPECT_LE(estimate, 2 * refs + 100);
+    });
 }
 
 TEST(SchemePasses, EndAfterTwoIdlePassesOrTheBound) {
