@@ -1,6 +1,7 @@
 // Opening and saving a layout document of 100,000 object rows, beside the raw work
 // of the same in the same run: for the open the file deciphered and the table read
-// by a raw select of every column; for the save the database compacted, read,
+// by a raw select of every column; for the open and the first walk of a plan frame
+// the file deciphered and the 23 columns of the plan read by a raw select; for the save the database compacted, read,
 // enciphered with the rest and written. Prints the ratios, then the peak memory of
 // an open and of an open and a save, each measured in a fresh process of its own
 // (this program started again with --peak=...; it reports the high-water mark of
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/plan_walk.h"
 #include "document/document.h"
 #include "port/cipher/cipher.h"
 #include "port/grid/grid.h"
@@ -118,9 +120,34 @@ void saveLayout() {
   Doc_MarkSaved();
 }
 
+// The editor opens its template when it starts: every open of a document comes after one.
 void BM_LayoutOpen(benchmark::State& state) {
+  openLayout(kEmptyLayout);
   for (auto _ : state) openLayout(kLayout);
   Doc_CloseDatabase();
+}
+
+// The open and the first plan frame's walk of the 23 columns on the shared record set.
+void BM_LayoutOpenAndFirstWalk(benchmark::State& state) {
+  openLayout(kEmptyLayout);
+  for (auto _ : state) {
+    openLayout(kLayout);
+    benchmark::DoNotOptimize(Bench_WalkPlanColumns(记录集));
+  }
+  Doc_CloseDatabase();
+}
+
+// The file deciphered, then the 23 plan columns read by a raw select.
+void BM_RawDecipherAndSelectPlanColumns(benchmark::State& state) {
+  const std::string sql = Bench_PlanSelect();
+  for (auto _ : state) {
+    std::string bytes;
+    Sys_ReadFile(kLayout, bytes);
+    benchmark::DoNotOptimize(Cipher_DecryptData(bytes, DocumentPassword).text.size());
+    sqlite3* db = openRaw(kLayout + ".source");
+    benchmark::DoNotOptimize(Bench_StepAll(db, sql));
+    sqlite3_close(db);
+  }
 }
 
 // The file deciphered, then every column of every row read by a raw select.
@@ -157,6 +184,8 @@ void BM_RawCompactAndWrite(benchmark::State& state) {
 
 BENCHMARK(BM_LayoutOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawDecipherAndSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayoutOpenAndFirstWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawDecipherAndSelectPlanColumns)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LayoutSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawCompactAndWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -200,7 +229,7 @@ void printPeaks(const char* self) {
   std::printf("database file %.1f MB; peak of an empty editor %.1f MB, of the open layout %.1f MB, of open and save %.1f MB\n",
               file / mb, empty / mb, open / mb, save / mb);
   std::printf("peak of the open layout above an empty editor / database file: %.2f (limit 3)\n", (open - empty) / file);
-  std::printf("peak of open and save above an empty editor / database file: %.2f\n", (save - empty) / file);
+  std::printf("peak of open and save above an empty editor / database file: %.2f (limit 3)\n", (save - empty) / file);
 }
 
 }  // namespace
@@ -212,7 +241,10 @@ int main(int argc, char** argv) {
   const int result = Bench_Main(argc, argv,
                                 {{"layout open / decipher and raw select: %.2f (limit 2)\n",
                                   "BM_LayoutOpen/iterations:3", "BM_RawDecipherAndSelect/iterations:3"},
-                                 {"layout save / raw compact, encipher and write: %.2f\n",
+                                 {"layout open and first walk of the 23 plan columns / decipher and raw select of them: "
+                                  "%.2f (limit 2)\n",
+                                  "BM_LayoutOpenAndFirstWalk/iterations:5", "BM_RawDecipherAndSelectPlanColumns/iterations:5"},
+                                 {"layout save / raw compact, encipher and write: %.2f (limit 1.2)\n",
                                   "BM_LayoutSave/iterations:3", "BM_RawCompactAndWrite/iterations:3"}});
   printPeaks(argv[0]);
   return result;

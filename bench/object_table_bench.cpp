@@ -1,13 +1,16 @@
 // 100,000 object rows added in one transaction and walked, through the record set
 // and through raw prepared statements on the same kind of file, in the same run:
-// the walk reads the 23 columns of a plan frame on both sides, also right after a
-// statement that changes one row. Prints the ratios record set / raw.
+// the walk reads the 23 columns of a plan frame on both sides. The first walk after
+// an open reads the file on both sides; the later walks of the record set read its
+// table in memory, also right after a statement that changes one row, where the raw
+// side selects from the file each time. Prints the ratios record set / raw.
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "bench/bench_support.h"
+#include "bench/plan_walk.h"
 #include "port/db/db.h"
 #include "port/sys/sys.h"
 
@@ -116,33 +119,30 @@ const std::string& filledFile() {
   return path;
 }
 
-// The 23 columns that a plan frame reads of every row (the plan drawing and the
-// selection), in the order the select names them.
-constexpr const char* kPlanColumns[] = {
-    "ID",    "物体名称", "隐藏",     "绘图名称",   "绘图名称三维", "物体长度",  "物体宽度",  "物体高度",
-    "公用",  "X角度",    "Y角度",    "物体颜色",   "物体颜色R",    "物体颜色G", "物体颜色B", "物体坐标X",
-    "物体坐标Y", "物体坐标Z", "Z角度", "线型",     "线宽",         "选中",      "锁定"};
-constexpr int kPlanColumnCount = sizeof kPlanColumns / sizeof kPlanColumns[0];
-static_assert(kPlanColumnCount == 23);
-
-// Every row, reading the 23 plan columns by their type.
-double walkPlanColumns(DbRecordSet& set) {
-  double sum = 0;
-  for (Db_MoveFirst(set); !Db_AtEnd(set); Db_MoveNext(set)) {
-    sum += Db_GetInt(set, "ID") + Db_GetText(set, "物体名称").size() + Db_GetBool(set, "隐藏");
-    sum += Db_GetText(set, "绘图名称").size() + Db_GetText(set, "绘图名称三维").size();
-    sum += Db_GetFloat(set, "物体长度") + Db_GetFloat(set, "物体宽度") + Db_GetFloat(set, "物体高度");
-    sum += Db_GetFloat(set, "公用") + Db_GetDouble(set, "X角度") + Db_GetDouble(set, "Y角度");
-    sum += Db_GetInt(set, "物体颜色") + Db_GetDouble(set, "物体颜色R") + Db_GetDouble(set, "物体颜色G");
-    sum += Db_GetDouble(set, "物体颜色B") + Db_GetDouble(set, "物体坐标X") + Db_GetDouble(set, "物体坐标Y");
-    sum += Db_GetDouble(set, "物体坐标Z") + Db_GetDouble(set, "Z角度") + Db_GetInt(set, "线型");
-    sum += Db_GetFloat(set, "线宽") + Db_GetBool(set, "选中") + Db_GetBool(set, "锁定");
+// The first walk of the plan after an open: the connection opened, the table read
+// from the file and the 23 columns read, every iteration afresh.
+void BM_RecordSetFirstWalk(benchmark::State& state) {
+  for (auto _ : state) {
+    DbConnection c;
+    Db_Open(c, filledFile(), kKey);
+    DbRecordSet set;
+    Db_OpenTable(set, c, "物体库");
+    benchmark::DoNotOptimize(Bench_WalkPlanColumns(set));
   }
-  return sum;
 }
 
-// The plan's walk of a table in memory: the record set reopened (as every frame
-// does) and the 23 columns read.
+// The same from the file raw: opened with the key, the 23 columns selected.
+void BM_RawOpenAndSelectPlanColumns(benchmark::State& state) {
+  const std::string sql = Bench_PlanSelect();
+  for (auto _ : state) {
+    sqlite3* db = openRaw(filledFile());
+    benchmark::DoNotOptimize(Bench_StepAll(db, sql));
+    sqlite3_close(db);
+  }
+}
+
+// The walks of every later frame: the record set reopened on the table in memory,
+// beside the raw select that a reader without it makes each time.
 void BM_RecordSetWalk(benchmark::State& state) {
   DbConnection c;
   Db_Open(c, filledFile(), kKey);
@@ -150,7 +150,7 @@ void BM_RecordSetWalk(benchmark::State& state) {
   Db_OpenTable(set, c, "物体库");
   for (auto _ : state) {
     Db_OpenTable(set, c, "物体库");
-    benchmark::DoNotOptimize(walkPlanColumns(set));
+    benchmark::DoNotOptimize(Bench_WalkPlanColumns(set));
   }
 }
 
@@ -165,20 +165,14 @@ void BM_RecordSetWalkAfterStatement(benchmark::State& state) {
   for (auto _ : state) {
     Db_Execute(c, "update 物体库 set 数量=数量+1 where ID=?", {++id});
     Db_OpenTable(set, c, "物体库");
-    benchmark::DoNotOptimize(walkPlanColumns(set));
+    benchmark::DoNotOptimize(Bench_WalkPlanColumns(set));
   }
-}
-
-std::string planSelect() {
-  std::string sql = "select ";
-  for (int i = 0; i < kPlanColumnCount; ++i) sql += std::string(i ? "," : "") + kPlanColumns[i];
-  return sql + " from 物体库 order by ID";
 }
 
 // The same 23 columns straight from the file.
 void BM_RawSelectPlanColumns(benchmark::State& state) {
   sqlite3* db = openRaw(filledFile());
-  const std::string sql = planSelect();
+  const std::string sql = Bench_PlanSelect();
   for (auto _ : state) benchmark::DoNotOptimize(Bench_StepAll(db, sql));
   sqlite3_close(db);
 }
@@ -186,7 +180,7 @@ void BM_RawSelectPlanColumns(benchmark::State& state) {
 // The raw statement and the raw select after it.
 void BM_RawStatementAndSelect(benchmark::State& state) {
   sqlite3* db = openRaw(filledFile());
-  const std::string sql = planSelect();
+  const std::string sql = Bench_PlanSelect();
   sqlite3_stmt* update = nullptr;
   sqlite3_prepare_v2(db, "update 物体库 set 数量=数量+1 where ID=?", -1, &update, nullptr);
   std::int64_t id = 0;
@@ -202,6 +196,8 @@ void BM_RawStatementAndSelect(benchmark::State& state) {
 
 BENCHMARK(BM_RecordSetAdd)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordSetFirstWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawOpenAndSelectPlanColumns)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RecordSetWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RawSelectPlanColumns)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RecordSetWalkAfterStatement)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -213,8 +209,10 @@ int main(int argc, char** argv) {
   return Bench_Main(
       argc, argv,
       {{"record-set add / raw insert: %.2f (limit 2)\n", "BM_RecordSetAdd/iterations:3", "BM_RawInsert/iterations:3"},
-       {"record-set walk of the 23 plan columns / raw select of them: %.2f (limit 2)\n",
-        "BM_RecordSetWalk/iterations:5", "BM_RawSelectPlanColumns/iterations:5"},
+       {"open and first record-set walk of the 23 plan columns / raw open and select of them: %.2f (limit 2)\n",
+        "BM_RecordSetFirstWalk/iterations:5", "BM_RawOpenAndSelectPlanColumns/iterations:5"},
+       {"record-set walk in memory / raw select of the 23 plan columns: %.2f\n", "BM_RecordSetWalk/iterations:5",
+        "BM_RawSelectPlanColumns/iterations:5"},
        {"statement and record-set walk / raw statement and select: %.2f\n",
         "BM_RecordSetWalkAfterStatement/iterations:5", "BM_RawStatementAndSelect/iterations:5"}});
 }

@@ -1,8 +1,12 @@
 // The drawing query of the tool panel's page CAD查询 on 10,000 references of 1,000
-// commented blocks: pick all, both grids, the aggregation and the accessory counts,
-// beside Debian's Python with ezdxf reading the same saved drawing and collecting
-// each reference's name, point, rotation and block description, in the same run.
-// Prints the ratio query / ezdxf (goal: not slower than ezdxf).
+// commented blocks, beside Debian's Python with ezdxf, in the same run. Both sides
+// read the same saved DXF file from disk in every iteration: the query opens it in
+// the CAD application, picks all and fills both grids with the aggregation and the
+// accessory counts; ezdxf reads it and collects each reference's name, point,
+// rotation and block description, in an interpreter started (and ezdxf imported)
+// once, outside the timed part. Prints the ratio query / ezdxf (goal: not slower
+// than ezdxf).
+#include <QProcess>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -67,8 +71,13 @@ Drawing& TheDrawing() {
 void BM_Query(benchmark::State& state) {
   Drawing& d = TheDrawing();
   for (auto _ : state) {
+    CadReadResult read = CadApp_OpenDrawing(d.app->application(), d.file);
+    if (!read.error.empty()) return state.SkipWithError(read.error.c_str());
     CadApp_ScriptPick(d.app->application(), {});
     Query_OnQueryClick();
+    state.PauseTiming();
+    read.document.Close();
+    state.ResumeTiming();
   }
   GridView* products = Query_Grid(kQueryProductGrid);
   GridView* coordinates = Query_Grid(kQueryCoordinateGrid);
@@ -77,16 +86,27 @@ void BM_Query(benchmark::State& state) {
     state.SkipWithError("the query did not list every block and reference");
 }
 
+// One line of the interpreter's answer.
+std::string answerOf(QProcess& python) {
+  while (!python.canReadLine())
+    if (!python.waitForReadyRead(120000)) return {};
+  return python.readLine().trimmed().toStdString();
+}
+
 void BM_Ezdxf(benchmark::State& state) {
   Drawing& d = TheDrawing();
-  const std::string out = Sys_TempFolder() + "/query_bench_ezdxf.txt";
-  std::remove(out.c_str());
-  for (auto _ : state)
-    Sys_RunProgram({"/usr/bin/python3", VORLAN_SOURCE_DIR "/bench/query_ezdxf.py", d.file}, out);
-  std::FILE* f = std::fopen(out.c_str(), "r");
-  int read = 0;
-  if (!f || std::fscanf(f, "%d", &read) != 1 || read != kReferences) state.SkipWithError("ezdxf did not read them all");
-  if (f) std::fclose(f);
+  QProcess python;
+  python.start("/usr/bin/python3", {VORLAN_SOURCE_DIR "/bench/query_ezdxf.py"});
+  if (!python.waitForStarted() || answerOf(python) != "ready") return state.SkipWithError("ezdxf did not start");
+  const QByteArray request = QByteArray::fromStdString(d.file + "\n");
+  std::string read;
+  for (auto _ : state) {
+    python.write(request);
+    read = answerOf(python);
+  }
+  python.closeWriteChannel();
+  python.waitForFinished();
+  if (read != std::to_string(kReferences)) state.SkipWithError("ezdxf did not read them all");
 }
 
 BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(5);

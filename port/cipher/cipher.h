@@ -2,6 +2,7 @@
 // caller; no key is written here.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,17 @@ inline std::uint32_t CipherIterations = 100000;
 // File form: "VRLC" | version (1 byte, 1) | iterations (4 bytes, big-endian) |
 //            salt (16) | nonce (12) | cipher text | tag (16)
 CipherResult Cipher_EncryptData(std::string_view plain, std::string_view passPhrase);
+// The same file form in parts, for contents too large to hold twice: Begin gives the
+// header, Append the enciphered bytes of each part of the plain content, End the
+// tag. Each returns false (with error) when the cipher fails; the output so far is
+// then worthless.
+struct CipherDataStream {
+  std::shared_ptr<void> context;
+  std::string error;
+};
+bool Cipher_BeginData(CipherDataStream& stream, std::string_view passPhrase, std::string& out);
+bool Cipher_AppendData(CipherDataStream& stream, std::string_view plain, std::string& out);
+bool Cipher_EndData(CipherDataStream& stream, std::string& out);
 // Refuses a wrong pass phrase, a damaged or truncated file, a foreign file and an
 // iteration count other than the writer's (CipherIterations).
 CipherResult Cipher_DecryptData(std::string_view enciphered, std::string_view passPhrase);

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -27,31 +28,66 @@ CipherResult failure(const char* why) { return {false, {}, why}; }
 
 }  // namespace
 
-CipherResult Cipher_EncryptData(std::string_view plain, std::string_view passPhrase) {
-  std::string out(kHeaderSize, '\0');
-  std::memcpy(out.data(), kMagic, sizeof kMagic);
-  out[4] = static_cast<char>(kVersion);
-  for (int i = 0; i < 4; ++i) out[5 + i] = static_cast<char>((CipherIterations >> (24 - 8 * i)) & 0xFF);
-  auto* salt = reinterpret_cast<unsigned char*>(out.data() + 9);
+bool Cipher_BeginData(CipherDataStream& stream, std::string_view passPhrase, std::string& out) {
+  stream = {};
+  const std::size_t at = out.size();
+  out.resize(at + kHeaderSize);
+  char* header = out.data() + at;
+  std::memcpy(header, kMagic, sizeof kMagic);
+  header[4] = static_cast<char>(kVersion);
+  for (int i = 0; i < 4; ++i) header[5 + i] = static_cast<char>((CipherIterations >> (24 - 8 * i)) & 0xFF);
+  auto* salt = reinterpret_cast<unsigned char*>(header + 9);
   auto* nonce = salt + kSaltSize;
-  if (RAND_bytes(salt, kSaltSize) != 1 || RAND_bytes(nonce, kNonceSize) != 1) return failure("no random numbers");
+  if (RAND_bytes(salt, kSaltSize) != 1 || RAND_bytes(nonce, kNonceSize) != 1) return stream.error = "no random numbers", false;
   unsigned char key[32];
-  if (!deriveKey(passPhrase, salt, CipherIterations, key)) return failure("key derivation failed");
+  if (!deriveKey(passPhrase, salt, CipherIterations, key)) return stream.error = "key derivation failed", false;
+  std::shared_ptr<void> context(EVP_CIPHER_CTX_new(), [](void* c) { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(c)); });
+  if (!context || EVP_EncryptInit_ex(static_cast<EVP_CIPHER_CTX*>(context.get()), EVP_aes_256_gcm(), nullptr, key,
+                                     nonce) != 1)
+    return stream.error = "cipher set-up failed", false;
+  stream.context = std::move(context);
+  return true;
+}
 
-  Context ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) != 1)
-    return failure("cipher set-up failed");
-  out.resize(kHeaderSize + plain.size() + kTagSize);
-  auto* body = reinterpret_cast<unsigned char*>(out.data() + kHeaderSize);
-  int written = 0;
-  if (!plain.empty() &&
-      EVP_EncryptUpdate(ctx.get(), body, &written, reinterpret_cast<const unsigned char*>(plain.data()),
-                        static_cast<int>(plain.size())) != 1)
-    return failure("encryption failed");
+bool Cipher_AppendData(CipherDataStream& stream, std::string_view plain, std::string& out) {
+  if (!stream.context) return stream.error = "encryption failed", false;
+  // GCM is a stream cipher: each part gives as many bytes as it has.
+  for (std::size_t done = 0; done < plain.size();) {
+    const std::size_t part = std::min<std::size_t>(plain.size() - done, 1 << 30);
+    const std::size_t at = out.size();
+    out.resize(at + part);
+    int written = 0;
+    if (EVP_EncryptUpdate(static_cast<EVP_CIPHER_CTX*>(stream.context.get()),
+                          reinterpret_cast<unsigned char*>(out.data() + at), &written,
+                          reinterpret_cast<const unsigned char*>(plain.data() + done), static_cast<int>(part)) != 1)
+      return stream.context.reset(), stream.error = "encryption failed", false;
+    out.resize(at + static_cast<std::size_t>(written));
+    done += part;
+  }
+  return true;
+}
+
+bool Cipher_EndData(CipherDataStream& stream, std::string& out) {
+  if (!stream.context) return stream.error = "encryption failed", false;
+  auto* ctx = static_cast<EVP_CIPHER_CTX*>(stream.context.get());
+  unsigned char rest[16];
   int finalLength = 0;
-  if (EVP_EncryptFinal_ex(ctx.get(), body + written, &finalLength) != 1) return failure("encryption failed");
-  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, body + plain.size()) != 1)
-    return failure("encryption failed");
+  unsigned char tag[kTagSize];
+  const bool ok = EVP_EncryptFinal_ex(ctx, rest, &finalLength) == 1 && finalLength == 0 &&
+                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1;
+  stream.context.reset();
+  if (!ok) return stream.error = "encryption failed", false;
+  out.append(reinterpret_cast<const char*>(tag), kTagSize);
+  return true;
+}
+
+CipherResult Cipher_EncryptData(std::string_view plain, std::string_view passPhrase) {
+  CipherDataStream stream;
+  std::string out;
+  out.reserve(kHeaderSize + plain.size() + kTagSize);
+  if (!Cipher_BeginData(stream, passPhrase, out) || !Cipher_AppendData(stream, plain, out) ||
+      !Cipher_EndData(stream, out))
+    return {false, {}, stream.error};
   return {true, std::move(out), {}};
 }
 

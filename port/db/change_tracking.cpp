@@ -91,7 +91,7 @@ std::vector<DbRecordSet*> setsOn(DbConnection& connection, const DbTable& table)
 // The whole table read again into the same object; the record sets keep their
 // filters and their rows under the cursor.
 void reloadTable(DbConnection& connection, const std::shared_ptr<DbTable>& table, bool toFirst) {
-  auto fresh = Db_ReadTable(connection, table->name);
+  auto fresh = Db_ReadTable(connection, table->name, Db_LoadedColumnNames(*table));
   if (!fresh) {
     // Gone from the file: the next open fails; the record sets keep what they showed.
     auto& tables = connection.tables;
@@ -137,7 +137,8 @@ bool rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64
       const auto slot = static_cast<std::uint32_t>(found);
       std::vector<char> before(sets.size());
       for (std::size_t i = 0; i < sets.size(); ++i) before[i] = shown(i, slot);
-      for (int c = 0; c < n; ++c) fits = Db_SetCellFromStatement(table.columns[c], slot, select, c) && fits;
+      for (int c = 0; c < n; ++c)
+        if (table.columns[c].loaded) fits = Db_SetCellFromStatement(table.columns[c], slot, select, c) && fits;
       if (many) continue;
       for (std::size_t i = 0; i < sets.size(); ++i) {
         const bool after = shown(i, slot);
@@ -150,11 +151,13 @@ bool rereadRows(DbConnection& connection, DbTable& table, std::vector<std::int64
       if (!many && !table.freeSlots.empty()) {
         slot = table.freeSlots.back();
         table.freeSlots.pop_back();
-        for (int c = 0; c < n; ++c) fits = Db_SetCellFromStatement(table.columns[c], slot, select, c) && fits;
+        for (int c = 0; c < n; ++c)
+          if (table.columns[c].loaded) fits = Db_SetCellFromStatement(table.columns[c], slot, select, c) && fits;
         table.deleted[slot] = 0;
       } else {
         bool appended = true;
-        for (int c = 0; c < n; ++c) appended = Db_AppendCellFromStatement(table.columns[c], select, c) && appended;
+        for (int c = 0; c < n; ++c)
+          if (table.columns[c].loaded) appended = Db_AppendCellFromStatement(table.columns[c], select, c) && appended;
         if (!appended) {
           for (auto& column : table.columns) Db_TruncateCells(column, table.rowCount);
           fits = false;

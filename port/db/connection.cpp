@@ -163,7 +163,8 @@ DbConnection::~DbConnection() { Db_Close(*this); }
 bool Db_Open(DbConnection& connection, std::string_view path, std::string_view password, bool create) {
   Db_Close(connection);
   const std::string file(path);
-  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  // One connection used by one thread: no mutex around every call of the library.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* handle = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   if (rc == SQLITE_OK && !password.empty())

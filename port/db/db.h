@@ -3,7 +3,9 @@
 // transaction of the connection and compaction in place.
 //
 // A record set holds its table in memory (rows in ascending ID), so walking every
-// row for each frame of the board costs no database round trip. Writes go to the
+// row for each frame of the board costs no database round trip. The columns come
+// into memory when they are first used: the first walk reads the first row's cells
+// from the file and loads the columns it read in one pass at its first move. Writes go to the
 // file: a written row is saved when the cursor leaves it, when the record set
 // closes, by Update, or before any statement runs on the connection. A statement
 // that changes rows keeps the tables in memory: the rows it inserted, changed or
@@ -173,3 +175,10 @@ DbColumnKind Db_ColumnKind(const DbRecordSet& set, std::string_view column);
 void Db_TestFailNthWrite(int n);
 // How many times a table was read whole from a file since the program started.
 std::size_t Db_TestWholeTableReads();
+// How many passes over a file loaded columns of a table, and how many columns they
+// loaded, since the program started.
+struct DbColumnLoads {
+  std::size_t passes = 0;
+  std::size_t columns = 0;
+};
+DbColumnLoads Db_TestColumnLoads();

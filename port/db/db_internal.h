@@ -25,11 +25,18 @@ struct DbColumn {
   std::string name;
   std::string quoted;  // "name" with inner quotes doubled, for statement texts
   DbColumnKind kind = DbColumnKind::Text;
+  // The cells below hold the file's values (column_loading.cpp). A column not loaded
+  // has no cells yet: a read gets its one cell from the file, the column is loaded
+  // at the next move of the cursor, a write, a criterion or a digest loads it first.
+  bool loaded = true;
   // The cells, by kind: Integer in ints, Bool in flags (0 or 1), Float in floats,
-  // Double in doubles, Text in texts and pool. While every cell is 0 (or the empty
-  // text) the column keeps only their count; the first other value stores them.
+  // Double in doubles, Text in texts and pool. While every cell holds the same value
+  // (0, the empty text, or the value of the first cell: many columns of a layout
+  // hold one value in every row) the column keeps only that value and the count of
+  // its cells; the first other value stores them all.
   bool stored = false;
-  std::size_t zeroCells = 0;
+  std::size_t uniformCells = 0;
+  unsigned char uniform[8] = {};  // the value of every cell while not stored, as its cell type
   std::size_t reserved = 0;  // rows expected, for the first store
   std::vector<std::int64_t> ints;
   std::vector<std::uint8_t> flags;
@@ -55,6 +62,7 @@ struct DbRecentName {
 };
 
 struct DbTable {
+  DbConnection* connection = nullptr;  // the file its columns are loaded from
   std::string name;
   std::string quoted;
   std::vector<DbColumn> columns;
@@ -74,6 +82,7 @@ struct DbTable {
   std::vector<std::int64_t> noted;    // rowids reported since the transaction began
   bool reloadNow = false;             // changed without a report: read the whole table again
   bool reloadAtRollback = false;      // rows in memory hold changes a rollback takes back unreported
+  std::vector<int> wanted;            // columns read but not loaded: loaded at the next cursor move
 };
 
 // A statement kept on the connection, with what it does beyond its reported rows.
@@ -139,9 +148,30 @@ void Db_ForgetTables(DbConnection& connection);
 std::int64_t Db_ReserveId(DbConnection& connection, DbTable& table);
 // Reads a table into memory; nullptr with lastError when it does not exist.
 std::shared_ptr<DbTable> Db_LoadTable(DbConnection& connection, std::string_view name);
-// Reads a table from the file afresh, not kept on the connection.
-std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view name);
+// Reads a table from the file afresh, not kept on the connection: its IDs, the
+// columns named in load and those used before (the others are loaded on first use).
+std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view name,
+                                      const std::vector<std::string>& load = {});
 void Db_SetError(DbConnection& connection, std::string_view text);
+
+// ---- Columns loaded on first use (column_loading.cpp) -----------------------------------
+// Loads the columns given that are not loaded yet, in one pass over the file: the
+// cells of the live rows by ID, the table's defaults for rows not in the file yet
+// (added, not saved). The cells are a copy of the file, so loading them changes
+// nothing that the table shows: it is done on a const table too. False when the file
+// could not be read (the columns then hold the defaults).
+bool Db_LoadColumns(const DbTable& table, std::vector<int> columns);
+bool Db_LoadColumn(const DbTable& table, int column);
+bool Db_LoadAllColumns(const DbTable& table);
+// The columns read since the last cursor move, loaded.
+void Db_LoadWanted(const DbTable& table);
+// The cell of a column not loaded at one row, read from the file into single (one
+// cell, the column's kind); the column is wanted from now on.
+void Db_ReadUnloadedCell(const DbTable& table, int column, std::size_t row, DbColumn& single);
+// The names of the loaded columns.
+std::vector<std::string> Db_LoadedColumnNames(const DbTable& table);
+// The columns of the table loaded on first use before in this program.
+std::vector<std::string> Db_ColumnsUsedBefore(std::string_view table);
 
 // ---- Record sets over a changed table (record_set.cpp) ----------------------------------
 // The slot of the live row with this ID, or -1.

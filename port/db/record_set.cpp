@@ -62,18 +62,21 @@ bool readRows(DbConnection& connection, DbTable& table) {
   sqlite3_finalize(statement);
   if (count < 0 || count >= std::int64_t{UINT32_MAX})
     return Db_SetError(connection, "the table " + table.name + " has too many rows"), false;
-  for (auto& column : table.columns) Db_ReserveCells(column, static_cast<std::size_t>(count));
+  std::vector<int> loaded;
+  for (std::size_t c = 0; c < table.columns.size(); ++c)
+    if (table.columns[c].loaded) loaded.push_back(static_cast<int>(c));
+  for (int c : loaded) Db_ReserveCells(table.columns[c], static_cast<std::size_t>(count));
   sql = "select ";
-  for (std::size_t c = 0; c < table.columns.size(); ++c) sql += (c ? "," : "") + table.columns[c].quoted;
+  for (std::size_t i = 0; i < loaded.size(); ++i) sql += (i ? "," : "") + table.columns[loaded[i]].quoted;
   sql += from;
   if (table.idColumn >= 0) sql += " order by " + table.columns[table.idColumn].quoted;
   if (sqlite3_prepare_v2(connection.handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
     return Db_SetError(connection, sqlite3_errmsg(connection.handle)), false;
-  const int n = static_cast<int>(table.columns.size());
+  const int n = static_cast<int>(loaded.size());
   int rc;
   bool fits = true;
   while (fits && (rc = sqlite3_step(statement)) == SQLITE_ROW && table.rowCount < UINT32_MAX - 1) {
-    for (int c = 0; c < n; ++c) fits = Db_AppendCellFromStatement(table.columns[c], statement, c) && fits;
+    for (int i = 0; i < n; ++i) fits = Db_AppendCellFromStatement(table.columns[loaded[i]], statement, i) && fits;
     ++table.rowCount;
   }
   sqlite3_finalize(statement);
@@ -166,6 +169,7 @@ bool Db_ParseCriterion(const DbTable& table, std::string_view text, DbCriterion&
 bool Db_Matches(const DbTable& table, const DbCriterion& criterion, std::size_t row) {
   if (criterion.all) return true;
   const DbColumn& column = table.columns[criterion.column];
+  if (!column.loaded) Db_LoadColumn(table, criterion.column);
   if (column.kind == DbColumnKind::Text) return Db_CellTextIs(column, row, criterion.text);
   return Db_CellNumber(column, row) == criterion.number;
 }
@@ -175,12 +179,18 @@ namespace {
 // ---- Current row ----------------------------------------------------------------------
 bool onRow(const DbRecordSet& set) { return set.table && !set.onDeletedRow && set.position < set.visible.size(); }
 
+// The column to read at the current row; a column not loaded gives its one cell,
+// read from the file, valid until the next read.
 const DbColumn* readColumn(const DbRecordSet& set, std::string_view name, std::size_t& row) {
   if (!onRow(set)) return nullptr;
   const int c = Db_ColumnIndex(*set.table, name);
   if (c < 0) return nullptr;
   row = set.visible[set.position];
-  return &set.table->columns[c];
+  if (set.table->columns[c].loaded) return &set.table->columns[c];
+  thread_local DbColumn single;
+  Db_ReadUnloadedCell(*set.table, c, row, single);
+  row = 0;
+  return &single;
 }
 
 int columnOf(const DbRecordSet& set, std::string_view name) {
@@ -197,13 +207,17 @@ DbColumn* writeColumn(DbRecordSet& set, int c, std::string_view name, std::size_
     return nullptr;
   }
   row = set.visible[set.position];
+  if (!table.columns[c].loaded) Db_LoadColumn(table, c);
+  // The row before its first write, column by column as they are written: a column
+  // loaded later held the file's value until its first write.
   if (set.pendingRow != static_cast<std::int64_t>(row)) {
     set.pendingRow = static_cast<std::int64_t>(row);
     set.pendingAdded = false;
     set.pendingColumns = 0;
-    set.pendingOriginal.clear();
-    for (const auto& column : table.columns) set.pendingOriginal.push_back(Db_CellValue(column, row));
+    set.pendingOriginal.assign(table.columns.size(), std::monostate{});
   }
+  if (set.pendingOriginal.size() == table.columns.size() && !(set.pendingColumns >> c & 1))
+    set.pendingOriginal[c] = Db_CellValue(table.columns[c], row);
   set.pendingColumns |= std::uint64_t{1} << c;
   return &table.columns[c];
 }
@@ -325,7 +339,8 @@ std::size_t wholeTableReads = 0;
 
 std::size_t Db_TestWholeTableReads() { return wholeTableReads; }
 
-std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view name) {
+std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view name,
+                                      const std::vector<std::string>& load) {
   ++wholeTableReads;
   std::vector<std::vector<DbValue>> rows;
   if (!Db_Query(connection, "select name from sqlite_master where type='table' and name=?", {std::string(name)},
@@ -335,6 +350,7 @@ std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view
     return nullptr;
   }
   auto table = std::make_shared<DbTable>();
+  table->connection = &connection;
   table->name = std::string(name);
   table->quoted = quoteName(name);
   // The name was found among the tables above, so its quoted form names only it.
@@ -357,6 +373,13 @@ std::shared_ptr<DbTable> Db_ReadTable(DbConnection& connection, std::string_view
     }
     table->columns.push_back(std::move(column));
   }
+  // The IDs order the rows; the other columns come when they are first used. A
+  // table without IDs has no way to match a column read later to its rows.
+  const std::vector<std::string> used = Db_ColumnsUsedBefore(table->name);
+  for (auto& column : table->columns)
+    column.loaded = table->idColumn < 0 || column.name == "ID" ||
+                    std::find(load.begin(), load.end(), column.name) != load.end() ||
+                    std::find(used.begin(), used.end(), column.name) != used.end();
   readKeys(connection, *table);
   if (!readRows(connection, *table)) return nullptr;
   return table;
@@ -382,7 +405,8 @@ bool Db_SavePending(DbRecordSet& set) {
     forgetRow(set, row);  // never reached the file
     if (set.position > set.visible.size()) set.position = set.visible.size();
   } else {
-    for (std::size_t c = 0; c < table.columns.size(); ++c) Db_SetCellValue(table.columns[c], row, set.pendingOriginal[c]);
+    for (std::size_t c = 0; c < table.columns.size() && c < set.pendingOriginal.size(); ++c)
+      if (set.pendingColumns >> c & 1) Db_SetCellValue(table.columns[c], row, set.pendingOriginal[c]);
   }
   dropPending(set);
   return ok;
@@ -397,6 +421,7 @@ bool Db_OpenTable(DbRecordSet& set, DbConnection& connection, std::string_view n
   if (!Db_SavePendingRows(connection)) return false;
   auto table = Db_LoadTable(connection, name);
   if (!table) return false;
+  Db_LoadWanted(*table);
   set.connection = &connection;
   set.table = table;
   set.visible = table->order;
@@ -424,12 +449,14 @@ bool Db_IsTableOpen(const DbRecordSet& set) { return set.table != nullptr; }
 
 void Db_MoveFirst(DbRecordSet& set) {
   Db_SavePending(set);
+  if (set.table) Db_LoadWanted(*set.table);
   set.position = 0;
   set.onDeletedRow = false;
 }
 
 void Db_MoveNext(DbRecordSet& set) {
   Db_SavePending(set);
+  if (set.table && !set.table->wanted.empty()) Db_LoadWanted(*set.table);
   if (set.onDeletedRow) {
     set.onDeletedRow = false;  // the row after the deleted one already stands here
   } else if (set.position < set.visible.size()) {
@@ -442,6 +469,7 @@ std::size_t Db_RowCount(const DbRecordSet& set) { return set.visible.size(); }
 
 bool Db_Find(DbRecordSet& set, std::string_view text) {
   Db_SavePending(set);
+  if (set.table) Db_LoadWanted(*set.table);
   set.onDeletedRow = false;
   set.position = set.visible.size();
   DbCriterion criterion;
@@ -459,6 +487,7 @@ bool Db_Filter(DbRecordSet& set, std::string_view text) {
   DbCriterion criterion;
   if (!set.table || !Db_ParseCriterion(*set.table, text, criterion)) return false;
   Db_SavePending(set);
+  Db_LoadWanted(*set.table);
   set.filter = criterion.all ? std::string() : std::string(text);
   Db_RebuildShown(set, true);
   set.onDeletedRow = false;
@@ -469,10 +498,12 @@ bool Db_AddRow(DbRecordSet& set) {
   if (!set.table || !set.connection) return false;
   Db_SavePending(set);
   DbTable& table = *set.table;
+  Db_LoadWanted(table);
   if (table.idColumn < 0) return Db_SetError(*set.connection, "the table has no ID"), false;
   const std::int64_t id = Db_ReserveId(*set.connection, table);
   bool fits = true;
-  for (auto& column : table.columns) fits = Db_AppendDefaultCell(column) && fits;
+  for (auto& column : table.columns)
+    if (column.loaded) fits = Db_AppendDefaultCell(column) && fits;
   if (!fits) {
     for (auto& column : table.columns) Db_TruncateCells(column, table.rowCount);
     return Db_SetError(*set.connection, "the texts of the table " + table.name + " are too large"), false;

@@ -29,17 +29,25 @@ std::string_view statementText(sqlite3_stmt* statement, int index) {
   return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, index))};
 }
 
-// 0 bit for bit (so -0.0 is stored as itself); the all-zero text cell is the empty text.
+// The value every cell of an unstored column holds.
 template <class T>
-bool isZero(const T& value) {
-  const T zero{};
-  return std::memcmp(&value, &zero, sizeof(T)) == 0;
+T uniformOf(const DbColumn& column) {
+  static_assert(sizeof(T) <= sizeof column.uniform);
+  T value;
+  std::memcpy(&value, column.uniform, sizeof(T));
+  return value;
+}
+
+// Equal bit for bit (so -0.0 is not 0.0 and NaN equals itself).
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 template <class T>
 void storeAs(DbColumn& column, std::vector<T>& cells) {
-  cells.reserve(std::max(column.reserved, column.zeroCells + 1));
-  cells.assign(column.zeroCells, T{});
+  cells.reserve(std::max(column.reserved, column.uniformCells + 1));
+  cells.assign(column.uniformCells, uniformOf<T>(column));
   column.stored = true;
 }
 
@@ -56,13 +64,13 @@ void store(DbColumn& column) {
 
 template <class T>
 T cellOf(const DbColumn& column, const std::vector<T>& cells, std::size_t row) {
-  return column.stored ? cells[row] : T{};
+  return column.stored ? cells[row] : uniformOf<T>(column);
 }
 
 template <class T>
 void put(DbColumn& column, std::vector<T>& cells, std::size_t row, const T& value) {
   if (!column.stored) {
-    if (isZero(value)) return;
+    if (sameBits(value, uniformOf<T>(column))) return;
     store(column);
   }
   cells[row] = value;
@@ -71,7 +79,9 @@ void put(DbColumn& column, std::vector<T>& cells, std::size_t row, const T& valu
 template <class T>
 void append(DbColumn& column, std::vector<T>& cells, const T& value) {
   if (!column.stored) {
-    if (isZero(value)) return void(++column.zeroCells);
+    // The first cell sets the value that the column holds in every row.
+    if (column.uniformCells == 0) std::memcpy(column.uniform, &value, sizeof(T));
+    if (sameBits(value, uniformOf<T>(column))) return void(++column.uniformCells);
     store(column);
   }
   cells.push_back(value);
@@ -90,10 +100,12 @@ void put32(unsigned char* p, std::uint32_t v) {
 std::uint32_t pooledOffset(const DbTextCell& cell) { return get32(cell.bytes); }
 std::uint32_t pooledLength(const DbTextCell& cell) { return get32(cell.bytes + 4) & 0x7FFFFFFFu; }
 
-std::string_view textOf(const DbColumn& column, const DbTextCell& cell) {
-  if (!pooled(cell)) return {reinterpret_cast<const char*>(cell.bytes), cell.bytes[7]};
-  return {column.pool.data() + pooledOffset(cell), pooledLength(cell)};
+// The text of a cell's bytes (a cell of the column, or its uniform value).
+std::string_view textOf(const DbColumn& column, const unsigned char* bytes) {
+  if (!(bytes[7] & 0x80)) return {reinterpret_cast<const char*>(bytes), bytes[7]};
+  return {column.pool.data() + get32(bytes), get32(bytes + 4) & 0x7FFFFFFFu};
 }
+std::string_view textOf(const DbColumn& column, const DbTextCell& cell) { return textOf(column, cell.bytes); }
 
 DbTextCell pooledCell(std::uint32_t offset, std::uint32_t length) {
   DbTextCell cell;
@@ -169,7 +181,7 @@ std::uint8_t flagOf(double value) { return value != 0; }
 void Db_ReserveCells(DbColumn& column, std::size_t rows) { column.reserved = rows; }
 
 void Db_TruncateCells(DbColumn& column, std::size_t rows) {
-  if (!column.stored) return void(column.zeroCells = std::min(column.zeroCells, rows));
+  if (!column.stored) return void(column.uniformCells = std::min(column.uniformCells, rows));
   if (column.ints.size() > rows) column.ints.resize(rows);
   if (column.flags.size() > rows) column.flags.resize(rows);
   if (column.floats.size() > rows) column.floats.resize(rows);
@@ -253,7 +265,7 @@ std::int64_t Db_CellId(const DbTable& table, std::size_t row) {
 }
 
 std::string_view Db_CellTextView(const DbColumn& column, std::size_t row) {
-  if (!column.stored) return {};
+  if (!column.stored) return textOf(column, column.uniform);
   return textOf(column, column.texts[row]);
 }
 

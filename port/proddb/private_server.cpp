@@ -35,10 +35,16 @@ ServerFiles serverFiles(const std::string& dataFolder) {
           dataFolder + "/server.owner"};
 }
 
-// A file of /proc as a whole (their sizes read as 0), empty when it cannot be read.
+// A file of /proc as a whole (their sizes read as 0), empty when it cannot be read. A
+// process that ends while its file is read fails the read (ESRCH), which the stream
+// buffer throws: the process has gone, as when the file is not there.
 std::string readProcFile(long pid, const char* name) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
-  return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
+  try {
+    return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
+  } catch (const std::ios_base::failure&) {
+    return {};
+  }
 }
 
 long readNumber(const std::string& file) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -190,33 +191,139 @@ bool Sys_ReadFile(std::string_view path, std::string& contents) {
   return true;
 }
 
-bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents) {
-  std::string target(path);
-  std::string temp = target + ".tmpXXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  const char* data = contents.data();
-  std::size_t left = contents.size();
+namespace {
+
+int killAtStep = 0;  // 0: off
+int stepsCounted = 0;
+
+// One file step of the kill test back end: true when this step ends the process.
+bool killedHere() { return killAtStep > 0 && ++stepsCounted == killAtStep; }
+void killNow() { ::kill(::getpid(), SIGKILL); }
+
+bool writeAll(int fd, const char* data, std::size_t left) {
   while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  fchmod(fd, 0644);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
   return true;
+}
+
+// The six characters mkstemp puts in place of XXXXXX.
+bool isTempSuffix(std::string_view s) {
+  if (s.size() != 6) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+void Sys_TestKillAtStep(int n) {
+  killAtStep = n;
+  stepsCounted = 0;
+}
+
+SysFileReplace::~SysFileReplace() { Sys_AbandonReplace(*this); }
+
+bool Sys_BeginReplace(SysFileReplace& file, std::string_view path) {
+  Sys_AbandonReplace(file);
+  file.target = std::string(path);
+  std::string temp = file.target + kSysTempMark + "XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  file.fd = fd;
+  file.temp = std::move(temp);
+  return true;
+}
+
+bool Sys_WritePart(SysFileReplace& file, std::string_view bytes) {
+  if (file.fd < 0) return false;
+  if (killedHere()) {
+    writeAll(file.fd, bytes.data(), bytes.size() / 2);
+    killNow();
+  }
+  if (writeAll(file.fd, bytes.data(), bytes.size())) return true;
+  Sys_AbandonReplace(file);
+  return false;
+}
+
+bool Sys_SyncReplace(SysFileReplace& file) {
+  if (file.temp.empty()) return false;
+  if (file.fd < 0) return true;
+  fchmod(file.fd, 0644);
+  const bool synced = !file.durable || ::fsync(file.fd) == 0;
+  const bool closed = ::close(file.fd) == 0;
+  file.fd = -1;
+  if (synced && closed) return true;
+  Sys_AbandonReplace(file);
+  return false;
+}
+
+bool Sys_FinishReplace(SysFileReplace& file) {
+  if (!Sys_SyncReplace(file)) return false;
+  if (killedHere()) killNow();
+  if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+    Sys_AbandonReplace(file);
+    return false;
+  }
+  file.temp.clear();
+  return true;
+}
+
+void Sys_AbandonReplace(SysFileReplace& file) {
+  if (file.fd >= 0) ::close(file.fd);
+  file.fd = -1;
+  if (!file.temp.empty()) ::unlink(file.temp.c_str());
+  file.temp.clear();
+}
+
+bool Sys_ReadFileParts(std::string_view path, std::size_t partSize,
+                       const std::function<bool(std::string_view)>& part) {
+  const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (partSize == 0) return ::close(fd), false;
+  std::string buffer(partSize, '\0');
+  bool ok = true;
+  for (std::size_t filled = 0; ok;) {
+    const ssize_t n = ::read(fd, buffer.data() + filled, partSize - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n > 0) filled += static_cast<std::size_t>(n);
+    // A part is handed on full, or at the end of the file with what is left.
+    if (ok && (filled == partSize || (n == 0 && filled > 0))) {
+      ok = part(std::string_view(buffer.data(), filled));
+      filled = 0;
+    }
+    if (n == 0) break;
+  }
+  ::close(fd);
+  return ok;
+}
+
+bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents, bool durable) {
+  SysFileReplace file;
+  file.durable = durable;
+  return Sys_BeginReplace(file, path) && Sys_WritePart(file, contents) && Sys_FinishReplace(file);
+}
+
+int Sys_RemoveLeftovers(std::string_view path) {
+  const fs::path target{std::string(path)};
+  const std::string prefix = target.filename().string() + kSysTempMark;
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!isTempSuffix(std::string_view(name).substr(prefix.size()))) continue;
+    std::error_code removeError;
+    if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 std::string Sys_TempFolder() {
@@ -243,6 +350,7 @@ std::string Sys_TempFile(std::string_view suffix) {
 }
 
 bool Sys_RemoveFile(std::string_view path) {
+  if (killedHere()) killNow();
   std::error_code ec;
   return fs::remove(fs::path(std::string(path)), ec);
 }

@@ -2,6 +2,7 @@
 // name, starting programs, temporary files and atomic file replacement.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,12 +54,52 @@ bool Sys_StopProgram(long pid, int waitMs);
 // ---- Files ------------------------------------------------------------------------------
 bool Sys_FileExists(std::string_view path);
 bool Sys_ReadFile(std::string_view path, std::string& contents);
+// Reads the file in parts of partSize bytes (the last one may be shorter), handing
+// each to part. False when the file cannot be read or part returns false.
+bool Sys_ReadFileParts(std::string_view path, std::size_t partSize,
+                       const std::function<bool(std::string_view)>& part);
 // Writes a temporary file beside path and renames it over path. False (and the old
-// file untouched) when anything fails.
-bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents);
+// file untouched) when anything fails. Not durable: the file is not forced to the
+// disk first (a file that lives only while the program works, or a copy).
+bool Sys_WriteFileAtomic(std::string_view path, std::string_view contents, bool durable = true);
+// The same in parts: a temporary file beside path, named path + kSysTempMark + six
+// letters or digits, filled part by part and renamed over path at the end. Any
+// failure removes the temporary file and leaves path untouched; so does a writer
+// that goes away unfinished.
+inline constexpr const char* kSysTempMark = ".vorlan-tmp-";
+struct SysFileReplace {
+  // False for a file that need not reach the disk before it is used (a working
+  // copy of what another file holds): Sync then only closes it.
+  bool durable = true;
+  int fd = -1;
+  std::string temp;    // empty when nothing is being written
+  std::string target;
+  SysFileReplace() = default;
+  SysFileReplace(const SysFileReplace&) = delete;
+  SysFileReplace& operator=(const SysFileReplace&) = delete;
+  ~SysFileReplace();
+};
+bool Sys_BeginReplace(SysFileReplace& file, std::string_view path);
+bool Sys_WritePart(SysFileReplace& file, std::string_view bytes);
+// Makes the written parts durable (fsync, unless not durable) and closes the temporary file; the target
+// is not touched yet. Finish calls it when it has not been called.
+bool Sys_SyncReplace(SysFileReplace& file);
+// Renames the temporary file over the target.
+bool Sys_FinishReplace(SysFileReplace& file);
+void Sys_AbandonReplace(SysFileReplace& file);
+// Removes the temporary files that writes of path left behind (a process ended in
+// the middle of one): only files named path + kSysTempMark + six letters or
+// digits, in the folder of path. How many were removed.
+int Sys_RemoveLeftovers(std::string_view path);
 // A new private temporary folder (mkdtemp), created once per process, removed at exit.
 std::string Sys_TempFolder();
 // A new empty file in the private temporary folder; its path.
 std::string Sys_TempFile(std::string_view suffix = "");
 bool Sys_RemoveFile(std::string_view path);
 bool Sys_MakeFolders(std::string_view path);
+
+// ---- Test back end: a process killed on purpose ----------------------------------------
+// From now on the n-th file step through this layer (a part written, a file renamed
+// into place or removed; counted from 1) ends the process with SIGKILL, as a kill
+// from outside would; a part is half written first. 0 switches this off.
+void Sys_TestKillAtStep(int n);

@@ -33,6 +33,9 @@ struct PageSheetFiles {
 constexpr PageSheetFiles kPageSheetFiles[3] = {{"1.egd", "4.egd"}, {"3.egd", "5.egd"}, {"2.egd", "6.egd"}};
 constexpr const char* kHardwareSaveFile = "4.egd";
 constexpr const char* kHardwareReadFile = "7.egd";
+// The sheet files live while a save or read works, or hold a copy of what the
+// document holds (7.egd): they need not reach the disk before they are used.
+constexpr bool kSheetFilesDurable = false;
 
 // The cells that a save or a read rewrite, and the camera: not a change of the layout.
 bool ignoredForChanges(int row, int column) {
@@ -54,7 +57,7 @@ std::size_t storedCellCount(std::string_view storedForm) { return Text_Split(sto
 void loadPageGrid(int index, const std::string& sheet, const Grid& parsed) {
   const std::string file = Sys_RunPath(kPageSheetFiles[index].readFile);
   Grid& grid = pageGrid(index);
-  if (!Sys_WriteFileAtomic(file, sheet) || !Grid_LoadSheet(grid, file)) grid = parsed;
+  if (!Sys_WriteFileAtomic(file, sheet, kSheetFilesDurable) || !Grid_LoadSheet(grid, file)) grid = parsed;
   Sys_RemoveFile(file);
   if (DocPageGrids[index]) DocPageGrids[index]->refresh();
 }
@@ -64,20 +67,38 @@ void removeSaveFiles() {
   Sys_RemoveFile(Sys_RunPath(kHardwareSaveFile));
 }
 
+// What a save or read ended in the middle left in the run folder: the sheet files
+// that live only during one (1.egd to 6.egd) and the temporary files of every sheet
+// file written there.
+void removeSheetLeftovers() {
+  for (const char* name : {"1.egd", "2.egd", "3.egd", "4.egd", "5.egd", "6.egd", "7.egd"}) {
+    const std::string file = Sys_RunPath(name);
+    if (std::string_view(name) != kHardwareReadFile) Sys_RemoveFile(file);
+    Sys_RemoveLeftovers(file);
+  }
+}
+
+// The files SQLite keeps beside a database while it writes it. Found beside a
+// working file that is about to be replaced they belong to an earlier run that
+// ended in the middle of a write: joined with the fresh file they would put that
+// run's pages into it.
+constexpr const char* kDatabaseSideFiles[] = {"-journal", "-wal", "-shm"};
+
 // The hardware sheet of the save: the platform window's live grid, else the sheet
 // that came with the document, else the template sheet of the folder 模板.
 bool saveHardwareSheet(const std::string& file) {
   if (Doc_IsLoaded(DocPlatformWindow) && DocPlatformWindow.saveHardwareGrid) return DocPlatformWindow.saveHardwareGrid(file);
-  if (!DocHardwareSheet.empty()) return Sys_WriteFileAtomic(file, DocHardwareSheet);
+  if (!DocHardwareSheet.empty()) return Sys_WriteFileAtomic(file, DocHardwareSheet, kSheetFilesDurable);
   std::string sheet;
-  return Sys_ReadFile(Sys_RunPath(kDocHardwareTemplateName), sheet) && Sys_WriteFileAtomic(file, sheet);
+  return Sys_ReadFile(Sys_RunPath(kDocHardwareTemplateName), sheet) && Sys_WriteFileAtomic(file, sheet, kSheetFilesDurable);
 }
 
 // Steps 5 to 8 of a save: the grid sheets through their save-side files.
 std::string collectSheets(LayoutContent& content) {
   for (int i = 0; i < 3; ++i) {
     const std::string file = Sys_RunPath(kPageSheetFiles[i].saveFile);
-    if (!Grid_SaveSheet(pageGrid(i), file) || !Sys_ReadFile(file, content.pageSheets[i]))
+    if (!Sys_WriteFileAtomic(file, Grid_SheetText(pageGrid(i)), kSheetFilesDurable) ||
+        !Sys_ReadFile(file, content.pageSheets[i]))
       return "无法写出表格文件：" + file;
   }
   const std::string hardware = Sys_RunPath(kHardwareSaveFile);
@@ -86,25 +107,87 @@ std::string collectSheets(LayoutContent& content) {
   return {};
 }
 
-// Step 9: compact, read, and the table open again at its first row. On the open
-// connection the compaction keeps the rows, so the table in memory is not read
-// again; without one: compact the file, read it, reopen (a failed reopening leaves
-// the editor without a record set, as after a failed open; the bytes read are
-// still saved).
-std::string collectDatabase(std::string& bytes) {
+// Step 9: compact the database. On the open connection the compaction keeps the
+// rows, so the table in memory is not read again; without one the file is compacted
+// closed and reopened after the write (reopenDatabase).
+std::string compactDatabase(bool& wasOpen) {
   if (!Sys_FileExists(DocDatabasePath)) return "数据库文件不存在，无法保存：" + DocDatabasePath;
-  const bool open = Db_IsOpen(数据库连接) && 数据库连接.path == DocDatabasePath;
-  std::string password;
-  if (open) {
+  wasOpen = Db_IsOpen(数据库连接) && 数据库连接.path == DocDatabasePath;
+  if (wasOpen) {
     Db_CompactOpen(数据库连接);
   } else {
+    std::string password;
     Doc_CloseDatabase();
     Doc_DatabasePassword(password);
     Doc_CompactDatabase(DocDatabasePath, password, true);
   }
-  const bool read = Sys_ReadFile(DocDatabasePath, bytes);
-  if (open || Db_Open(数据库连接, DocDatabasePath, password)) ObjectTable_Open();
-  return read ? std::string() : "无法读取数据库文件：" + DocDatabasePath;
+  return {};
+}
+
+// The table open again at its first row (a failed reopening leaves the editor
+// without a record set, as after a failed open).
+void reopenDatabase(bool wasOpen) {
+  std::string password;
+  if (wasOpen || (Doc_DatabasePassword(password) && Db_Open(数据库连接, DocDatabasePath, password))) ObjectTable_Open();
+}
+
+constexpr std::size_t kDatabasePart = 3 << 18;  // a multiple of 3: the base64 of parts joins without padding
+constexpr std::size_t kWritePart = 1 << 20;      // enciphered bytes gathered before a write
+
+// The plain content (step 10) handed to put in parts, in order. The database piece
+// comes from databaseFile when one is named (read part by part, never whole), else
+// from content.database. False when put refused a part or the file could not be
+// read (databaseRead false).
+bool joinInParts(const LayoutContent& content, const std::string& databaseFile, bool& databaseRead,
+                 const std::function<bool(std::string_view)>& put) {
+  std::string encoded;
+  auto putBase64 = [&](std::string_view bytes) {
+    encoded.clear();
+    Cipher_AppendBase64(bytes, encoded);
+    return put(encoded);
+  };
+  auto putDatabase = [&](std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size(); at += kDatabasePart)
+      if (!putBase64(bytes.substr(at, kDatabasePart))) return false;
+    return true;
+  };
+  const std::string_view separator = kDocPieceSeparator;
+  databaseRead = true;
+  bool ok = put(content.settings);
+  for (int i = 0; ok && i < 3; ++i) ok = put(separator) && putBase64(content.pageSheets[i]);
+  ok = ok && put(separator);
+  if (ok && databaseFile.empty()) ok = putDatabase(content.database);
+  if (ok && !databaseFile.empty()) {
+    const bool read =
+        Sys_ReadFileParts(databaseFile, kDatabasePart, [&](std::string_view part) { return ok = putBase64(part); });
+    if (ok && !read) databaseRead = ok = false;
+  }
+  return ok && put(separator) && putBase64(content.hardwareSheet);
+}
+
+// Step 11 in the same pass: the parts enciphered and written into a temporary file
+// beside path, renamed over it at the end. A failure leaves the file at path as it was.
+std::string writeLayoutParts(std::string_view path, const LayoutContent& content, const std::string& databaseFile) {
+  const std::string writeFailed = "无法写入文件：" + std::string(path) + "\r\n原文件未改动。";
+  SysFileReplace file;
+  if (!Sys_BeginReplace(file, path)) return writeFailed;
+  CipherDataStream cipher;
+  std::string out;
+  bool written = true, databaseRead = true;
+  auto put = [&](std::string_view plain) {
+    if (!Cipher_AppendData(cipher, plain, out)) return false;
+    if (out.size() >= kWritePart) {
+      written = Sys_WritePart(file, out);
+      out.clear();
+    }
+    return written;
+  };
+  const bool ok = Cipher_BeginData(cipher, DocumentPassword, out) && joinInParts(content, databaseFile, databaseRead, put) &&
+                  Cipher_EndData(cipher, out);
+  if (ok) written = Sys_WritePart(file, out) && Sys_FinishReplace(file);
+  if (!databaseRead) return "无法读取数据库文件：" + databaseFile;
+  if (!cipher.error.empty()) return "无法加密文档：" + cipher.error;
+  return ok && written ? std::string() : writeFailed;
 }
 
 // The rows as they stand in memory, through a record set of its own (the shared
@@ -132,19 +215,9 @@ std::string Doc_TemplatePath() { return Sys_RunPath(kDocTemplateName); }
 // ---- The container ------------------------------------------------------------------------
 
 std::string Doc_JoinLayout(const LayoutContent& content) {
-  // One string of the final size, each piece encoded straight into it.
-  const std::string* binary[] = {&content.pageSheets[0], &content.pageSheets[1], &content.pageSheets[2],
-                                 &content.database, &content.hardwareSheet};
-  const std::string_view separator = kDocPieceSeparator;
-  std::size_t size = content.settings.size();
-  for (const std::string* piece : binary) size += separator.size() + (piece->size() + 2) / 3 * 4;
   std::string plain;
-  plain.reserve(size);
-  plain += content.settings;
-  for (const std::string* piece : binary) {
-    plain += separator;
-    Cipher_AppendBase64(*piece, plain);
-  }
+  bool databaseRead;
+  joinInParts(content, {}, databaseRead, [&](std::string_view part) { return plain += part, true; });
   return plain;
 }
 
@@ -192,42 +265,46 @@ std::string Doc_ReadLayoutFile(std::string_view path, LayoutContent& content) {
   return error.empty() ? error : readError(path) + error;
 }
 
-namespace {
-
-std::string writeEnciphered(std::string_view path, std::string plain) {
-  CipherResult enciphered = Cipher_EncryptData(plain, DocumentPassword);
-  std::string().swap(plain);
-  if (!enciphered.ok) return "无法加密文档：" + enciphered.error;
-  if (!Sys_WriteFileAtomic(path, enciphered.text)) return "无法写入文件：" + std::string(path) + "\r\n原文件未改动。";
-  return {};
-}
-
-}  // namespace
-
 std::string Doc_WriteLayoutFile(std::string_view path, const LayoutContent& content) {
-  return writeEnciphered(path, Doc_JoinLayout(content));
+  Sys_RemoveLeftovers(path);
+  return writeLayoutParts(path, content, {});
 }
 
 // ---- The open layout ---------------------------------------------------------------------------
 
 std::string Doc_ReadLayout(std::string_view path) {
   ErrorReport_SetContext("Vorlan  子程序_读入样板", kErrorReportVersion);
+  Sys_RemoveLeftovers(path);
+  removeSheetLeftovers();
   LayoutContent content;
   if (std::string error = Doc_ReadLayoutFile(path, content); !error.empty()) return error;
   Grid parsed[3];
   for (int i = 0; i < 3; ++i) Grid_ReadSheetText(parsed[i], content.pageSheets[i]);
   // The new database file first: when it cannot be written the open layout stays.
   const std::string databasePath = std::string(path) + "db";
-  if (!Sys_WriteFileAtomic(databasePath, content.database)) return readError(path) + "无法写出数据库文件：" + databasePath;
+  const std::string writeFailed = readError(path) + "无法写出数据库文件：" + databasePath;
+  Sys_RemoveLeftovers(databasePath);
+  // A copy of what the document holds: a crash loses nothing the document does not
+  // hold, and the database's own writes make the file durable when it changes.
+  SysFileReplace database;
+  database.durable = false;
+  if (!Sys_BeginReplace(database, databasePath) || !Sys_WritePart(database, content.database) ||
+      !Sys_SyncReplace(database))
+    return writeFailed;
   std::string().swap(content.database);  // in the file now: not held while the rest is read
+  // The working file shows exactly what the document holds: the old connection
+  // (maybe on this very file) is closed and what an earlier run left beside the file
+  // is removed before the fresh file takes its place.
   Doc_CloseDatabase();
+  for (const char* side : kDatabaseSideFiles) Sys_RemoveFile(databasePath + side);
+  if (!Sys_FinishReplace(database)) return writeFailed;
   if (!DocDatabasePath.empty() && DocDatabasePath != databasePath) Sys_RemoveFile(DocDatabasePath);
   DocDatabasePath = databasePath;
 
   Settings_ReplaceFromStoredForm(content.settings);
   for (int i = 0; i < 3; ++i) loadPageGrid(i, content.pageSheets[i], parsed[i]);
   DocHardwareSheet = content.hardwareSheet;
-  Sys_WriteFileAtomic(Sys_RunPath(kHardwareReadFile), DocHardwareSheet);
+  Sys_WriteFileAtomic(Sys_RunPath(kHardwareReadFile), DocHardwareSheet, kSheetFilesDurable);
   Plugin_PublishCallbacks();
   Settings_Write(5, 51, HostParameterText ? HostParameterText : "");
   const double step = Settings_Read(4, 15) != kFalseText ? Settings_ReadNumber(6, 39) : Settings_ReadNumber(2, 39);
@@ -249,16 +326,18 @@ void Doc_PrepareSave() {
 }
 
 std::string Doc_WriteLayout(std::string_view path) {
+  Sys_RemoveLeftovers(path);
+  removeSheetLeftovers();
   LayoutContent content;
   SettingsJoinResult settings = Settings_Join();
   if (!settings.error.empty()) return settings.error;
   content.settings = std::move(settings.storedForm);
   std::string error = collectSheets(content);
-  if (error.empty()) error = collectDatabase(content.database);
+  bool wasOpen = false;
+  if (error.empty()) error = compactDatabase(wasOpen);
   if (error.empty()) {
-    std::string plain = Doc_JoinLayout(content);
-    content = {};  // joined: the database bytes are not held while enciphering
-    error = writeEnciphered(path, std::move(plain));
+    error = writeLayoutParts(path, content, DocDatabasePath);
+    reopenDatabase(wasOpen);
   }
   removeSaveFiles();
   return error;

@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "editor/editor_state.h"
 #include "editor/move_copy.h"
+#include "port/ui/ui.h"
 #include "shell/balloon.h"
 
 namespace {
@@ -281,6 +282,12 @@ bool Editor_CreateObject() {
   if (gateStops()) return false;
   Editor_ApplyZeroingSwitches();
   const CreationKind* kind = Creation_Kind(EditorCurrentTool);
+  if (kind && kind->further == stairsFields && CreationStairsCheck) {
+    if (const std::string refusal = CreationStairsCheck(); !refusal.empty()) {
+      Ui_MessageBox(refusal);
+      return false;
+    }
+  }
   if (!kind || !ObjectTable_AddRow()) return true;
   writeCommonFields(*kind);
   writeKindFields(*kind);

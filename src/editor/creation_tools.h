@@ -3,6 +3,8 @@
 // (dimensions), by the rack placement sizes (frames), by templates of the settings
 // table (slab, stairs, component kinds) and by controls of the design windows.
 #pragma once
+#include <functional>
+#include <string>
 #include <string_view>
 
 // ---- Where a per-kind value comes from ------------------------------------------------------------
@@ -53,3 +55,7 @@ void Editor_ApplyZeroingSwitches();
 
 // The balloon of a stairs row made while the stairs design window is not loaded.
 inline constexpr const char* kCreationNoStairsDrawing = "找不到楼梯图纸号";
+
+// The check of the stairs cells before the stairs tool writes its row: "" when it may,
+// else the refusal shown, and no row is written. Filled by the composition root.
+inline std::function<std::string()> CreationStairsCheck;

@@ -321,6 +321,7 @@ void openEditor() {
   wireHighBayPage();
   wireCadQueryPage();
   DocStairsWindow = StairsWindow_Hooks();  // the stairs window 楼梯设计
+  CreationStairsCheck = Stairs_CheckBoardRecord;  // the board's stairs tool refuses a record no stairs is built of
   Doc_LoadMainWindow();
 }
 

@@ -19,6 +19,7 @@
 #include "panel/component_page_internal.h"
 #include "panel/panel_controls.h"
 #include "panel/tool_panel.h"
+#include "platform/generator.h"
 #include "port/ui/ui.h"
 #include "shell/balloon.h"
 
@@ -301,8 +302,15 @@ void Template_SaveBarrierFoot() {
 void Template_SetGuardrailUpright() {
   const int s = sectionIndex("组合框_立柱截面");
   if (s < 0) return;
+  // The guardrail posts copy the record's sizes and prices as numbers: a record that
+  // holds no number where one belongs is not taken.
+  const std::string record = Settings_Read(s + 1, 78);
+  if (const std::string refusal = Platform_CheckRecordText(PlatformStoredRecord::GuardPost, record); !refusal.empty()) {
+    Ui_MessageBox(refusal);
+    return;
+  }
   Settings_Write(19, 36, kComponentTexts.guardrailUprightLabel);
-  Settings_Write(19, 37, Settings_Read(s + 1, 78));
+  Settings_Write(19, 37, record);
   Balloon_Show(kComponentTexts.transferred);
 }
 

@@ -97,6 +97,8 @@ std::string Platform_CheckGridSizes();
 enum class PlatformStoredRecord { GuardPost, Guardrail };  // cells (19, 37) and (1, 52)
 inline constexpr const char* kPlatformModelPage = "其它模型";
 std::string Platform_CheckStoredRecord(PlatformStoredRecord which);
+// The same over a record's text before it is stored there.
+std::string Platform_CheckRecordText(PlatformStoredRecord which, std::string_view text);
 
 // The section sizes, sheet and prices of a part page (its boxes 编辑框_ + prefix + field)
 // that its rows and blocks are made of and priced by: none below 0. The margin has its

@@ -112,7 +112,12 @@ const StoredRecord& recordOf(PlatformStoredRecord which) {
 
 std::string Platform_CheckStoredRecord(PlatformStoredRecord which) {
   const StoredRecord& record = recordOf(which);
-  const std::vector<std::string> fields = Text_Split(PlatformSettings_Cell(record.row, record.column), "/");
+  return Platform_CheckRecordText(which, PlatformSettings_Cell(record.row, record.column));
+}
+
+std::string Platform_CheckRecordText(PlatformStoredRecord which, std::string_view text) {
+  const StoredRecord& record = recordOf(which);
+  const std::vector<std::string> fields = Text_Split(text, "/");
   auto bad = [&](std::size_t i) {
     double value = 0;
     return i < fields.size() && !fields[i].empty() && !Text_ParseNumber(fields[i], value);

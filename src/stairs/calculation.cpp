@@ -3,10 +3,13 @@
 // single precision, the riser and tread kept as texts.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "common/work_limits.h"
 #include "document/main_window.h"
+#include "document/settings_table.h"
 #include "stairs/stairs.h"
 #include "stairs/stairs_internal.h"
 
@@ -247,6 +250,29 @@ const char* workFault(const StairsRun& r) {
   return nullptr;
 }
 
+// The sizes of the stairs record that the board's stairs tool copies into its row and
+// the 3D stairs loops over: the input cells (1..3, 61) and the record's run, width and
+// rise, each above 0.
+struct RecordSize {
+  int row, column;
+  int position;  // in the "/"-separated text of the cell, -1 the whole text
+  const char* caption;
+};
+constexpr RecordSize kRecordSizes[] = {
+    {kStairsInputFirstRow, kStairsInputColumn, -1, kLengthCaption},
+    {kStairsInputFirstRow + 1, kStairsInputColumn, -1, "楼梯宽度"},
+    {kStairsInputFirstRow + 2, kStairsInputColumn, -1, kHeightCaption},
+    {kStairsRecordRow, kStairsRecordColumn, 0, kLengthCaption},
+    {kStairsRecordRow, kStairsRecordColumn, 1, "楼梯宽度"},
+    {kStairsRecordRow, kStairsRecordColumn, 2, kHeightCaption},
+};
+// The record's tread count and posts per side, bounded as a run's.
+constexpr int kRecordTreads = 11, kRecordPosts = 16;
+
+std::string recordRefusal(std::string_view complaint) {
+  return std::string(kStairsWindowName) + "：" + std::string(complaint);
+}
+
 }  // namespace
 
 StairsRun Stairs_ComputeRun(bool cadRun) {
@@ -279,4 +305,29 @@ StairsRun Stairs_ComputeRun(bool cadRun) {
   weightAndArea(r);
   cost(r);
   return r;
+}
+
+std::string Stairs_CheckBoardRecord() {
+  const std::vector<std::string> record = Text_Split(Settings_Read(kStairsRecordRow, kStairsRecordColumn), "/");
+  auto field = [&](int position) {
+    return position < static_cast<int>(record.size()) ? record[position] : std::string();
+  };
+  for (const RecordSize& size : kRecordSizes) {
+    double value = 0;
+    const std::string text = size.position < 0 ? Settings_Read(size.row, size.column) : field(size.position);
+    if (!Text_ParseNumber(text, value) || !(value > 0))
+      return recordRefusal(std::string(kStairsCannotCompute) + size.caption);
+  }
+  // The counts bound as a run's; a record without them (a shorter one) draws no loop of them.
+  StairsRun counts;
+  double treads = 0, posts = 0;
+  const std::string treadText = field(kRecordTreads), postText = field(kRecordPosts);
+  if (!treadText.empty() && !Text_ParseNumber(treadText, treads))
+    return recordRefusal(std::string(kStairsCannotCompute) + kHeightCaption);
+  if (!postText.empty() && !Text_ParseNumber(postText, posts))
+    return recordRefusal(std::string(kStairsCannotCompute) + kPostSpacingCaption);
+  counts.N = static_cast<int>(treads);  // within 1e9 once parsed
+  counts.P = static_cast<float>(posts);
+  if (const char* fault = workFault(counts)) return recordRefusal(Work_TooMuchMessage(fault));
+  return "";
 }

@@ -93,6 +93,11 @@ float Stairs_ComputePartWeight(std::string_view length, std::string_view width, 
 // cost list of (11, 51), at seven significant digits without trailing zeros.
 std::string Stairs_ParamRecord(const StairsRun& run, bool cadRun);
 inline constexpr const char* kStairsCannotCompute = "无法计算：";
+// The check of the stairs cells before the board's stairs tool writes a row of them:
+// "" when the input cells (1..3, 61) and the run, width and rise of the record
+// (10, 51) are numbers above 0 and its tread and post counts within the run's bound;
+// else the refusal, "楼梯设计：" and the calculation's complaint about the box.
+std::string Stairs_CheckBoardRecord();
 
 // The CAD drawing runs the same calculation with two differences (the top drop adds the
 // tread plate height and is rounded; field 31 of (10, 51) is 编辑框_楼梯说明) and puts

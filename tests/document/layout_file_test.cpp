@@ -165,7 +165,7 @@ TEST_F(LayoutFile, AFailedSaveIsReportedAndLeavesTheOldDocument) {
   EXPECT_EQ(ui().balloons().size(), balloons);  // no "保存成功"
   EXPECT_TRUE(std::filesystem::is_directory(run.file("folder.vrl")));
   for (const auto& entry : std::filesystem::directory_iterator(run.path))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(kSysTempMark), std::string::npos) << entry.path();
   EXPECT_TRUE(ObjectTable_IsOpen());
   EXPECT_TRUE(Doc_IsModified());  // the failed save did not count as saved
 }

@@ -373,6 +373,50 @@ TEST_F(ComponentPageTest, SectionSaversAndTheGuardrailUpright) {
   EXPECT_EQ(text("编辑框_C型小边"), "20");
 }
 
+// The guardrail posts copy the upright record's sizes and prices as numbers: a record
+// holding no number where one belongs is refused naming the page and the field, and
+// the guard-post cells keep what they held.
+TEST_F(ComponentPageTest, TheGuardrailUprightRefusesARecordWithoutItsNumbers) {
+  const struct {
+    std::size_t field;
+    const char* text;
+    const char* message;  // "" when the record is taken
+  } cases[] = {
+      {0, "nan", "其它模型：护栏立柱的截面宽请输入一个有效的数字！"},
+      {5, "inf", "其它模型：护栏立柱的料厚请输入一个有效的数字！"},
+      {13, "贵", "其它模型：护栏立柱的钢材单价请输入一个有效的数字！"},
+      {25, "20mm", "其它模型：护栏立柱的C型小边请输入一个有效的数字！"},
+      {1, "-50", ""},  // a number: the parts that use it judge its size
+  };
+  choose(4);
+  fillModel();
+  Panel_SetControlValue("组合框_立柱截面", 5);
+  type("编辑框_C型小边", "20");
+  click("按钮_立柱存样板");
+  const std::string saved = Settings_Read(6, 78);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto fields = Text_Split(saved, "/");
+    ASSERT_GT(fields.size(), c.field);
+    fields[c.field] = c.text;
+    const std::string record = Text_Join(fields, "/");
+    Settings_Write(6, 78, record);
+    Settings_Write(19, 36, "");
+    Settings_Write(19, 37, "before");
+    scripted.ui.events.clear();
+    click("按钮9");
+    if (*c.message) {
+      EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+      EXPECT_EQ(Settings_Read(19, 37), "before");
+      EXPECT_EQ(Settings_Read(19, 36), "");
+      EXPECT_TRUE(scripted.ui.balloons().empty());
+    } else {
+      EXPECT_TRUE(messages().empty());
+      EXPECT_EQ(Settings_Read(19, 37), record);
+    }
+  }
+}
+
 TEST_F(ComponentPageTest, ABeamWithoutSectionIsSavedAndShownAsTheRectangle) {
   choose(5);
   fillModel();

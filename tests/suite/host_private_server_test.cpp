@@ -28,14 +28,24 @@
 
 namespace {
 
+// A file of /proc, empty when its process has gone (before or while it is read: the
+// stream buffer throws on the failed read).
+std::string readWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return {};
+  }
+}
+
 // The processes whose command line holds the argument, zombies left out.
 std::vector<long> processesWith(const std::string& argument) {
   std::vector<long> found;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-    const std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cmdline = readWhole(entry.path() / "cmdline");
     std::vector<std::string> args;
     for (std::size_t start = 0, end; start < cmdline.size(); start = end + 1) {
       end = cmdline.find('\0', start);
@@ -49,8 +59,7 @@ std::vector<long> processesWith(const std::string& argument) {
 }
 
 long parentOf(long pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string stat = readWhole("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t close = stat.rfind(')');
   return close == std::string::npos || close + 4 > stat.size() ? 0 : std::atol(stat.c_str() + close + 4);
 }

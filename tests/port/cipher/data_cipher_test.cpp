@@ -80,3 +80,27 @@ TEST(DataCipher, OnlyTheWritersIterationCountIsAccepted) {
   for (int i = 0; i < 4; ++i) patched[5 + i] = static_cast<char>((10000000u >> (24 - 8 * i)) & 0xFF);
   EXPECT_FALSE(Cipher_DecryptData(patched, "k").ok);
 }
+
+TEST(DataCipher, ContentEncipheredInPartsReadsBackWhole) {
+  // Parts of any size, empty ones among them, give one file of the same form.
+  std::string plain;
+  for (int i = 0; i < 100000; ++i) plain += static_cast<char>(i * 31 + i / 7);
+  const std::size_t cuts[] = {0, 1, 0, 15, 16, 17, 4096, 33333};
+  CipherDataStream stream;
+  std::string file;
+  ASSERT_TRUE(Cipher_BeginData(stream, "*phrase*", file));
+  std::size_t at = 0;
+  for (std::size_t cut : cuts) {
+    ASSERT_TRUE(Cipher_AppendData(stream, std::string_view(plain).substr(at, cut), file));
+    at += cut;
+  }
+  ASSERT_TRUE(Cipher_AppendData(stream, std::string_view(plain).substr(at), file));
+  ASSERT_TRUE(Cipher_EndData(stream, file));
+  EXPECT_EQ(file.size(), Cipher_EncryptData(plain, "*phrase*").text.size());
+  const CipherResult back = Cipher_DecryptData(file, "*phrase*");
+  ASSERT_TRUE(back.ok) << back.error;
+  EXPECT_EQ(back.text, plain);
+  EXPECT_FALSE(Cipher_DecryptData(file, "*other*").ok);
+  // Once ended the stream takes nothing more.
+  EXPECT_FALSE(Cipher_AppendData(stream, "more", file));
+}

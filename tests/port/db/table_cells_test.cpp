@@ -81,4 +81,43 @@ TEST_F(TableCells, NumbersKeepTheirKinds) {
   EXPECT_EQ(Db_GetInt(set, "数量"), 12);
 }
 
+TEST_F(TableCells, ColumnsOfOneValueInEveryRowReadBackAndTakeOtherValues) {
+  // Read from the file: each column holds one value in every row (a long text,
+  // a short one, numbers of every kind, -0.0 beside 0.0), then rows take others.
+  ASSERT_TRUE(Db_BeginTransaction(c));
+  for (int i = 0; i < 5; ++i)
+    ASSERT_TRUE(Db_Execute(c, "insert into 物体库 (三维文件名,图号,线型,物体长度,物体坐标X,锁定,物体坐标Y) values (?,?,?,?,?,?,?)",
+                           {std::string(40, 'L'), std::string("图"), std::int64_t{111}, 2.5, 1234.5, std::int64_t{1},
+                            i == 4 ? 0.0 : -0.0}));
+  ASSERT_TRUE(Db_CommitTransaction(c));
+  DbConnection other;
+  DbRecordSet read;
+  ASSERT_TRUE(Test_OpenObjectFile(other, read, path, kKey)) << other.lastError;
+  EXPECT_EQ(Test_ColumnOf(read, "三维文件名"), std::vector<std::string>(5, std::string(40, 'L')));
+  EXPECT_EQ(Test_ColumnOf(read, "图号"), std::vector<std::string>(5, "图"));
+  for (Db_MoveFirst(read); !Db_AtEnd(read); Db_MoveNext(read)) {
+    EXPECT_EQ(Db_GetInt(read, "线型"), 111);
+    EXPECT_EQ(Db_GetFloat(read, "物体长度"), 2.5f);
+    EXPECT_EQ(Db_GetDouble(read, "物体坐标X"), 1234.5);
+    EXPECT_TRUE(Db_GetBool(read, "锁定"));
+    EXPECT_EQ(Db_GetDouble(read, "物体坐标Y"), 0.0);
+  }
+  // One row takes other values; a row added takes the table's defaults.
+  Db_MoveFirst(read);
+  Db_MoveNext(read);
+  Db_SetText(read, "三维文件名", "短");
+  Db_SetInt(read, "线型", 7);
+  Db_SetBool(read, "锁定", false);
+  ASSERT_TRUE(Db_AddRow(read));
+  Db_MoveFirst(read);
+  std::vector<std::string> files(5, std::string(40, 'L'));
+  files[1] = "短";
+  files.push_back("");
+  EXPECT_EQ(Test_ColumnOf(read, "三维文件名"), files);
+  EXPECT_EQ(Test_ColumnOf(read, "线型"), (std::vector<std::string>{"111", "7", "111", "111", "111", "0"}));
+  EXPECT_EQ(Test_ColumnOf(read, "锁定"), (std::vector<std::string>{"真", "假", "真", "真", "真", "假"}));
+  Db_CloseTable(read);
+  EXPECT_EQ(fileColumn(path, "三维文件名"), files);
+}
+
 }  // namespace
