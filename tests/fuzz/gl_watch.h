@@ -40,6 +40,21 @@ inline void Fuzz_GlStartFigure(std::size_t cap) {
   Fuzz_GlWatch().cap = cap;
 }
 
+inline GLint Fuzz_GlInteger(GLenum name) {
+  GLint value = 0;
+  glGetIntegerv(name, &value);
+  return value;
+}
+
+// The model-view matrix is the identity, exactly (a drawing that pops what it pushes
+// ends on the matrix it started from).
+inline void Fuzz_GlCheckModelViewIdentity() {
+  GLdouble m[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, m);
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row) FUZZ_CHECK(m[column * 4 + row] == (row == column ? 1 : 0));
+}
+
 // Takes the errors raised so far off the context (outside glBegin ... glEnd only).
 inline std::size_t Fuzz_GlDrainErrors() {
   std::size_t n = 0;

@@ -59,19 +59,6 @@ void writeRows(std::string_view input) {
   ObjectTable_Update();
 }
 
-GLint glInteger(GLenum name) {
-  GLint value = 0;
-  glGetIntegerv(name, &value);
-  return value;
-}
-
-void checkMatrixIdentity() {
-  GLdouble m[16];
-  glGetDoublev(GL_MODELVIEW_MATRIX, m);
-  for (int column = 0; column < 4; ++column)
-    for (int r = 0; r < 4; ++r) FUZZ_CHECK(m[column * 4 + r] == (r == column ? 1 : 0));
-}
-
 }  // namespace
 
 std::vector<std::string> Fuzz_Seeds() {
@@ -88,15 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Fuzz_GlDrainErrors();
   glLoadIdentity();
-  const GLint depth = glInteger(GL_MODELVIEW_STACK_DEPTH);
+  const GLint depth = Fuzz_GlInteger(GL_MODELVIEW_STACK_DEPTH);
   Fuzz_GlStartFigure(kVertexCap);
   ObjectTable_First();
   Scene3D_BuildObjectLists();
   Scene3D_BuildModelList();
   Fuzz_GlStartFigure(0);
   FUZZ_CHECK(!Fuzz_GlWatch().open);
-  FUZZ_CHECK(glInteger(GL_MODELVIEW_STACK_DEPTH) == depth);
-  checkMatrixIdentity();
+  FUZZ_CHECK(Fuzz_GlInteger(GL_MODELVIEW_STACK_DEPTH) == depth);
+  Fuzz_GlCheckModelViewIdentity();
   FUZZ_CHECK(ObjectTable_AtEnd());
   return 0;
 }

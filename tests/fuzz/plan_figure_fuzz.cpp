@@ -207,21 +207,6 @@ Expected writeRows(std::string_view input) {
   return expected;
 }
 
-GLint glInteger(GLenum name) {
-  GLint value = 0;
-  glGetIntegerv(name, &value);
-  return value;
-}
-
-// Each row's frame is left by popping the matrix: the frame ends on the matrix it
-// started from, exactly.
-void checkMatrixRestored() {
-  GLdouble m[16];
-  glGetDoublev(GL_MODELVIEW_MATRIX, m);
-  for (int column = 0; column < 4; ++column)
-    for (int row = 0; row < 4; ++row) FUZZ_CHECK(m[column * 4 + row] == (row == column ? 1 : 0));
-}
-
 // The frame as the pick draws it, over a view of 20 km around the origin: each hit
 // carries one name, that of a drawn row or of a grip of a selected one.
 void checkPick(const Expected& expected) {
@@ -235,7 +220,7 @@ void checkPick(const Expected& expected) {
   glRenderMode(GL_SELECT);
   Board_DrawPlan();
   Fuzz_GlStartFigure(0);
-  FUZZ_CHECK(glInteger(GL_NAME_STACK_DEPTH) == 0);
+  FUZZ_CHECK(Fuzz_GlInteger(GL_NAME_STACK_DEPTH) == 0);
   const GLint hits = glRenderMode(GL_RENDER);
   std::size_t at = 0;
   for (GLint i = 0; i < hits; ++i) {
@@ -260,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Fuzz_GlDrainErrors();
   glLoadIdentity();
-  const GLint modelViewDepth = glInteger(GL_MODELVIEW_STACK_DEPTH);
+  const GLint modelViewDepth = Fuzz_GlInteger(GL_MODELVIEW_STACK_DEPTH);
   // The rack frame outlines of the rows, compiled as the scene refresh compiles them.
   Fuzz_GlStartFigure(kOutlineVertexCap + kOutlineVerticesPerByte * size);
   Board_BuildFrameOutlineLists();
@@ -270,10 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fuzz_GlStartFigure(0);
   FUZZ_CHECK(!Fuzz_GlWatch().open);
   FUZZ_CHECK(rowsDrawn == expected.drawn);
-  FUZZ_CHECK(glInteger(GL_NAME_STACK_DEPTH) == 0);
-  FUZZ_CHECK(glInteger(GL_MODELVIEW_STACK_DEPTH) == modelViewDepth);
+  FUZZ_CHECK(Fuzz_GlInteger(GL_NAME_STACK_DEPTH) == 0);
+  FUZZ_CHECK(Fuzz_GlInteger(GL_MODELVIEW_STACK_DEPTH) == modelViewDepth);
   FUZZ_CHECK(glIsEnabled(GL_LINE_STIPPLE) == GL_FALSE);
-  checkMatrixRestored();
+  Fuzz_GlCheckModelViewIdentity();
   FUZZ_CHECK(ObjectTable_AtEnd());
   FUZZ_CHECK(SelectionIds == expected.selected);
   FUZZ_CHECK(SelectionLockedIds == expected.locked);
