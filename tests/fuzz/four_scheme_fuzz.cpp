@@ -19,6 +19,7 @@
 #include "document/settings_table.h"
 #include "editor/editor_state.h"
 #include "fuzz.h"
+#include "object_rows.h"
 #include "panel/panel.h"
 #include "port/cadapp/cadapp.h"
 #include "port/ui/scripted.h"
@@ -61,10 +62,7 @@ struct Session {
     Work_Limits.fourSchemeCadReferences = 3000;
     ui.onUnexpected = [](const std::string &) {};
     Ui_SetBackend(&ui);
-    const std::string database = Fuzz_TempFile("layout.vrldb");
-    FUZZ_CHECK(Db_Open(数据库连接, database, "fuzz", true));
-    FUZZ_CHECK(Db_ExecuteScript(数据库连接, Fuzz_ReadFile(VORLAN_SOURCE_DIR "/resources/template/object_table.sql")));
-    FUZZ_CHECK(ObjectTable_Open());
+    Fuzz_OpenObjectTable();
     Settings_Replace(std::vector<std::string>(static_cast<std::size_t>(kSettingsMinRows) * kSettingsColumns));
     DocToolPanelWindow.isLoaded = Panel_IsLoaded;
     DocToolPanelWindow.controlText = Panel_ControlText;
