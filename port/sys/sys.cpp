@@ -100,11 +100,30 @@ void Sys_FreeLibrary(SysLibrary& library) {
   library.handle = nullptr;
 }
 
+namespace {
+
+// A program starts with no signal blocked, whatever this process holds back while it
+// starts it (the host holds its ending signals while it starts its server).
+struct SpawnAttributes {
+  posix_spawnattr_t attributes;
+  bool made = false;
+  SpawnAttributes() {
+    sigset_t none;
+    sigemptyset(&none);
+    made = posix_spawnattr_init(&attributes) == 0 && posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+           posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK) == 0;
+  }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+};
+
+}  // namespace
+
 long Sys_StartProgram(const std::vector<std::string>& argv) {
   if (argv.empty()) return -1;
   std::vector<char*> args = argvPointers(argv);
+  SpawnAttributes spawn;
   pid_t pid = 0;
-  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  if (!spawn.made || posix_spawn(&pid, args[0], nullptr, &spawn.attributes, args.data(), environ) != 0) return -1;
   return pid;
 }
 
@@ -129,8 +148,9 @@ long Sys_StartProgram(const std::vector<std::string>& argv, const std::string& o
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  SpawnAttributes spawn;
   pid_t pid = 0;
-  int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  int failed = !spawn.made || posix_spawn(&pid, args[0], &actions, &spawn.attributes, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   return failed ? -1 : pid;
 }

@@ -46,6 +46,7 @@ int main() {
     std::fprintf(stderr, "vorlan: %s has no 外部接口_短消息\n", modulePath.c_str());
     return 1;
   }
+  Host_HoldEndingSignals();
   HostProductionDb production = Host_ConnectProductionDb(Host_ProductionPaths());
   if (!production.connection) {
     std::fprintf(stderr, "生产数据库连接失败：%s\n", production.error.c_str());

@@ -41,16 +41,32 @@ void stopServerAndEnd(int signal) {
   raise(signal);  // the default action, restored on entry
 }
 
+sigset_t caughtSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kCaughtSignals) sigaddset(&set, signal);
+  return set;
+}
+
 }  // namespace
 
+void Host_HoldEndingSignals() {
+  const sigset_t caught = caughtSignals();
+  sigprocmask(SIG_BLOCK, &caught, nullptr);
+}
+
 void Host_StopServerOnSignals(const HostProductionDb& db) {
-  if (db.server.pid <= 0) return;
-  ServerToStop = static_cast<sig_atomic_t>(db.server.pid);
-  struct sigaction action {};
-  action.sa_handler = stopServerAndEnd;
-  action.sa_flags = SA_RESETHAND | SA_NODEFER;
-  sigemptyset(&action.sa_mask);
-  for (int signal : kCaughtSignals) sigaction(signal, &action, nullptr);
+  if (db.server.pid > 0) {
+    ServerToStop = static_cast<sig_atomic_t>(db.server.pid);
+    struct sigaction action {};
+    action.sa_handler = stopServerAndEnd;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kCaughtSignals) sigaction(signal, &action, nullptr);
+  }
+  // A signal that came while the server started is taken now, by the handler.
+  const sigset_t caught = caughtSignals();
+  sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 HostProductionPaths Host_ProductionPaths() {

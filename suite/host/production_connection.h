@@ -26,8 +26,13 @@ struct HostProductionDb {
 // Connects through the option file when it exists; otherwise starts (or finds) the
 // private server and connects to its database as the local account.
 HostProductionDb Host_ConnectProductionDb(const HostProductionPaths& paths);
-// From now on a caught ending signal (SIGTERM, SIGINT, SIGHUP, SIGQUIT) first stops the
-// private server this process started, then ends the process by that signal.
+// Holds back the ending signals (SIGTERM, SIGINT, SIGHUP, SIGQUIT) until
+// Host_StopServerOnSignals: one that comes while the private server starts must not end
+// the host with the server left running.
+void Host_HoldEndingSignals();
+// From now on a caught ending signal first stops the private server this process
+// started, then ends the process by that signal; one held back since
+// Host_HoldEndingSignals is taken now.
 void Host_StopServerOnSignals(const HostProductionDb& db);
 // Closes the connection and stops the private server this process started.
 void Host_CloseProductionDb(HostProductionDb& db);
