@@ -71,6 +71,13 @@ struct PitchCheck {
 };
 constexpr PitchCheck kPitchChecks[] = {{"编辑框_列间距", "编辑框_柱子长"}, {"编辑框_行间距", "编辑框_柱子宽"}};
 
+// An edge column stands on each side of the building the board's grid spans.
+struct EdgeCheck {
+  const char *column;
+  const char *side;
+};
+constexpr EdgeCheck kEdgeChecks[] = {{"编辑框_半柱长", "编辑框_仓库长"}, {"编辑框_半柱宽", "编辑框_仓库宽"}};
+
 std::string panelText(std::string_view control) { return Doc_ControlText(DocToolPanelWindow, control); }
 bool parse(std::string_view control, double &value) { return Scheme_PanelNumber(control, value); }
 double number(std::string_view control) {
@@ -134,6 +141,10 @@ std::string checkFits(unsigned reads) {
     if (number(side) < across) return refusal(side, "：放不下一排货架（梁墙间距、货架宽与货架通道之和）！");
     if (number(side) < along) return refusal(side, "：放不下一个主架（柱墙间距与主架长之和）！");
   }
+  if (reads & kBoardEdges)
+    for (const EdgeCheck &e : kEdgeChecks)
+      if (2 * number(e.column) > number(e.side))
+        return refusal(e.column, "：两侧边柱之和不能大于" + Racks_BoxCaption(e.side) + "！");
   return "";
 }
 

@@ -380,6 +380,9 @@ TEST_F(SchemeBoardTool, TheReleaseRefusesInputsThatWouldWriteNoSoundLayout) {
        "仓库 长：放不下一排货架（梁墙间距、货架宽与货架通道之和）！"},
       {{{"编辑框_仓库宽", "1900"}}, kUpperRight, "仓库 宽：放不下一排货架（梁墙间距、货架宽与货架通道之和）！"},
       {{{"编辑框_柱墙间距", "18000"}}, kLowerLeft, "仓库 宽：放不下一个主架（柱墙间距与主架长之和）！"},
+      // Edge columns on both sides wider than the building.
+      {{{"编辑框_半柱长", "20000"}}, kLowerLeft, "边柱长度：两侧边柱之和不能大于仓库 长！"},
+      {{{"编辑框_半柱宽", "10001"}}, kLowerLeft, "边柱宽度：两侧边柱之和不能大于仓库 宽！"},
       // Work past the limit, named by the box that makes it so: a rack in metres, the
       // largest number the check takes.
       {{{"编辑框_货架长度", "2.3"}, {"编辑框_货架宽", "1"}, {"编辑框_立柱宽", "0.08"}}, kLowerLeft,
