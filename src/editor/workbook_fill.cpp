@@ -77,9 +77,15 @@ std::string Workbook_ColumnOf(std::string_view ref) {
   return std::string(ref.substr(0, n));
 }
 
+// The columns of a sheet (A to XFD); letters past them all count as the one after.
+constexpr int kWorkbookSheetColumns = 16'384;
+
 int Workbook_ColumnIndex(std::string_view letters) {
   int index = 0;
-  for (char ch : letters) index = index * 26 + (std::toupper(static_cast<unsigned char>(ch)) - 'A' + 1);
+  for (char ch : letters) {
+    index = index * 26 + (std::toupper(static_cast<unsigned char>(ch)) - 'A' + 1);
+    if (index > kWorkbookSheetColumns) return kWorkbookSheetColumns + 1;
+  }
   return index;
 }
 
