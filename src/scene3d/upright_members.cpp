@@ -129,7 +129,7 @@ void Scene3D_DrawUpright(const Row& r) {
 }
 
 void Scene3D_DrawGuardrailPost(const Row& r) {
-  const std::string& S = Text_Field(Text_Split(r.paramList, "/"), 15);
+  const std::string S = Text_Field(Text_Split(r.paramList, "/"), 15);
   for (const PostSection& s : kPostSections)
     if (S == s.names[0] || S == s.names[1]) return s.draw(r);
 }
