@@ -51,7 +51,8 @@ struct LogoMover : QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* logo = qobject_cast<QWidget*>(watched);
     if (!logo) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton) return false;

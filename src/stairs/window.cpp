@@ -81,6 +81,7 @@ class FocusWatch : public QObject {
 class Window : public QWidget {
  public:
   Window() : QWidget(nullptr, Qt::Window) {}
+  ~Window() override;
   bool closing = false;
 
  protected:
@@ -92,6 +93,13 @@ class Window : public QWidget {
 };
 
 QPointer<Window> StairsWindow;
+
+// The widgets below are taken down after this part of the window is gone, and their
+// focus events still come: from here on the window counts as unloaded.
+Window::~Window() {
+  closing = true;
+  if (StairsWindow == this) StairsWindow.clear();
+}
 StairsControls StairsWindowControls;
 
 void Window::closeEvent(QCloseEvent* event) {
