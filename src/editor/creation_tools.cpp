@@ -283,9 +283,11 @@ bool Editor_CreateObject() {
   Editor_ApplyZeroingSwitches();
   const CreationKind* kind = Creation_Kind(EditorCurrentTool);
   if (kind && kind->further == stairsFields && CreationStairsCheck) {
+    // Refused as a generator refuses: nothing is written and the release ends as
+    // any other, the drag preview gone and the drag over.
     if (const std::string refusal = CreationStairsCheck(); !refusal.empty()) {
       Ui_MessageBox(refusal);
-      return false;
+      return true;
     }
   }
   if (!kind || !ObjectTable_AddRow()) return true;

@@ -124,6 +124,7 @@ TEST_F(StairsToolOnTemplate, ARecordNoStairsIsBuiltOfIsRefusedAndNothingWritten)
     if (refused) scripted.ui.answerMessage(UiAnswer::Ok);
     const std::size_t before = rowCount();
     drag(1000, 1000, 4000, 2500);
+    EXPECT_EQ(BoardButtonDown, 0);  // the drag is over either way
     EXPECT_EQ(rowCount(), before + (refused ? 0 : 1));
     if (refused)
       EXPECT_EQ(scripted.ui.messages(), std::vector<std::string>{c.message});
