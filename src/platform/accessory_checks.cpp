@@ -113,8 +113,12 @@ std::string checkSpacing() {
   if (std::string refusal = Platform_CheckSizes(kSizes); !refusal.empty()) return refusal;
   PlatformFrame f = Platform_ReadFrame(0, 0);
   Platform_ComputeExtents(f);
-  if (Platform_AccessoryWork(f).shortestPanel > 0) return "";
-  return Platform_BoxCaption("编辑框_护柱间距") + kPlatformPostSpacingMessage;
+  // A panel and a closing angle take the post pitch less the post width, and less the
+  // gap beside the post once more.
+  const double shortest = Platform_AccessoryWork(f).shortestPanel;
+  if (!(shortest > 0)) return Platform_BoxCaption("编辑框_护柱间距") + kPlatformPostSpacingMessage;
+  if (shortest - static_cast<double>(Platform_Float("编辑框_栏柱间隙")) > 0) return "";
+  return Platform_BoxCaption("编辑框_栏柱间隙") + kPlatformRackGapMessage;
 }
 
 }  // namespace

@@ -290,6 +290,8 @@ TEST_F(Whole, RefusalsWriteNothing) {
       {"spacing in metres", [] { put("编辑框_护柱间距", "1.5"); }, bad("编辑框_护柱间距", kPlatformPostSpacingMessage)},
       {"spacing of a post width", [] { put("编辑框_护柱间距", "50"); }, bad("编辑框_护柱间距", kPlatformPostSpacingMessage)},
       {"gap negative", [] { put("编辑框_栏柱间隙", "-8"); }, bad("编辑框_栏柱间隙", kPlatformNegativeMessage)},
+      // A gap beside the posts that takes a whole panel.
+      {"gap past the panel", [] { put("编辑框_栏柱间隙", "888888"); }, bad("编辑框_栏柱间隙", kPlatformRackGapMessage)},
       {"spans negative", [] { put("编辑框_主梁跨数", "-1"); }, bad("编辑框_主梁跨数", kPlatformNotCountMessage)},
       {"spans below zero", [] { put("编辑框_次梁跨数", "-0.5"); }, bad("编辑框_次梁跨数", kPlatformNotCountMessage)},
       {"spans not whole", [] { put("编辑框_主梁跨数", "1.5"); }, bad("编辑框_主梁跨数", kPlatformNotCountMessage)},
