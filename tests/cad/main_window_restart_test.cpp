@@ -89,10 +89,7 @@ std::vector<ClosedCadCase> closedCadCases() {
   return {
       {"五金俯", QueryHost_BoltDrawn(), "按钮_写入五金俯", "螺栓_1"},
       {"写到CAD",
-       {[](HostEditor& e) {
-          e.choose("货架");
-          return true;
-        },
+       {HostEditor_Choose("货架"),
         HostPanel_TypeInto("编辑框_货架名称", "X9"), HostPanel_TypeInto("编辑框_货架长度", "2300"),
         HostPanel_TypeInto("编辑框_立柱宽", "80"), HostPanel_TypeInto("编辑框_货架宽", "1000"),
         HostPanel_Press("按钮_写到CAD")},

@@ -73,10 +73,7 @@ QJsonObject InsertRunsThroughTheModule(int kind, const std::vector<Boxes>& runs,
         return cad > 0;
       },
       // 护栏 of the menu opens the panel on its page 5, 其它模型.
-      [](HostEditor& e) {
-        e.choose("护栏");
-        return true;
-      },
+      HostEditor_Choose("护栏"),
       [](HostEditor&) { return panelPage() == 5; },
   };
   for (std::size_t k = 0; k < runs.size(); ++k) {

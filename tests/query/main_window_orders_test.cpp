@@ -66,10 +66,7 @@ TEST(MainWindowOrders, SendTheSinglePartsAfterTheQuestionAndListTheProcessGroups
   ModuleHost_RunSteps(
       host,
       {
-          [](HostEditor& e) {
-            e.choose("护栏");
-            return true;
-          },
+          HostEditor_Choose("护栏"),
           // 护栏 opens the panel on page 5: a single component 长方体_7 into the CAD drawing.
           [](HostEditor&) {
             auto* tabs = qobject_cast<QTabWidget*>(HostPanel_Control("高级选择夹1"));
@@ -143,10 +140,7 @@ TEST(MainWindowOrders, AnEmptyGridIsNotSent) {
   ModuleHost_RunSteps(
       host,
       {
-          [](HostEditor& e) {
-            e.choose("护栏");
-            return true;
-          },
+          HostEditor_Choose("护栏"),
           HostPanel_ShowPage("高级选择夹1", 7),
           HostPanel_ShowPage("高级选择夹_产品", 3),
           [](HostEditor&) {

@@ -92,10 +92,7 @@ TEST(MainWindowQuery, ImportTurnsTheQueriedReferenceIntoOneObjectRow) {
   ModuleHost_RunSteps(
       host,
       {
-          [](HostEditor& e) {
-            e.choose("护栏");
-            return true;
-          },
+          HostEditor_Choose("护栏"),
           HostPanel_ShowPage("高级选择夹1", 5),
           [](HostEditor&) {
             auto* list = qobject_cast<QListWidget*>(HostPanel_Control("列表框_模型"));
@@ -148,10 +145,7 @@ TEST(MainWindowQuery, StatisticsLeaveTheOutsourcedMaterialEmpty) {
   ModuleHost_RunSteps(
       host,
       {
-          [](HostEditor& e) {
-            e.choose("护栏");
-            return true;
-          },
+          HostEditor_Choose("护栏"),
           HostPanel_ShowPage("高级选择夹1", 5),
           [](HostEditor&) {
             auto* list = qobject_cast<QListWidget*>(HostPanel_Control("列表框_模型"));

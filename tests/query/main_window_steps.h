@@ -56,10 +56,7 @@ inline HostStep QueryHost_PickAllInTheCadWindow() {
 // 五金俯 draws a bolt into a new drawing of the CAD application.
 inline std::vector<HostStep> QueryHost_BoltDrawn() {
   return {
-      [](HostEditor& e) {
-        e.choose("护栏");
-        return true;
-      },
+      HostEditor_Choose("护栏"),
       HostPanel_ShowPage("高级选择夹1", 6),
       HostPanel_ShowPage("高级选择夹_辅助绘图", 3),
       HostPanel_Press("按钮_写入五金俯"),

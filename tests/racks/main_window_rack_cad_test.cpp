@@ -54,10 +54,7 @@ TEST(MainWindowRackCad, WriteToCadAndTheFourSchemeDrawingReachTheDrawingFolderAn
         application = cad.start("Autocad.Application.16", folder.c_str());
         return application > 0;
       },
-      [](HostEditor& e) {
-        e.choose("货架");
-        return true;
-      },
+      HostEditor_Choose("货架"),
       HostPanel_TypeInto("编辑框_货架名称", "X9"),
       HostPanel_TypeInto("编辑框_货架长度", "2300"),
       HostPanel_TypeInto("编辑框_立柱宽", "80"),

@@ -47,10 +47,7 @@ TEST(StairsMainWindowCad, TheButtonDrawsTheStairsIntoANewDrawing) {
         cad = cadHost.start("Autocad.Application.16", folder.c_str());
         return cad > 0;
       },
-      [](HostEditor& e) {
-        e.choose("楼梯");
-        return true;
-      },
+      HostEditor_Choose("楼梯"),
       [](HostEditor&) {
         auto* tabs = stairsControl<QTabWidget>("选择夹_楼梯");
         if (!tabs) return false;
