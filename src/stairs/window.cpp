@@ -97,9 +97,9 @@ QPointer<Window> StairsWindow;
 // The widgets below are taken down after this part of the window is gone, and their
 // focus events still come: from here on the window counts as unloaded.
 Window::~Window() {
-  closing = true;
   if (StairsWindow == this) StairsWindow.clear();
 }
+
 StairsControls StairsWindowControls;
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -83,9 +83,9 @@ QPointer<Window> PlatformWindow;
 // The widgets below are taken down after this part of the window is gone, and their
 // focus events still come: from here on the window counts as unloaded.
 Window::~Window() {
-  closing = true;
   if (PlatformWindow == this) PlatformWindow.clear();
 }
+
 std::map<std::string, Bound, std::less<>> PlatformWindowControls;
 std::function<void(std::string_view)> PlatformOtherListener;  // a listener installed before the window
 
